@@ -1,0 +1,5 @@
+#include "app/Globals.h"
+
+const QString AppTitle = QStringLiteral("Dravik - Font Editor");
+FontDocument Font;
+TForm1* Form1 = nullptr;

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QWidget>
+
+class QFileDialog;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class TiLedMatrix;
+class TiSlider;
+
+// The editor's one window. Its handlers are defined beside the subsystem they serve:
+// loading and saving in font/, glyph display, painting and the sliders in editor/.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    QWidget* Panel1;
+    QPushButton* Button2;
+    QPushButton* Button1;
+    QFileDialog* OpenDialog;
+    QFileDialog* SaveDialog;
+    QPlainTextEdit* Memo;
+    QListWidget* FontMatrixList;
+    QFrame* Panel3;
+    QFrame* Panel2;
+    QLabel* Label2;
+    TiSlider* iSlider;
+    TiSlider* iSliderY;
+    TiLedMatrix* iLedMatrix;
+    QFrame* Panel4;
+    QFrame* Panel5;
+    QLabel* imgLetter;
+    QLabel* Label3;
+
+    void Button1Click();
+    void FormClose();
+    void FontMatrixListClick();
+    void FormShow();
+    void iSliderPositionChange(TiSlider* Sender);
+    void Button2Click();
+    void iLedMatrixMouseDown(TiLedMatrix* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                             int X, int Y);
+    void iLedMatrixMouseUp(TiLedMatrix* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                           int X, int Y);
+    void iLedMatrixMouseMoveIndicator(int Row, int Col);
+    void iLedMatrixClickIndicator(int Row, int Col);
+    void iSliderYPositionChange(TiSlider* Sender);
+
+    // The message log only ever grows by whole lines.
+    void AppendToLog(const QString& line);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void paintIndicator(int Row, int Col);
+    // The index of the selected glyph, or -1 while no font is loaded.
+    int selectedGlyph() const;
+
+    // Set while FontMatrixListClick moves the sliders to show a glyph: showing stores nothing.
+    bool ShowingGlyph = false;
+};

@@ -1,0 +1,23 @@
+#include "app/Globals.h"
+#include "app/TApplication.h"
+#include "app/TForm1.h"
+
+#include <exception>
+
+int main(int argc, char** argv)
+{
+    TApplication application(argc, argv);
+    try {
+        TForm1 window;
+        window.show();
+        application.exec();
+    } catch (const std::exception& error) {
+        Form1 = nullptr;
+        TApplication::ShowException(QString::fromUtf8(error.what()));
+    } catch (...) {
+        Form1 = nullptr;
+        TApplication::ShowException(QString());
+    }
+    // The editor has no failure exit: whatever happened was shown to the user.
+    return 0;
+}

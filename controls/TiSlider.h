@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QFont>
+#include <QWidget>
+
+#include <functional>
+
+// An instrument-style slider with a scale of labelled ticks and an LED pointer. Its position is a
+// double; a change of position from code or from the user is reported once, synchronously.
+class TiSlider : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class TOrientation { Horizontal, Vertical };
+    enum class TTickMarksSide { BottomRight, TopLeft };
+    using NotifyEvent = std::function<void(TiSlider* Sender)>;
+
+    explicit TiSlider(QWidget* parent = nullptr);
+
+    double Position() const { return position_; }
+    // Clamps to the range; on a real change stores, repaints and fires OnPositionChange before it
+    // returns. Calls from inside the handler re-enter on purpose.
+    void SetPosition(double position);
+    double PositionMin() const { return positionMin_; }
+    void SetPositionMin(double value);
+    double PositionMax() const { return positionMax_; }
+    void SetPositionMax(double value);
+
+    TOrientation Orientation() const { return orientation_; }
+    void SetOrientation(TOrientation orientation);
+    bool ReverseScale() const { return reverseScale_; }
+    void SetReverseScale(bool on);
+    TTickMarksSide OrientationTickMarks() const { return tickMarksSide_; }
+    void SetOrientationTickMarks(TTickMarksSide side);
+    int TickMajorCount() const { return tickMajorCount_; }
+    void SetTickMajorCount(int count);
+    int TickMinorCount() const { return tickMinorCount_; }
+    void SetTickMinorCount(int count);
+    QFont TickLabelFont() const { return tickLabelFont_; }
+    void SetTickLabelFont(const QFont& font);
+
+    double KeyArrowStepSize() const { return keyArrowStep_; }
+    void SetKeyArrowStepSize(double step) { keyArrowStep_ = step; }
+    double KeyPageStepSize() const { return keyPageStep_; }
+    void SetKeyPageStepSize(double step) { keyPageStep_ = step; }
+    double MouseWheelStepSize() const { return wheelStep_; }
+    void SetMouseWheelStepSize(double step) { wheelStep_ = step; }
+
+    // Pixels along the track for one unit of position; dragging moves by distance / this.
+    double pixelsPerUnit() const;
+    // The centre of the pointer for a position, in widget coordinates along the track.
+    QPointF pointerCentre(double position) const;
+
+    QSize sizeHint() const override;
+
+    NotifyEvent OnPositionChange;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    double position_ = 0.0;
+    double positionMin_ = 0.0;
+    double positionMax_ = 100.0;
+    TOrientation orientation_ = TOrientation::Horizontal;
+    bool reverseScale_ = false;
+    TTickMarksSide tickMarksSide_ = TTickMarksSide::BottomRight;
+    int tickMajorCount_ = 5;
+    int tickMinorCount_ = 1;
+    QFont tickLabelFont_;
+    double keyArrowStep_ = 1.0;
+    double keyPageStep_ = 10.0;
+    double wheelStep_ = 1.0;
+    bool dragging_ = false;
+    QPointF dragLast_;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "font/FontDocument.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// No font file comes near this; it also bounds reading a special file that never ends.
+inline constexpr std::size_t MaxFontFileSize = 16u * 1024u * 1024u;
+
+enum class FontReadStatus {
+    Accepted,
+    Truncated,       // fewer bytes than the height byte announces (an empty file included)
+    HeightTooLarge,  // height byte above 16
+    TooLarge,        // more than MaxFontFileSize bytes
+};
+
+struct FontReadResult {
+    FontReadStatus Status = FontReadStatus::Accepted;
+    std::size_t ActualSize = 0;    // bytes given
+    std::size_t ExpectedSize = 0;  // bytes the height byte asks for before the trailer
+    int Height = 0;                // the height byte, 0 for an empty file
+
+    bool accepted() const { return Status == FontReadStatus::Accepted; }
+};
+
+// Bytes of a font of the given height without its trailer: 95 + 188 * height.
+std::size_t fontSizeWithoutTrailer(int height);
+
+// Offset of the first row of the glyph with the given code in a font of the given height.
+std::size_t glyphRowsOffset(int height, int code);
+
+// Reads height, widths, codes, rows and trailer into the document, or refuses and leaves it untouched.
+// The file name and working folder are not part of the bytes and are left alone.
+FontReadResult readFont(std::span<const std::uint8_t> bytes, FontDocument& document);
+
+// The document's bytes: exactly FontHeight rows per glyph, then the whole trailer.
+std::vector<std::uint8_t> writeFont(const FontDocument& document);

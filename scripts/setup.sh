@@ -1,0 +1,25 @@
+# Installs the Debian packages the editor and its tests need, only those that are missing.
+# Sourced by scripts/run and scripts/test; $1 is "run" or "test".
+
+run_packages="cmake g++ make qt6-base-dev fonts-liberation fonts-dejavu-core"
+test_packages="libgtest-dev xvfb xdotool x11-utils"
+
+install_missing_packages() {
+    local wanted="$run_packages"
+    [ "$1" = test ] && wanted="$wanted $test_packages"
+    local missing=""
+    for package in $wanted; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
+            || missing="$missing $package"
+    done
+    [ -z "$missing" ] && return 0
+    local sudo=""
+    [ "$(id -u)" -ne 0 ] && sudo="sudo"
+    echo "Installing:$missing"
+    $sudo apt-get update -q
+    # shellcheck disable=SC2086
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q $missing
+}
+
+project_dir="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+jobs="$(nproc)"
