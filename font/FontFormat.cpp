@@ -1,1 +1,84 @@
-// placeholder
+#include "font/FontFormat.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr std::size_t HeaderSize = 1 + GlyphCount;  // the height byte and one width per glyph
+constexpr std::size_t RowSize = 2;
+
+FontReadStatus checkSize(std::span<const std::uint8_t> bytes, const FontReadResult& result)
+{
+    if (bytes.size() > MaxFontFileSize)
+        return FontReadStatus::TooLarge;
+    if (bytes.empty())
+        return FontReadStatus::Truncated;
+    if (result.Height > MaxFontHeight)
+        return FontReadStatus::HeightTooLarge;
+    if (bytes.size() < result.ExpectedSize)
+        return FontReadStatus::Truncated;
+    return FontReadStatus::Accepted;
+}
+
+} // namespace
+
+std::size_t fontSizeWithoutTrailer(int height)
+{
+    return HeaderSize + std::size_t(GlyphCount) * RowSize * std::size_t(height);
+}
+
+std::size_t glyphRowsOffset(int height, int code)
+{
+    return HeaderSize + RowSize * std::size_t(height) * std::size_t(code - FirstCode);
+}
+
+FontReadResult readFont(std::span<const std::uint8_t> bytes, FontDocument& document)
+{
+    FontReadResult result;
+    result.ActualSize = bytes.size();
+    result.Height = bytes.empty() ? 0 : bytes[0];
+    result.ExpectedSize = fontSizeWithoutTrailer(result.Height);
+    result.Status = checkSize(bytes, result);
+    if (!result.accepted())
+        return result;
+
+    // The only step that can throw comes first, so a failed allocation leaves the document as it was.
+    std::vector<std::uint8_t> trailer(bytes.begin() + std::ptrdiff_t(result.ExpectedSize), bytes.end());
+
+    const int height = result.Height;
+    std::size_t offset = HeaderSize;
+    for (int i = 0; i < GlyphCount; ++i) {
+        GlyphRecord& glyph = document.FontTable[std::size_t(i)];
+        glyph.Code = std::uint16_t(FirstCode + i);
+        glyph.Width = bytes[1 + std::size_t(i)];
+        // Rows the font does not store must not keep pixels of the previous font.
+        glyph.Rows.fill(0);
+        for (int row = 0; row < height; ++row, offset += RowSize)
+            glyph.Rows[std::size_t(row)] = std::uint32_t(bytes[offset]) | (std::uint32_t(bytes[offset + 1]) << 8);
+    }
+    document.FontHeight = std::uint8_t(height);
+    document.TrailerBuffer = std::move(trailer);
+    return result;
+}
+
+std::vector<std::uint8_t> writeFont(const FontDocument& document)
+{
+    // A height beyond the slots is written as 16, so that the height byte always matches the rows that follow.
+    const int height = std::min<int>(document.FontHeight, MaxFontHeight);
+
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(fontSizeWithoutTrailer(height) + document.TrailerBuffer.size());
+    bytes.push_back(std::uint8_t(height));
+    for (const GlyphRecord& glyph : document.FontTable)
+        bytes.push_back(glyph.Width);
+    for (const GlyphRecord& glyph : document.FontTable) {
+        for (int row = 0; row < height; ++row) {
+            const std::uint32_t word = glyph.Rows[std::size_t(row)];
+            bytes.push_back(std::uint8_t(word));
+            bytes.push_back(std::uint8_t(word >> 8));
+        }
+    }
+    bytes.insert(bytes.end(), document.TrailerBuffer.begin(), document.TrailerBuffer.end());
+    return bytes;
+}

@@ -26,10 +26,10 @@ struct FontReadResult {
     bool accepted() const { return Status == FontReadStatus::Accepted; }
 };
 
-// Bytes of a font of the given height without its trailer: 95 + 188 * height.
+// Bytes of a font of the given height (0 to 255) without its trailer: 95 + 188 * height.
 std::size_t fontSizeWithoutTrailer(int height);
 
-// Offset of the first row of the glyph with the given code in a font of the given height.
+// Offset of the first row of the glyph with the given code (33 to 126) in a font of the given height.
 std::size_t glyphRowsOffset(int height, int code);
 
 // Reads height, widths, codes, rows and trailer into the document, or refuses and leaves it untouched.
@@ -37,4 +37,5 @@ std::size_t glyphRowsOffset(int height, int code);
 FontReadResult readFont(std::span<const std::uint8_t> bytes, FontDocument& document);
 
 // The document's bytes: exactly FontHeight rows per glyph, then the whole trailer.
+// A FontHeight above 16 is written as 16, with the 16 rows the glyphs hold.
 std::vector<std::uint8_t> writeFont(const FontDocument& document);
