@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QFont>
+#include <QPointF>
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
+
+class QPainter;
 
 // An instrument-style slider with a scale of labelled ticks and an LED pointer. Its position is a
 // double; a change of position from code or from the user is reported once, synchronously.
@@ -21,6 +25,8 @@ public:
     // Clamps to the range; on a real change stores, repaints and fires OnPositionChange before it
     // returns. Calls from inside the handler re-enter on purpose.
     void SetPosition(double position);
+    // The range never inverts: a bound set past the other one takes the other along. A position
+    // outside the new range is clamped through SetPosition, so a bound handler hears of it.
     double PositionMin() const { return positionMin_; }
     void SetPositionMin(double value);
     double PositionMax() const { return positionMax_; }
@@ -47,6 +53,7 @@ public:
     void SetMouseWheelStepSize(double step) { wheelStep_ = step; }
 
     // Pixels along the track for one unit of position; dragging moves by distance / this.
+    // 0 while the range is empty.
     double pixelsPerUnit() const;
     // The centre of the pointer for a position, in widget coordinates along the track.
     QPointF pointerCentre(double position) const;
@@ -79,5 +86,41 @@ private:
     double keyPageStep_ = 10.0;
     double wheelStep_ = 1.0;
     bool dragging_ = false;
-    QPointF dragLast_;
+    // A drag is measured from the press, not from the last move: a handler that snaps the
+    // position on every move would otherwise swallow each small step.
+    QPointF dragStart_;
+    double dragStartPosition_ = 0.0;
+    // What is left of a partly turned wheel notch.
+    int wheelRemainder_ = 0;
+
+    bool horizontal() const { return orientation_ == TOrientation::Horizontal; }
+    // True when the position grows with the widget coordinate along the track; a vertical scale
+    // has its minimum at the bottom unless reversed.
+    bool growsAlongAxis() const { return horizontal() != reverseScale_; }
+    double scaleLength() const;
+    double alongFor(double position) const;
+    // Turns (along, across) coordinates into widget ones and back: a vertical slider swaps them.
+    QPointF orient(QPointF p) const { return horizontal() ? p : p.transposed(); }
+    QRect orient(const QRect& r) const
+    {
+        return horizontal() ? r : QRect(r.top(), r.left(), r.height(), r.width());
+    }
+
+    struct CrossLayout {
+        int pointer;
+        int ticks;
+        int minorTicks;
+        // The edge of the labels that faces the ticks.
+        int labelEdge;
+        int extent;
+    };
+    CrossLayout crossLayout() const;
+    QFont labelFont() const;
+    double tickValue(int index) const;
+
+    void drawTrack(QPainter& painter, const CrossLayout& layout) const;
+    void drawTicks(QPainter& painter, const CrossLayout& layout) const;
+    void drawLabel(QPainter& painter, const CrossLayout& layout, double along,
+                   const QString& text) const;
+    void drawPointer(QPainter& painter, const CrossLayout& layout) const;
 };
