@@ -1,9 +1,269 @@
 #include "app/TForm1.h"
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {}
-TForm1::~TForm1() = default;
-void TForm1::FormShow() {}
-void TForm1::FormClose() {}
-void TForm1::AppendToLog(const QString&) {}
-void TForm1::showEvent(QShowEvent*) {}
-void TForm1::closeEvent(QCloseEvent*) {}
+#include "app/Globals.h"
+#include "app/Texts.h"
+#include "controls/TiLedMatrix.h"
+#include "controls/TiSlider.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace {
+
+// The face colour of buttons and menus on the desktop the window was designed for.
+const QColor FaceColour(0xF0, 0xF0, 0xF0);
+
+QFont pixelFont(const QString& family, int pixelSize, bool bold = false)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+// A panel with a sunken two-pixel edge; its children are placed in its client area.
+QFrame* sunkenPanel(QWidget* parent)
+{
+    auto* panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    return panel;
+}
+
+QFrame* plainPanel(QWidget* parent)
+{
+    auto* panel = new QFrame(parent);
+    panel->setFrameStyle(QFrame::NoFrame);
+    return panel;
+}
+
+void placeInClient(QWidget* child, int x, int y, int width, int height)
+{
+    const auto* frame = qobject_cast<const QFrame*>(child->parentWidget());
+    const int edge = frame ? frame->frameWidth() : 0;
+    child->setGeometry(x + edge, y + edge, width, height);
+}
+
+void setBaseColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Base, colour);
+    widget->setPalette(palette);
+}
+
+void setUpSlider(TiSlider* slider, TiSlider::TOrientation orientation, double startPosition)
+{
+    slider->SetOrientation(orientation);
+    slider->SetPositionMin(1);
+    slider->SetPositionMax(16);
+    slider->SetPosition(startPosition);
+    slider->SetTickMajorCount(16);
+    slider->SetTickMinorCount(3);
+    slider->SetTickLabelFont(pixelFont(QStringLiteral("Arial Narrow"), 11));
+    slider->SetKeyArrowStepSize(1);
+    slider->SetKeyPageStepSize(10);
+    slider->SetMouseWheelStepSize(1);
+}
+
+QFileDialog* makeFileDialog(QWidget* parent, QFileDialog::AcceptMode mode)
+{
+    auto* dialog = new QFileDialog(parent);
+    // Qt's own dialog behaves the same on every desktop and can be driven by the tests.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setOption(QFileDialog::HideNameFilterDetails);
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilter(Texts::FileFilter);
+    dialog->setDefaultSuffix(QStringLiteral("DAT"));
+    return dialog;
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent)
+{
+    Form1 = this;
+
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(379, 377);
+    move(300, 110);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, FaceColour);
+    palette.setColor(QPalette::Button, FaceColour);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::Text, Qt::black);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+
+    Panel1 = plainPanel(this);
+    Panel1->setGeometry(0, 0, 379, 33);
+    Button2 = new QPushButton(Texts::SaveButton, Panel1);
+    Button2->setGeometry(80, 4, 75, 25);
+    Button1 = new QPushButton(Texts::LoadButton, Panel1);
+    Button1->setGeometry(4, 4, 75, 25);
+
+    DialogFolder = QDir::currentPath();
+
+    Memo = new QPlainTextEdit(this);
+    Memo->setGeometry(0, 310, 379, 67);
+    Memo->setReadOnly(true);
+    Memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Memo->setFocusPolicy(Qt::StrongFocus);
+    Memo->setTabChangesFocus(true);
+    Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo->setAccessibleName(QStringLiteral("Message log"));
+    setBaseColour(Memo, FaceColour);
+
+    FontMatrixList = new QListWidget(this);
+    FontMatrixList->setGeometry(0, 33, 149, 277);
+    FontMatrixList->setSelectionMode(QAbstractItemView::SingleSelection);
+    FontMatrixList->setFont(pixelFont(QStringLiteral("Courier New"), 13, true));
+    FontMatrixList->setAccessibleName(QStringLiteral("Glyphs"));
+    setBaseColour(FontMatrixList, FaceColour);
+
+    Panel3 = plainPanel(this);
+    Panel3->setGeometry(149, 33, 230, 277);
+    Panel2 = sunkenPanel(Panel3);
+    Panel2->setGeometry(0, 0, 230, 227);
+
+    Label2 = new QLabel(QStringLiteral("16x16"), Panel2);
+    placeInClient(Label2, 3, 8, 30, 13);
+    Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    iSlider = new TiSlider(Panel2);
+    placeInClient(iSlider, 34, 1, 188, 33);
+    setUpSlider(iSlider, TiSlider::TOrientation::Horizontal, 1);
+    iSlider->SetOrientationTickMarks(TiSlider::TTickMarksSide::BottomRight);
+    iSlider->setAccessibleName(QStringLiteral("Glyph width"));
+
+    iSliderY = new TiSlider(Panel2);
+    placeInClient(iSliderY, 9, 33, 33, 188);
+    setUpSlider(iSliderY, TiSlider::TOrientation::Vertical, 10);
+    iSliderY->SetReverseScale(true);
+    iSliderY->SetOrientationTickMarks(TiSlider::TTickMarksSide::TopLeft);
+    iSliderY->setAccessibleName(QStringLiteral("Font height"));
+
+    // Created after the height slider so that it lies above the slider's right edge.
+    iLedMatrix = new TiLedMatrix(Panel2);
+    iLedMatrix->move(Panel2->frameWidth() + 35, Panel2->frameWidth() + 34);
+    iLedMatrix->SetRowCount(16);
+    iLedMatrix->SetColCount(16);
+    iLedMatrix->SetSpacingHorizontal(1);
+    iLedMatrix->SetSpacingVertical(1);
+    iLedMatrix->SetOuterMargin(5);
+    iLedMatrix->SetIndicatorWidth(33);
+    iLedMatrix->SetIndicatorHeight(33);
+    iLedMatrix->SetBackGroundColor(FaceColour);
+    iLedMatrix->setAccessibleName(QStringLiteral("Glyph pixels"));
+
+    Panel4 = sunkenPanel(Panel3);
+    Panel4->setGeometry(0, 227, 230, 50);
+    Label3 = new QLabel(Texts::MatrixCaption, Panel4);
+    Label3->adjustSize();
+    placeInClient(Label3, 63, 16, Label3->width(), Label3->height());
+    Panel5 = sunkenPanel(Panel4);
+    placeInClient(Panel5, 116, 5, 36, 36);
+    imgLetter = new QLabel(Panel5);
+    placeInClient(imgLetter, 0, 0, 32, 32);
+    imgLetter->setAccessibleName(QStringLiteral("Glyph preview"));
+
+    setTabOrder(Button2, Button1);
+    setTabOrder(Button1, Memo);
+    setTabOrder(Memo, FontMatrixList);
+    setTabOrder(FontMatrixList, iSlider);
+    setTabOrder(iSlider, iSliderY);
+    Button2->setFocus();
+
+    // Bound only now, so that building the window runs no handler.
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    // currentRowChanged also fires for selections made from code; those are made under a blocker.
+    connect(FontMatrixList, &QListWidget::currentRowChanged, this, &TForm1::FontMatrixListClick);
+    iSlider->OnPositionChange = [this](TiSlider* sender) { iSliderPositionChange(sender); };
+    iSliderY->OnPositionChange = [this](TiSlider* sender) { iSliderYPositionChange(sender); };
+    iLedMatrix->OnMouseDown = [this](TiLedMatrix* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                                     int x, int y) { iLedMatrixMouseDown(sender, button, shift, x, y); };
+    iLedMatrix->OnMouseUp = [this](TiLedMatrix* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                                   int x, int y) { iLedMatrixMouseUp(sender, button, shift, x, y); };
+    iLedMatrix->OnMouseMoveIndicator = [this](int row, int col) { iLedMatrixMouseMoveIndicator(row, col); };
+    iLedMatrix->OnClickIndicator = [this](int row, int col) { iLedMatrixClickIndicator(row, col); };
+
+    Font.WorkingDir = QDir::toNativeSeparators(QDir::currentPath()).toStdString();
+    setWindowTitle(AppTitle);
+    QGuiApplication::setApplicationDisplayName(AppTitle);
+    Label2->clear();
+}
+
+TForm1::~TForm1()
+{
+    Form1 = nullptr;
+}
+
+void TForm1::FormShow()
+{
+    iLedMatrix->SetIndicatorHeight(10);
+    iLedMatrix->SetIndicatorWidth(10);
+}
+
+void TForm1::FormClose()
+{
+    QCoreApplication::quit();
+}
+
+void TForm1::AppendToLog(const QString& line)
+{
+    Memo->appendPlainText(line);
+}
+
+QString TForm1::chooseFile(QFileDialog*& dialog, bool forSaving, const QString& offeredName)
+{
+    if (!dialog)
+        dialog = makeFileDialog(this, forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setDirectory(DialogFolder);
+    if (!offeredName.isEmpty())
+        dialog->selectFile(offeredName);
+    const bool chosen = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
+    // Qt leaves the name completer's popup open after Return; it would swallow the next click.
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    if (!chosen)
+        return {};
+    const QString path = dialog->selectedFiles().constFirst();
+    DialogFolder = QFileInfo(path).absolutePath();
+    return path;
+}
+
+int TForm1::selectedGlyph() const
+{
+    const int row = FontMatrixList->currentRow();
+    return row >= 0 && row < GlyphCount ? row : -1;
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    // Only the show that the program asks for; the window system's re-exposures are not a new show.
+    if (!event->spontaneous())
+        FormShow();
+    QWidget::showEvent(event);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    event->accept();
+}

@@ -23,8 +23,9 @@ public:
     QWidget* Panel1;
     QPushButton* Button2;
     QPushButton* Button1;
-    QFileDialog* OpenDialog;
-    QFileDialog* SaveDialog;
+    // Made the first time they are needed: building them costs more than the rest of start-up.
+    QFileDialog* OpenDialog = nullptr;
+    QFileDialog* SaveDialog = nullptr;
     QPlainTextEdit* Memo;
     QListWidget* FontMatrixList;
     QFrame* Panel3;
@@ -61,9 +62,15 @@ protected:
 
 private:
     void paintIndicator(int Row, int Col);
+    // Runs a file dialog offering a name (none: what it offered last) and gives the chosen path,
+    // or nothing when the user cancels. Both dialogs open where a file was last chosen in either.
+    QString chooseFile(QFileDialog*& dialog, bool forSaving, const QString& offeredName = QString());
     // The index of the selected glyph, or -1 while no font is loaded.
     int selectedGlyph() const;
 
     // Set while FontMatrixListClick moves the sliders to show a glyph: showing stores nothing.
     bool ShowingGlyph = false;
+    // The folder both file dialogs open in, and the name the save dialog offers.
+    QString DialogFolder;
+    QString SaveDialogName;
 };

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// Every text the user reads in the window and the log, in one place.
+namespace Texts {
+
+inline const QString LoadButton = QStringLiteral("Загрузить");
+inline const QString SaveButton = QStringLiteral("Сохранить");
+inline const QString MatrixCaption = QStringLiteral("Матрица:");
+inline const QString FileFilter = QStringLiteral("Dravik font files (*.DAT)");
+
+inline const QString LoadStarted = QStringLiteral("Загрузка шрифта...");
+inline const QString LoadFinished = QStringLiteral("Загрузка шрифта завершена.");
+inline const QString OpenFailed = QStringLiteral("Ошибка открытия файла шрифта!");
+// %1: bytes in the file, %2: bytes its height byte asks for.
+inline const QString ReadTruncated = QStringLiteral("Ошибка чтения файла шрифта: файл обрезан (%1 байт вместо %2).");
+// %1: the height byte.
+inline const QString ReadHeightTooLarge = QStringLiteral("Ошибка чтения файла шрифта: высота %1 больше 16.");
+inline const QString ReadTooLarge = QStringLiteral("Ошибка чтения файла шрифта: файл больше 16 МБ.");
+inline const QString GlyphLinePrefix = QStringLiteral("Символ №");
+
+inline const QString SaveStarted = QStringLiteral("Сохранение шрифта...");
+inline const QString SaveFinished = QStringLiteral("Сохранение шрифта завершено.");
+inline const QString SaveFailed = QStringLiteral("Ошибка сохранения файла шрифта!");
+
+} // namespace Texts

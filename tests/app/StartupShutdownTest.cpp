@@ -1,0 +1,75 @@
+#include "app/Globals.h"
+#include "app/TApplication.h"
+#include "app/TForm1.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace {
+
+// What the error box showed, read from a timer while it is up, then dismissed as the user would.
+struct ShownBox {
+    QString title;
+    QString text;
+    bool seen = false;
+};
+
+void readAndDismissNextBox(ShownBox& shown, int triesLeft = 400)
+{
+    QTimer::singleShot(5, [&shown, triesLeft] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            if (triesLeft > 0)
+                readAndDismissNextBox(shown, triesLeft - 1);
+            return;
+        }
+        shown = {box->windowTitle(), box->text(), true};
+        box->accept();
+    });
+}
+
+// An object whose event handler fails, as a handler of the window might.
+class FailingHandler : public QObject {
+public:
+    explicit FailingHandler(bool withMessage) : withMessage_(withMessage) {}
+    bool event(QEvent* event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        if (withMessage_)
+            throw std::runtime_error("broken handler");
+        throw 42;
+    }
+
+private:
+    bool withMessage_;
+};
+
+TEST(StartupShutdown, HandlerFailuresAreReportedWithTheTitleOfTheMomentAndTheLoopGoesOn)
+{
+    TForm1 window;
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("{FONT.DAT}"));
+    struct Case {
+        bool withMessage;
+        QString text;
+    };
+    for (const Case& c : {Case{true, QStringLiteral("broken handler")}, Case{false, QString()}}) {
+        FailingHandler handler(c.withMessage);
+        ShownBox shown;
+        readAndDismissNextBox(shown);
+        QCoreApplication::postEvent(&handler, new QEvent(QEvent::User));
+        EXPECT_TRUE(QTest::qWaitFor([&shown] { return shown.seen; }));
+        EXPECT_EQ(shown.title, QStringLiteral("{FONT.DAT}"));
+        EXPECT_EQ(shown.text, c.text);
+    }
+}
+
+} // namespace

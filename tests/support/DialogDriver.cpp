@@ -1,0 +1,42 @@
+#include "tests/support/DialogDriver.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+void answerWhenOpen(const QString& path, const std::shared_ptr<ShownDialog>& shown, int triesLeft)
+{
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog) {
+        if (triesLeft > 0)
+            QTimer::singleShot(5, [path, shown, triesLeft] { answerWhenOpen(path, shown, triesLeft - 1); });
+        return;
+    }
+    auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    *shown = {true, dialog->directory().absolutePath(), nameEdit->text()};
+    if (path.isEmpty()) {
+        dialog->reject();
+        return;
+    }
+    // A name selected in the list wins over a typed one unless the typing had the focus, which a
+    // dialog that is not the active window never has; the user's typing replaces that selection.
+    for (auto* view : dialog->findChildren<QAbstractItemView*>())
+        view->clearSelection();
+    nameEdit->setText(path);
+    static_cast<QDialog*>(dialog)->accept();
+}
+
+} // namespace
+
+std::shared_ptr<ShownDialog> answerNextFileDialog(const QString& path)
+{
+    auto shown = std::make_shared<ShownDialog>();
+    QTimer::singleShot(0, [path, shown] { answerWhenOpen(path, shown, 400); });
+    return shown;
+}

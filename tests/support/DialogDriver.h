@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+// What a file dialog offered when it came up.
+struct ShownDialog {
+    bool seen = false;
+    QString folder;
+    QString offeredName;
+};
+
+// The file dialogs are modal: this arms a timer that answers the next one as the user would, by
+// typing the path and pressing OK. An empty path cancels it.
+std::shared_ptr<ShownDialog> answerNextFileDialog(const QString& path);

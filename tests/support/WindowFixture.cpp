@@ -1,0 +1,93 @@
+#include "tests/support/WindowFixture.h"
+
+#include "app/Globals.h"
+#include "controls/TiLedMatrix.h"
+#include "editor/Painting.h"
+#include "font/FontFormat.h"
+#include "tests/support/DialogDriver.h"
+#include "tests/support/TestFiles.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+void WindowFixture::SetUp()
+{
+    ASSERT_TRUE(folder.isValid());
+    Font = FontDocument{};
+    Drawing = false;
+    PaintValue = false;
+    window = std::make_unique<TForm1>();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void WindowFixture::TearDown()
+{
+    window.reset();
+}
+
+void WindowFixture::loadFontFile(const std::vector<std::uint8_t>& bytes, const QString& name)
+{
+    writeWholeFile(pathOf(name), bytes);
+    answerNextFileDialog(pathOf(name));
+    clickButton(window->Button1);
+}
+
+std::shared_ptr<ShownDialog> WindowFixture::saveFontFile(const QString& path)
+{
+    auto shown = answerNextFileDialog(path);
+    clickButton(window->Button2);
+    return shown;
+}
+
+void WindowFixture::clickButton(QWidget* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QStringList WindowFixture::logLines() const
+{
+    const QString text = window->Memo->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+QPoint WindowFixture::cellCentre(int row, int col) const
+{
+    return window->iLedMatrix->indicatorRect(row, col).center();
+}
+
+bool WindowFixture::matrixShows(int row, int col) const
+{
+    return window->iLedMatrix->GetIndicatorActive(row, col);
+}
+
+bool WindowFixture::previewShows(int row, int col) const
+{
+    const QImage preview = window->imgLetter->pixmap().toImage();
+    const QRgb colour = preview.pixel(2 * col, 2 * row);
+    // All four pixels of the block carry the same colour.
+    for (const QPoint p : {QPoint(2 * col + 1, 2 * row), QPoint(2 * col, 2 * row + 1), QPoint(2 * col + 1, 2 * row + 1)})
+        EXPECT_EQ(preview.pixel(p), colour) << "block " << col << "," << row;
+    EXPECT_TRUE(colour == 0xFFFFFFFF || colour == 0xFF000000);
+    return colour == 0xFFFFFFFF;
+}
+
+FontDocument sampleFont(int height, std::size_t trailerSize)
+{
+    FontDocument font;
+    font.FontHeight = std::uint8_t(height);
+    for (int i = 0; i < GlyphCount; ++i) {
+        GlyphRecord& glyph = font.FontTable[i];
+        glyph.Code = std::uint16_t(FirstCode + i);
+        glyph.Width = std::uint8_t(1 + i % 16);
+        for (int row = 0; row < height; ++row)
+            glyph.Rows[row] = std::uint16_t((i * 2654435761u + row * 40503u) >> 7);
+    }
+    for (std::size_t k = 0; k < trailerSize; ++k)
+        font.TrailerBuffer.push_back(std::uint8_t(k * 7 + 3));
+    return font;
+}
