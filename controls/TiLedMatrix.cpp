@@ -166,7 +166,10 @@ void TiLedMatrix::SetIndicatorActive(int Row, int Col, bool Value)
     if (active_[index] == Value)
         return;
     active_[index] = Value;
-    update(indicatorRect(Row, Col));
+    // One growing rectangle per paint: a region of hundreds of separate cells costs more to build
+    // than repainting the box around them when a whole glyph is redrawn.
+    dirtyCells_ |= indicatorRect(Row, Col);
+    update(dirtyCells_);
 }
 
 bool TiLedMatrix::GetIndicatorActive(int Row, int Col) const
@@ -200,6 +203,7 @@ QSize TiLedMatrix::sizeHint() const
 
 void TiLedMatrix::paintEvent(QPaintEvent* event)
 {
+    dirtyCells_ = QRect();
     const QRect exposed = event->rect();
     QPainter painter(this);
     painter.fillRect(exposed, backgroundColor_);

@@ -96,4 +96,6 @@ private:
     std::vector<bool> active_;
     // The indicator each button went down on, for the click at its release.
     std::array<std::optional<Cell>, 3> pressedCell_;
+    // The cells changed since the last paint, as one box.
+    QRect dirtyCells_;
 };

@@ -1,1 +1,62 @@
-// placeholder
+#include "app/Globals.h"
+#include "app/TForm1.h"
+#include "controls/TiLedMatrix.h"
+#include "controls/TiSlider.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+
+namespace {
+
+constexpr QRgb PixelOn = 0xFFFFFFFF;
+constexpr QRgb PixelOff = 0xFF000000;
+
+// The preview shows each glyph pixel as a 2 x 2 block. Written through the scan lines because
+// setPixel's checks dominate a redraw that runs for every painted cell.
+void paintBlock(QImage& preview, int col, int row, QRgb colour)
+{
+    for (int y = 2 * row; y < 2 * row + 2; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(preview.scanLine(y));
+        line[2 * col] = colour;
+        line[2 * col + 1] = colour;
+    }
+}
+
+} // namespace
+
+void TForm1::FontMatrixListClick()
+{
+    const int glyph = selectedGlyph();
+    // Before the first load there is no glyph to show, and the matrix stays as it is.
+    if (glyph < 0)
+        return;
+
+    QImage preview(32, 32, QImage::Format_RGB32);
+    for (int row = 0; row < iLedMatrix->RowCount(); ++row)
+        for (int col = 0; col < iLedMatrix->ColCount(); ++col) {
+            paintBlock(preview, col, row, PixelOff);
+            iLedMatrix->SetIndicatorActive(row, col, false);
+        }
+
+    const GlyphRecord& record = Font.FontTable[glyph];
+    {
+        // Moving the sliders to what is stored must not store anything back.
+        const bool wasShowing = ShowingGlyph;
+        ShowingGlyph = true;
+        iSlider->SetPosition(double(record.Width));
+        iSliderY->SetPosition(double(Font.FontHeight));
+        ShowingGlyph = wasShowing;
+    }
+
+    for (int row = 0; row < GlyphRowSlots; ++row) {
+        std::uint32_t mask = 0x8000;
+        for (int col = 0; col < 16; ++col) {
+            const bool on = (record.Rows[row] & mask) != 0;
+            iLedMatrix->SetIndicatorActive(row, col, on);
+            paintBlock(preview, col, row, on ? PixelOn : PixelOff);
+            mask >>= 1;
+        }
+    }
+    imgLetter->setPixmap(QPixmap::fromImage(preview));
+}

@@ -1,1 +1,39 @@
-// placeholder
+#include "app/Globals.h"
+#include "app/TForm1.h"
+#include "controls/TiSlider.h"
+
+#include <QLabel>
+
+namespace {
+
+// Positions become whole numbers by truncation toward zero.
+int wholePosition(const TiSlider* slider)
+{
+    return int(slider->Position());
+}
+
+QString sizeCaption(const TiSlider* width, const TiSlider* height)
+{
+    return QString::number(wholePosition(width)) + QLatin1Char('x') + QString::number(wholePosition(height));
+}
+
+} // namespace
+
+void TForm1::iSliderPositionChange(TiSlider*)
+{
+    Label2->setText(sizeCaption(iSlider, iSliderY));
+    const int glyph = selectedGlyph();
+    // Only the user's own move is an edit: showing a glyph leaves even an odd stored width alone.
+    if (glyph >= 0 && !ShowingGlyph)
+        Font.FontTable[glyph].Width = std::uint8_t(wholePosition(iSlider));
+    // A fractional position re-enters this handler once with the whole value.
+    iSlider->SetPosition(wholePosition(iSlider));
+}
+
+void TForm1::iSliderYPositionChange(TiSlider*)
+{
+    Label2->setText(sizeCaption(iSlider, iSliderY));
+    if (!ShowingGlyph)
+        Font.FontHeight = std::uint8_t(wholePosition(iSliderY));
+    iSliderY->SetPosition(wholePosition(iSliderY));
+}

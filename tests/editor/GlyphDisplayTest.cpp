@@ -1,0 +1,106 @@
+#include "app/Globals.h"
+#include "controls/TiLedMatrix.h"
+#include "controls/TiSlider.h"
+#include "font/FontFormat.h"
+#include "tests/support/WindowFixture.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+
+namespace {
+
+using GlyphDisplay = WindowFixture;
+
+// Selects a glyph the way the user does: a click on its line in the list.
+void clickGlyph(QListWidget* list, int index)
+{
+    list->scrollToItem(list->item(index));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(index)).center());
+}
+
+TEST_F(GlyphDisplay, ShowsEveryPixelOfTheSelectedGlyphOnTheMatrixAndThePreview)
+{
+    FontDocument font = sampleFont(16);
+    font.FontTable[0].Rows = {};
+    font.FontTable[0].Rows[0] = 0x8001;
+    font.FontTable[1].Width = 5;
+    font.FontTable[1].Rows[3] = 0x07FF;  // pixels right of the width stay visible
+    loadFontFile(writeFont(font));
+
+    for (int col = 0; col < 16; ++col) {
+        const bool lit = col == 0 || col == 15;
+        EXPECT_EQ(matrixShows(0, col), lit) << col;
+        EXPECT_EQ(previewShows(0, col), lit) << col;
+    }
+    for (int row = 1; row < 16; ++row)
+        for (int col = 0; col < 16; ++col) {
+            ASSERT_FALSE(matrixShows(row, col));
+            ASSERT_FALSE(previewShows(row, col));
+        }
+
+    clickGlyph(window->FontMatrixList, 1);
+    for (int col = 0; col < 16; ++col) {
+        EXPECT_EQ(matrixShows(3, col), col >= 5) << col;
+        EXPECT_EQ(previewShows(3, col), col >= 5) << col;
+    }
+    EXPECT_EQ(window->iSlider->Position(), 5.0);
+}
+
+TEST_F(GlyphDisplay, ArrowKeysInTheListRedrawLikeAClick)
+{
+    const FontDocument font = sampleFont(12);
+    loadFontFile(writeFont(font));
+    // The load gives the list the focus; offscreen the window is not made active again by itself.
+    EXPECT_EQ(window->focusWidget(), window->FontMatrixList);
+    for (int index : {1, 2, 3}) {
+        QTest::keyClick(window->FontMatrixList, Qt::Key_Down);
+        ASSERT_EQ(window->FontMatrixList->currentRow(), index);
+        for (int row = 0; row < 16; ++row)
+            for (int col = 0; col < 16; ++col)
+                ASSERT_EQ(matrixShows(row, col), (font.FontTable[index].Rows[row] & (0x8000u >> col)) != 0);
+        EXPECT_EQ(window->iSlider->Position(), double(font.FontTable[index].Width));
+    }
+}
+
+TEST_F(GlyphDisplay, ShowingAGlyphNeverChangesTheDocument)
+{
+    // Widths and heights outside the sliders' range only move the sliders to their ends.
+    struct Case {
+        const char* name;
+        int height;
+        std::uint8_t firstWidth;
+        std::uint8_t secondWidth;
+    };
+    for (const Case& c : {Case{"zero width and height", 0, 0, 200}, Case{"wide glyphs", 8, 200, 0},
+                          Case{"height above the start", 16, 1, 17}}) {
+        SCOPED_TRACE(c.name);
+        FontDocument font = sampleFont(c.height);
+        font.FontTable[0].Width = c.firstWidth;
+        font.FontTable[1].Width = c.secondWidth;
+        const std::vector<std::uint8_t> bytes = writeFont(font);
+        loadFontFile(bytes);
+        clickGlyph(window->FontMatrixList, 1);
+        clickGlyph(window->FontMatrixList, 0);
+        QTest::keyClick(window->FontMatrixList, Qt::Key_Down);
+        EXPECT_EQ(writeFont(Font), bytes);
+        EXPECT_EQ(window->iSlider->Position(), std::clamp(double(c.secondWidth), 1.0, 16.0));
+        EXPECT_EQ(window->iSliderY->Position(), std::clamp(double(c.height), 1.0, 16.0));
+    }
+}
+
+TEST_F(GlyphDisplay, SelectingAGlyphOfTheSameWidthLeavesTheCaption)
+{
+    FontDocument font = sampleFont(10);
+    font.FontTable[0].Width = 1;
+    font.FontTable[5].Width = 1;
+    loadFontFile(writeFont(font));
+    // Both sliders already stood at the first glyph's width and the font's height.
+    EXPECT_TRUE(window->Label2->text().isEmpty());
+    clickGlyph(window->FontMatrixList, 5);
+    EXPECT_TRUE(window->Label2->text().isEmpty());
+    clickGlyph(window->FontMatrixList, 2);
+    EXPECT_EQ(window->Label2->text(), QStringLiteral("3x10"));
+}
+
+} // namespace
