@@ -1,1 +1,80 @@
-// placeholder
+#include "app/Globals.h"
+#include "app/Texts.h"
+#include "app/TForm1.h"
+#include "font/FontFile.h"
+#include "font/FontFormat.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QSignalBlocker>
+
+namespace {
+
+QString refusalLine(const FontReadResult& result)
+{
+    switch (result.Status) {
+    case FontReadStatus::Truncated:
+        return Texts::ReadTruncated.arg(result.ActualSize).arg(result.ExpectedSize);
+    case FontReadStatus::HeightTooLarge:
+        return Texts::ReadHeightTooLarge.arg(result.Height);
+    case FontReadStatus::TooLarge:
+        return Texts::ReadTooLarge;
+    case FontReadStatus::Accepted:
+        break;
+    }
+    return {};
+}
+
+QStringList glyphLines()
+{
+    QStringList lines;
+    for (int code = FirstCode; code < FirstCode + GlyphCount; ++code)
+        lines << Texts::GlyphLinePrefix + QString::number(code) + QStringLiteral(" '") + QChar(code)
+                     + QLatin1Char('\'');
+    return lines;
+}
+
+} // namespace
+
+void TForm1::Button1Click()
+{
+    const QString path = chooseFile(OpenDialog, false);
+    if (path.isEmpty())
+        return;
+
+    const auto bytes = readFontFileBytes(path);
+    if (!bytes) {
+        AppendToLog(Texts::OpenFailed);
+        return;
+    }
+    // The reader takes the whole file or nothing, so a refused file leaves the open font as it was.
+    const FontReadResult result = readFont(*bytes, Font);
+    if (!result.accepted()) {
+        AppendToLog(refusalLine(result));
+        return;
+    }
+
+    const QFileInfo file(path);
+    Font.WorkingDir = QDir::toNativeSeparators(file.absolutePath()).toStdString();
+    Font.FontFileName = file.fileName().toStdString();
+    const QString name = QString::fromStdString(Font.FontFileName);
+    QGuiApplication::setApplicationDisplayName(QLatin1Char('{') + name + QLatin1Char('}'));
+    Form1->setWindowTitle(AppTitle + QStringLiteral(" {") + name + QLatin1Char('}'));
+    AppendToLog(Texts::LoadStarted);
+    {
+        const QSignalBlocker blocker(FontMatrixList);
+        FontMatrixList->clear();
+        FontMatrixList->addItems(glyphLines());
+    }
+    AppendToLog(Texts::LoadFinished);
+
+    SaveDialogName = name;
+    {
+        const QSignalBlocker blocker(FontMatrixList);
+        FontMatrixList->setCurrentRow(0);
+    }
+    FontMatrixListClick();
+    FontMatrixList->setFocus();
+}

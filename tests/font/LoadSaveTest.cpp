@@ -1,0 +1,264 @@
+#include "app/Globals.h"
+#include "app/Texts.h"
+#include "controls/TiLedMatrix.h"
+#include "controls/TiSlider.h"
+#include "font/FontFormat.h"
+#include "tests/support/DialogDriver.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/WindowFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <sys/mount.h>
+
+namespace {
+
+using LoadSave = WindowFixture;
+
+TEST_F(LoadSave, LoadingNamesTheFileListsTheGlyphsAndShowsTheFirst)
+{
+    const FontDocument font = sampleFont(8, 20);
+    loadFontFile(writeFont(font), QStringLiteral("MYFONT.DAT"));
+
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Dravik - Font Editor {MYFONT.DAT}"));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("{MYFONT.DAT}"));
+    EXPECT_EQ(logLines(), QStringList({QStringLiteral("Загрузка шрифта..."), QStringLiteral("Загрузка шрифта завершена.")}));
+    ASSERT_EQ(window->FontMatrixList->count(), GlyphCount);
+    EXPECT_EQ(window->FontMatrixList->item(0)->text(), QStringLiteral("Символ №33 '!'"));
+    EXPECT_EQ(window->FontMatrixList->item(6)->text(), QStringLiteral("Символ №39 '''"));
+    EXPECT_EQ(window->FontMatrixList->item(32)->text(), QStringLiteral("Символ №65 'A'"));
+    EXPECT_EQ(window->FontMatrixList->item(93)->text(), QStringLiteral("Символ №126 '~'"));
+    EXPECT_EQ(window->FontMatrixList->currentRow(), 0);
+    // Offscreen the window is not made active again after the dialog, so ask the window itself.
+    EXPECT_EQ(window->focusWidget(), window->FontMatrixList);
+
+    EXPECT_EQ(Font.FontFileName, "MYFONT.DAT");
+    EXPECT_EQ(Font.WorkingDir, QDir(folder.path()).absolutePath().toStdString());
+    EXPECT_EQ(Font.FontTable[32].Code, 65);
+    EXPECT_EQ(Font.TrailerBuffer, font.TrailerBuffer);
+    for (int col = 0; col < 16; ++col)
+        EXPECT_EQ(matrixShows(0, col), (font.FontTable[0].Rows[0] & (0x8000u >> col)) != 0);
+    const auto saveDialog = saveFontFile(QString());
+    EXPECT_EQ(saveDialog->folder, folder.path());
+    EXPECT_EQ(saveDialog->offeredName, QStringLiteral("MYFONT.DAT"));
+}
+
+TEST_F(LoadSave, EditsReachTheSavedFileByteForByte)
+{
+    FontDocument expected = sampleFont(8, 9000);
+    expected.FontTable[0].Rows[1] = 0;
+    loadFontFile(writeFont(expected));
+
+    const QPoint cell = cellCentre(1, 4);
+    QTest::mouseClick(window->iLedMatrix, Qt::LeftButton, {}, cell);
+    window->iSlider->setFocus();
+    QTest::keyClick(window->iSlider, Qt::Key_End);
+    window->iSliderY->setFocus();
+    QTest::keyClick(window->iSliderY, Qt::Key_Up);
+    QTest::keyClick(window->iSliderY, Qt::Key_Up);
+    saveFontFile(pathOf(QStringLiteral("EDITED.DAT")));
+
+    expected.FontTable[0].Rows[1] = 0x0800;
+    expected.FontTable[0].Width = 16;
+    expected.FontHeight = 10;
+    EXPECT_EQ(readWholeFile(pathOf(QStringLiteral("EDITED.DAT"))), writeFont(expected));
+    EXPECT_EQ(readWholeFile(pathOf(QStringLiteral("EDITED.DAT"))).size(), 1975u + 9000u);
+    EXPECT_EQ(logLines().mid(2), QStringList({QStringLiteral("Сохранение шрифта..."), QStringLiteral("Сохранение шрифта завершено.")}));
+    // A save does not rename the document.
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Dravik - Font Editor {FONT.DAT}"));
+    EXPECT_EQ(Font.FontFileName, "FONT.DAT");
+}
+
+TEST_F(LoadSave, LoadThenSaveWithoutEditsGivesTheSameFile)
+{
+    struct Case {
+        const char* name;
+        int height;
+        std::uint8_t firstWidth;
+        std::size_t trailer;
+    };
+    for (const Case& c : {Case{"ordinary", 10, 1, 0}, Case{"first width 0, height 0", 0, 0, 5},
+                          Case{"wide first glyph, tall font", 16, 255, 8193}, Case{"long trailer", 3, 7, 20000}}) {
+        SCOPED_TRACE(c.name);
+        FontDocument font = sampleFont(c.height, c.trailer);
+        font.FontTable[0].Width = c.firstWidth;
+        const std::vector<std::uint8_t> bytes = writeFont(font);
+        loadFontFile(bytes);
+        saveFontFile(pathOf(QStringLiteral("COPY.DAT")));
+        EXPECT_EQ(readWholeFile(pathOf(QStringLiteral("COPY.DAT"))), bytes);
+    }
+}
+
+TEST_F(LoadSave, SaveBeforeAnyLoadWritesTheEmptyFont)
+{
+    saveFontFile(pathOf(QStringLiteral("EMPTY.DAT")));
+    EXPECT_EQ(readWholeFile(pathOf(QStringLiteral("EMPTY.DAT"))), std::vector<std::uint8_t>(95, 0));
+    window->iSliderY->setFocus();
+    QTest::keyClick(window->iSliderY, Qt::Key_Down);
+    saveFontFile(pathOf(QStringLiteral("EMPTY.DAT")));
+    EXPECT_EQ(readWholeFile(pathOf(QStringLiteral("EMPTY.DAT"))), [] {
+        std::vector<std::uint8_t> bytes(95 + 188 * 9, 0);
+        bytes[0] = 9;
+        return bytes;
+    }());
+}
+
+TEST_F(LoadSave, ALowerSecondFontKeepsNoRowsOfTheFirst)
+{
+    loadFontFile(writeFont(sampleFont(16)), QStringLiteral("TALL.DAT"));
+    const FontDocument low = sampleFont(4);
+    loadFontFile(writeFont(low), QStringLiteral("LOW.DAT"));
+    for (const GlyphRecord& glyph : Font.FontTable)
+        for (int row = 4; row < 16; ++row)
+            ASSERT_EQ(glyph.Rows[row], 0u);
+    QTest::keyClick(window->FontMatrixList, Qt::Key_End);
+    for (int row = 4; row < 16; ++row)
+        EXPECT_FALSE(matrixShows(row, 0) || matrixShows(row, 8));
+}
+
+TEST_F(LoadSave, SavingOverTheLoadedFileAndLoadingItAgainShowsTheEdit)
+{
+    loadFontFile(writeFont(sampleFont(6)));
+    QTest::mouseClick(window->iLedMatrix, Qt::RightButton, {}, cellCentre(0, 0));
+    QTest::mouseClick(window->iLedMatrix, Qt::LeftButton, {}, cellCentre(0, 1));
+    const std::vector<std::uint8_t> edited = writeFont(Font);
+    saveFontFile(pathOf(QStringLiteral("FONT.DAT")));
+    EXPECT_EQ(readWholeFile(pathOf(QStringLiteral("FONT.DAT"))), edited);
+    answerNextFileDialog(pathOf(QStringLiteral("FONT.DAT")));
+    clickButton(window->Button1);
+    EXPECT_FALSE(matrixShows(0, 0));
+    EXPECT_TRUE(matrixShows(0, 1));
+}
+
+TEST_F(LoadSave, AReadOnlyFontFileLoads)
+{
+    const std::vector<std::uint8_t> bytes = writeFont(sampleFont(5));
+    writeWholeFile(pathOf(QStringLiteral("RO.DAT")), bytes);
+    QFile::setPermissions(pathOf(QStringLiteral("RO.DAT")), QFile::ReadOwner | QFile::ReadGroup);
+    answerNextFileDialog(pathOf(QStringLiteral("RO.DAT")));
+    clickButton(window->Button1);
+    EXPECT_EQ(writeFont(Font), bytes);
+    EXPECT_EQ(logLines().last(), QStringLiteral("Загрузка шрифта завершена."));
+}
+
+TEST_F(LoadSave, ARefusedLoadChangesNothing)
+{
+    loadFontFile(writeFont(sampleFont(8)), QStringLiteral("GOOD.DAT"));
+    QTest::keyClick(window->FontMatrixList, Qt::Key_Down);
+    const FontDocument before = Font;
+    const QString title = window->windowTitle();
+
+    std::vector<std::uint8_t> tall = writeFont(sampleFont(8));
+    tall[0] = 17;
+    std::vector<std::uint8_t> cut = writeFont(sampleFont(8));
+    cut.resize(1000);
+    std::vector<std::uint8_t> huge(MaxFontFileSize + 1, 0);
+    huge[0] = 16;
+    struct Case {
+        const char* name;
+        QString file;
+        std::optional<std::vector<std::uint8_t>> bytes;
+        QString line;
+    };
+    const Case cases[] = {
+        {"empty", "EMPTY.DAT", std::vector<std::uint8_t>{}, "Ошибка чтения файла шрифта: файл обрезан (0 байт вместо 95)."},
+        {"cut in the rows", "CUT.DAT", cut, "Ошибка чтения файла шрифта: файл обрезан (1000 байт вместо 1599)."},
+        {"too tall", "TALL.DAT", tall, "Ошибка чтения файла шрифта: высота 17 больше 16."},
+        {"too large", "HUGE.DAT", huge, "Ошибка чтения файла шрифта: файл больше 16 МБ."},
+        {"missing", "MISSING.DAT", std::nullopt, "Ошибка открытия файла шрифта!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.bytes)
+            writeWholeFile(pathOf(c.file), *c.bytes);
+        const int linesBefore = logLines().size();
+        answerNextFileDialog(pathOf(c.file));
+        clickButton(window->Button1);
+        EXPECT_EQ(logLines().mid(linesBefore), QStringList(c.line));
+        EXPECT_EQ(Font, before);
+        EXPECT_EQ(window->windowTitle(), title);
+        EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("{GOOD.DAT}"));
+        EXPECT_EQ(window->FontMatrixList->count(), GlyphCount);
+        EXPECT_EQ(window->FontMatrixList->currentRow(), 1);
+        EXPECT_EQ(saveFontFile(QString())->offeredName, QStringLiteral("GOOD.DAT"));
+    }
+}
+
+TEST_F(LoadSave, AFolderNameOpensTheFolderInsteadOfLoading)
+{
+    QDir(folder.path()).mkdir(QStringLiteral("FOLDER.DAT"));
+    answerNextFileDialog(pathOf(QStringLiteral("FOLDER.DAT")));
+    // The dialog stays up, showing the folder, until the user cancels it.
+    const auto inFolder = answerNextFileDialog(QString());
+    clickButton(window->Button1);
+    EXPECT_EQ(inFolder->folder, pathOf(QStringLiteral("FOLDER.DAT")));
+    EXPECT_TRUE(logLines().isEmpty());
+    EXPECT_EQ(window->windowTitle(), AppTitle);
+}
+
+TEST_F(LoadSave, CancelledDialogsDoNothing)
+{
+    answerNextFileDialog(QString());
+    clickButton(window->Button1);
+    answerNextFileDialog(QString());
+    clickButton(window->Button2);
+    EXPECT_TRUE(logLines().isEmpty());
+    EXPECT_EQ(window->windowTitle(), AppTitle);
+}
+
+TEST_F(LoadSave, NamesWithoutAnExtensionGetDatAndBothDialogsFollowTheLastFolder)
+{
+    QDir(folder.path()).mkdir(QStringLiteral("sub"));
+    const QString sub = pathOf(QStringLiteral("sub"));
+    writeWholeFile(sub + QStringLiteral("/BARE.DAT"), writeFont(sampleFont(2)));
+    const auto firstOpen = answerNextFileDialog(sub + QStringLiteral("/BARE"));
+    clickButton(window->Button1);
+    EXPECT_EQ(firstOpen->folder, QDir::currentPath());
+    EXPECT_EQ(Font.FontFileName, "BARE.DAT");
+    EXPECT_EQ(saveFontFile(pathOf(QStringLiteral("OUT")))->folder, sub);
+    EXPECT_TRUE(QFile::exists(pathOf(QStringLiteral("OUT.DAT"))));
+
+    const auto secondOpen = answerNextFileDialog(QString());
+    clickButton(window->Button1);
+    EXPECT_EQ(secondOpen->folder, folder.path());
+    const auto secondSave = saveFontFile(QString());
+    EXPECT_EQ(secondSave->folder, folder.path());
+    EXPECT_EQ(secondSave->offeredName, QStringLiteral("OUT.DAT"));
+}
+
+TEST_F(LoadSave, AFailedSaveLeavesTheOldFileAndSaysSo)
+{
+    const std::vector<std::uint8_t> old = writeFont(sampleFont(3));
+    writeWholeFile(pathOf(QStringLiteral("OLD.DAT")), old);
+    QFile::setPermissions(pathOf(QStringLiteral("OLD.DAT")), QFile::ReadOwner);
+    loadFontFile(writeFont(sampleFont(16)));
+    saveFontFile(pathOf(QStringLiteral("OLD.DAT")));
+    EXPECT_EQ(readWholeFile(pathOf(QStringLiteral("OLD.DAT"))), old);
+    EXPECT_EQ(logLines().mid(2), QStringList({QStringLiteral("Сохранение шрифта..."), QStringLiteral("Ошибка сохранения файла шрифта!")}));
+}
+
+TEST_F(LoadSave, ASaveThatRunsOutOfDiskLeavesTheOldFile)
+{
+    const QString small = pathOf(QStringLiteral("small"));
+    QDir(folder.path()).mkdir(QStringLiteral("small"));
+    if (mount("tmpfs", small.toLocal8Bit().constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a small file system here";
+    const std::vector<std::uint8_t> old = writeFont(sampleFont(4, 40000));
+    writeWholeFile(small + QStringLiteral("/FULL.DAT"), old);
+    loadFontFile(writeFont(sampleFont(16, 60000)));
+    saveFontFile(small + QStringLiteral("/FULL.DAT"));
+    EXPECT_EQ(readWholeFile(small + QStringLiteral("/FULL.DAT")), old);
+    EXPECT_EQ(QDir(small).entryList(QDir::Files), QStringList(QStringLiteral("FULL.DAT")));
+    EXPECT_EQ(logLines().last(), QStringLiteral("Ошибка сохранения файла шрифта!"));
+    umount(small.toLocal8Bit().constData());
+}
+
+} // namespace
