@@ -1,0 +1,84 @@
+#pragma once
+
+#include "font/FontDocument.h"
+#include "tests/soak/ShadowEditor.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+// One thing the user does. Mouse positions are in window coordinates.
+struct Action {
+    enum class Kind {
+        Press, Move, Release, DoubleClick, ListClick, ListKey, ListWheel, SliderKey, SliderWheel, Load, Save
+    };
+    // What a load offers the editor, or that the user cancels the dialog.
+    enum class File { Font, Saved, Truncated, TooTall, TooLarge, Folder, Missing, Cancelled };
+
+    Kind kind = Kind::Move;
+    // Under the pointer for mouse input; the slider for slider keys and wheel.
+    Target target = Target::Inert;
+    Qt::MouseButton button = Qt::NoButton;
+    QPoint at;
+    int key = 0;
+    QPoint wheel;
+    bool inverted = false;
+    File file = File::Font;
+    // The file in the scratch folder, and for a load what it holds.
+    QString name;
+    std::vector<std::uint8_t> bytes;
+    std::optional<FontDocument> font;
+
+    std::string describe() const;
+};
+
+struct WindowGeometry {
+    QRect matrix;
+    QRect widthSlider;
+    QRect heightSlider;
+    QRect listViewport;
+    // Where the pointer may go: the window and well beyond its left and top edges.
+    QRect reach;
+    // What a press at a point lands on; none where a random press is unwanted (buttons, list, log).
+    std::function<std::optional<Target>(QPoint)> targetAt;
+};
+
+inline constexpr int SaveSlots = 4;
+inline constexpr int FontSlots = 6;
+
+// A seeded, endless and reproducible stream of user actions. It keeps track of the buttons held,
+// so that every gesture is one a mouse can make and ends before the keyboard or a dialog is used.
+class ActionGenerator {
+public:
+    ActionGenerator(std::uint64_t seed, WindowGeometry geometry);
+    Action next();
+    bool holding() const { return held_ != Qt::NoButton; }
+
+private:
+    int pick(int low, int high);
+    bool chance(int perMille) { return pick(0, 999) < perMille; }
+    QPoint pointIn(const QRect& rect);
+    QPoint pressPoint(Target target);
+    QPoint heldPoint();
+    Qt::MouseButton anyButton();
+    Action mouse(Action::Kind kind, Qt::MouseButton button, QPoint at);
+    Action idle();
+    Action held();
+    Action load();
+    Action save();
+    FontDocument randomFont();
+
+    std::mt19937_64 random_;
+    WindowGeometry geometry_;
+    Qt::MouseButtons held_;
+    Target grabbed_ = Target::Inert;
+    QPoint pressedAt_;
+    std::vector<int> savedSlots_;
+};

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "font/FontDocument.h"
+
+#include <QPoint>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What a press at a point of the window lands on, as far as the soak is concerned.
+enum class Target { Matrix, WidthSlider, HeightSlider, Inert };
+
+// Where the controls sit in the window, and how many pixels of a drag make one unit of a slider.
+struct Placement {
+    QPoint matrix;
+    QPoint widthSlider;
+    QPoint heightSlider;
+    double pixelsPerUnit = 0;
+};
+
+// The editor as the rules say it must be after each user action: the document, the selection,
+// the sliders, the size caption and the painting state. It is told the user's input, never the
+// window's reaction to it.
+class ShadowEditor {
+public:
+    ShadowEditor(const Placement& placement, const std::string& workingDir);
+
+    // Mouse input in window coordinates, routed as Qt routes it: the widget under the first press
+    // gets every event until the last button is up. `under` is what lies below the pointer.
+    // A press or release away from the pointer's last place comes after a move there; a move to
+    // where the pointer already is reaches no widget.
+    void press(Target under, Qt::MouseButton button, QPoint at);
+    void move(Target under, QPoint at);
+    void release(Qt::MouseButton button, QPoint at);
+
+    // The list's current row after a click or key; the window shows a glyph only when it changes.
+    void selectRow(int row);
+    void sliderKey(Target slider, int key);
+    void sliderWheel(Target slider, QPoint angleDelta, bool inverted);
+
+    void loaded(const FontDocument& file, const std::string& name, const std::string& folder);
+    void logged(int lines) { logLines_ += lines; }
+
+    const FontDocument& document() const { return document_; }
+    bool listFilled() const { return listFilled_; }
+    int selected() const { return selected_; }
+    double widthPosition() const { return width_.position; }
+    double heightPosition() const { return height_.position; }
+    const QString& caption() const { return caption_; }
+    bool drawing() const { return drawing_; }
+    bool paintValue() const { return paintValue_; }
+    int logLines() const { return logLines_; }
+
+private:
+    struct Slider {
+        Target which;
+        double position;
+        bool dragging = false;
+        QPoint dragStart{};
+        double dragStartPosition = 0;
+        int wheelRemainder = 0;
+    };
+    struct Cell {
+        int row;
+        int col;
+        bool operator==(const Cell&) const = default;
+    };
+
+    Slider& slider(Target which) { return which == Target::WidthSlider ? width_ : height_; }
+    QPoint localTo(Target receiver, QPoint at) const;
+    void deliverPress(Target receiver, Qt::MouseButton button, QPoint local);
+    void deliverMove(Target receiver, QPoint local);
+    void deliverRelease(Target receiver, Qt::MouseButton button, QPoint local);
+    void paint(Cell cell);
+    void showGlyph(int glyph);
+    void setPosition(Slider& s, double position);
+    void positionChanged(Slider& s);
+
+    Placement placement_;
+    FontDocument document_;
+    bool listFilled_ = false;
+    int selected_ = -1;
+    Slider width_{Target::WidthSlider, 1.0};
+    Slider height_{Target::HeightSlider, 10.0};
+    QString caption_;
+    bool showing_ = false;
+    bool drawing_ = false;
+    bool paintValue_ = false;
+    std::array<std::optional<Cell>, 3> pressedCell_;
+    Qt::MouseButtons held_;
+    Target grabber_ = Target::Inert;
+    std::optional<QPoint> pointer_;
+    int logLines_ = 0;
+};
+
+// The bytes of a font file holding the document, written here independently of the editor.
+std::vector<std::uint8_t> fontFileBytes(const FontDocument& font);
+
+// What reading a file of the document gives: the rows it holds, the codes the reader sets.
+FontDocument asReadBack(FontDocument font);
+
+// The first difference between two documents, or empty when they are equal.
+std::string differenceBetween(const FontDocument& actual, const FontDocument& expected);

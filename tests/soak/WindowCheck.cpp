@@ -1,0 +1,91 @@
+#include "tests/soak/WindowCheck.h"
+
+#include "app/Globals.h"
+#include "controls/TiLedMatrix.h"
+#include "controls/TiSlider.h"
+#include "editor/Painting.h"
+#include "font/FontFormat.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+#include <sstream>
+
+namespace {
+
+int logLineCount(const QPlainTextEdit* log)
+{
+    return log->document()->isEmpty() ? 0 : log->document()->blockCount();
+}
+
+} // namespace
+
+std::string mismatchBetween(const TForm1& window, const ShadowEditor& model)
+{
+    const QListWidget* list = window.FontMatrixList;
+    std::ostringstream out;
+    if (list->count() != (model.listFilled() ? GlyphCount : 0) || list->currentRow() != model.selected()) {
+        out << "the list has " << list->count() << " lines and row " << list->currentRow() << " current, not row "
+            << model.selected();
+        return out.str();
+    }
+    const int glyph = model.selected();
+    const auto lit = [&](int row, int col) {
+        return glyph >= 0 && (model.document().FontTable[glyph].Rows[row] & (0x8000u >> col)) != 0;
+    };
+    for (int row = 0; row < 16; ++row)
+        for (int col = 0; col < 16; ++col)
+            if (window.iLedMatrix->GetIndicatorActive(row, col) != lit(row, col)) {
+                out << "matrix cell (row " << row << ", col " << col << ") is " << (lit(row, col) ? "off" : "on");
+                return out.str();
+            }
+    const QPixmap preview = window.imgLetter->pixmap();
+    if (glyph < 0 && !preview.isNull())
+        return "a preview is shown although no glyph was ever shown";
+    if (glyph >= 0) {
+        const QImage image = preview.toImage();
+        if (image.size() != QSize(32, 32))
+            return "the preview is not 32 x 32";
+        for (int y = 0; y < 32; ++y)
+            for (int x = 0; x < 32; ++x)
+                if (image.pixel(x, y) != (lit(y / 2, x / 2) ? 0xFFFFFFFFu : 0xFF000000u)) {
+                    out << "preview pixel (" << x << ", " << y << ") is 0x" << std::hex << image.pixel(x, y);
+                    return out.str();
+                }
+    }
+    const double width = window.iSlider->Position();
+    const double height = window.iSliderY->Position();
+    if (width != model.widthPosition() || height != model.heightPosition()) {
+        out << "sliders at " << width << " and " << height << " instead of " << model.widthPosition() << " and "
+            << model.heightPosition();
+        return out.str();
+    }
+    const QString caption = window.Label2->text();
+    const QString fromSliders = QString::number(int(width)) + QLatin1Char('x') + QString::number(int(height));
+    if (caption != model.caption() || (!caption.isEmpty() && caption != fromSliders))
+        return "the size caption reads '" + caption.toStdString() + "' instead of '"
+               + model.caption().toStdString() + "'";
+    if (Drawing != model.drawing() || PaintValue != model.paintValue()) {
+        out << "painting state " << Drawing << "/" << PaintValue << " instead of " << model.drawing() << "/"
+            << model.paintValue();
+        return out.str();
+    }
+    if (!(Font == model.document()))
+        return "the document differs: " + differenceBetween(Font, model.document());
+    FontDocument back;
+    back.FontFileName = Font.FontFileName;
+    back.WorkingDir = Font.WorkingDir;
+    if (!readFont(writeFont(Font), back).accepted())
+        return "the written document is refused by the reader";
+    if (!(back == asReadBack(Font)))
+        return "the written document reads back differently: " + differenceBetween(back, asReadBack(Font));
+    if (logLineCount(window.Memo) != model.logLines()) {
+        out << "the log has " << logLineCount(window.Memo) << " lines instead of " << model.logLines();
+        return out.str();
+    }
+    return {};
+}
+

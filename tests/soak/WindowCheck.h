@@ -1,0 +1,10 @@
+#pragma once
+
+#include "app/TForm1.h"
+#include "tests/soak/ShadowEditor.h"
+
+#include <string>
+
+// The first way in which the window, the painting state, the global document or the log differ
+// from what the model says, or empty when they all agree.
+std::string mismatchBetween(const TForm1& window, const ShadowEditor& model);
