@@ -1,5 +1,8 @@
 #include "controls/TiSlider.h"
 
+#include "controls/TiSliderAccessible.h"
+
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -68,6 +71,12 @@ TiSlider::TiSlider(QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::WheelFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Once per process, before anything can ask for this slider's accessible interface.
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&TiSliderAccessible::factory);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
 }
 
 void TiSlider::SetPosition(double position)
@@ -79,6 +88,11 @@ void TiSlider::SetPosition(double position)
         return;
     position_ = clamped;
     update();
+    // Before the handler, so that a change the handler makes in turn is announced after this one.
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, position_);
+        QAccessible::updateAccessibility(&event);
+    }
     if (OnPositionChange)
         OnPositionChange(this);
 }
