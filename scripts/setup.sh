@@ -1,12 +1,19 @@
 # Installs the Debian packages the editor and its tests need, only those that are missing.
-# Sourced by scripts/run and scripts/test; $1 is "run" or "test".
+# Sourced by the scripts; $1 is what they do: run, test, bench or fuzz. Each needs what the
+# editor needs to run, plus its own.
 
 run_packages="cmake g++ make qt6-base-dev fonts-liberation fonts-dejavu-core"
 test_packages="libgtest-dev xvfb xdotool x11-utils"
+bench_packages="libbenchmark-dev"
+fuzz_packages="clang libclang-rt-14-dev"
 
 install_missing_packages() {
     local wanted="$run_packages"
-    [ "$1" = test ] && wanted="$wanted $test_packages"
+    case "$1" in
+        test) wanted="$wanted $test_packages" ;;
+        bench) wanted="$wanted $bench_packages" ;;
+        fuzz) wanted="$wanted $fuzz_packages" ;;
+    esac
     local missing=""
     for package in $wanted; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
