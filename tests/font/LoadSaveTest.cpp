@@ -204,6 +204,16 @@ TEST_F(LoadSave, AFolderNameOpensTheFolderInsteadOfLoading)
     EXPECT_EQ(window->windowTitle(), AppTitle);
 }
 
+TEST_F(LoadSave, BothDialogsOfferFontFilesInEitherCase)
+{
+    writeWholeFile(pathOf(QStringLiteral("lower.dat")), writeFont(sampleFont(1)));
+    const auto open = answerNextFileDialog(pathOf(QStringLiteral("lower.dat")));
+    clickButton(window->Button1);
+    EXPECT_EQ(open->fileType, QStringLiteral("Dravik font files"));
+    EXPECT_EQ(Font.FontFileName, "lower.dat");
+    EXPECT_EQ(saveFontFile(QString())->fileType, QStringLiteral("Dravik font files"));
+}
+
 TEST_F(LoadSave, CancelledDialogsDoNothing)
 {
     answerNextFileDialog(QString());

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTimer>
@@ -19,7 +20,8 @@ void answerWhenOpen(const QString& path, const std::shared_ptr<ShownDialog>& sho
         return;
     }
     auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    *shown = {true, dialog->directory().absolutePath(), nameEdit->text()};
+    const auto* fileType = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    *shown = {true, dialog->directory().absolutePath(), nameEdit->text(), fileType->currentText()};
     if (path.isEmpty()) {
         dialog->reject();
         return;

@@ -9,6 +9,7 @@ struct ShownDialog {
     bool seen = false;
     QString folder;
     QString offeredName;
+    QString fileType;
 };
 
 // The file dialogs are modal: this arms a timer that answers the next one as the user would, by
