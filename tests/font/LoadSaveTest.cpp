@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -244,15 +245,46 @@ TEST_F(LoadSave, NamesWithoutAnExtensionGetDatAndBothDialogsFollowTheLastFolder)
     EXPECT_EQ(secondSave->offeredName, QStringLiteral("OUT.DAT"));
 }
 
-TEST_F(LoadSave, AFailedSaveLeavesTheOldFileAndSaysSo)
+TEST_F(LoadSave, ASaveThatCannotWriteLeavesTheFolderAsItWasAndSaysSo)
 {
-    const std::vector<std::uint8_t> old = writeFont(sampleFont(3));
-    writeWholeFile(pathOf(QStringLiteral("OLD.DAT")), old);
-    QFile::setPermissions(pathOf(QStringLiteral("OLD.DAT")), QFile::ReadOwner);
+    // As root the permission bits alone stop nothing, so these are refused by the editor itself.
+    struct Case {
+        const char* name;
+        QString target;
+        bool oldFileThere;
+        QFileDevice::Permissions filePermissions;
+        QFileDevice::Permissions folderPermissions;
+    };
+    const auto readable = QFile::ReadOwner | QFile::ReadGroup;
+    const auto openFolder = readable | QFile::WriteOwner | QFile::ExeOwner | QFile::ExeGroup;
+    const auto lockedFolder = readable | QFile::ExeOwner | QFile::ExeGroup;
+    const Case cases[] = {
+        {"read-only file", "ro/OLD.DAT", true, readable, openFolder},
+        {"new file in a read-only folder", "locked/NEW.DAT", false, readable, lockedFolder},
+        {"old file in a read-only folder", "locked2/OLD.DAT", true, readable | QFile::WriteOwner, lockedFolder},
+    };
     loadFontFile(writeFont(sampleFont(16)));
-    saveFontFile(pathOf(QStringLiteral("OLD.DAT")));
-    EXPECT_EQ(readWholeFile(pathOf(QStringLiteral("OLD.DAT"))), old);
-    EXPECT_EQ(logLines().mid(2), QStringList({QStringLiteral("Сохранение шрифта..."), QStringLiteral("Ошибка сохранения файла шрифта!")}));
+    const std::vector<std::uint8_t> old = writeFont(sampleFont(3));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = pathOf(c.target);
+        const QString folderPath = QFileInfo(path).absolutePath();
+        QDir().mkpath(folderPath);
+        if (c.oldFileThere) {
+            writeWholeFile(path, old);
+            QFile::setPermissions(path, c.filePermissions);
+        }
+        QFile::setPermissions(folderPath, c.folderPermissions);
+        const QStringList before = QDir(folderPath).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        const int linesBefore = logLines().size();
+        saveFontFile(path);
+        EXPECT_EQ(QDir(folderPath).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+        if (c.oldFileThere)
+            EXPECT_EQ(readWholeFile(path), old);
+        EXPECT_EQ(logLines().mid(linesBefore),
+                  QStringList({QStringLiteral("Сохранение шрифта..."), QStringLiteral("Ошибка сохранения файла шрифта!")}));
+        QFile::setPermissions(folderPath, openFolder);
+    }
 }
 
 TEST_F(LoadSave, ASaveThatRunsOutOfDiskLeavesTheOldFile)
