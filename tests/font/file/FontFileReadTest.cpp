@@ -12,16 +12,6 @@ constexpr std::size_t Limit = MaxFontFileSize + 1;
 
 class FontFileReadTest : public ScratchFolderTest {};
 
-struct SizeCase {
-    const char* name;
-    std::size_t size;
-};
-
-void PrintTo(const SizeCase& param, std::ostream* out)
-{
-    *out << param.name;
-}
-
 class FontFileReadSizeTest : public FontFileReadTest, public ::testing::WithParamInterface<SizeCase> {};
 
 // The reader refuses an oversized file by its size, so one byte beyond the limit has to arrive.

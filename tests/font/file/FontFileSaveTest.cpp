@@ -8,16 +8,6 @@ namespace {
 
 class FontFileSaveTest : public ScratchFolderTest {};
 
-struct SizeCase {
-    const char* name;
-    std::size_t size;
-};
-
-void PrintTo(const SizeCase& param, std::ostream* out)
-{
-    *out << param.name;
-}
-
 class FontFileSaveSizeTest : public FontFileSaveTest, public ::testing::WithParamInterface<SizeCase> {};
 
 // Sizes around the write chunk catch a lost or doubled last piece.

@@ -7,9 +7,11 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,17 @@ mode_t modeOf(const QString& path);
 using TreeSnapshot = std::map<std::string, std::string>;
 TreeSnapshot snapshotTree(const QString& root);
 std::string fileEntry(mode_t mode, const Bytes& bytes);
+
+// A file size for the parametrised cases, named in the test's name.
+struct SizeCase {
+    const char* name;
+    std::size_t size;
+};
+
+inline void PrintTo(const SizeCase& param, std::ostream* out)
+{
+    *out << param.name;
+}
 
 // A private folder for each test, and undo steps (unmount, unlock) that run before it is removed.
 // The umask is 022 throughout, so that new files are 0644 wherever the tests run.
