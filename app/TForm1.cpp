@@ -1,6 +1,5 @@
 #include "app/TForm1.h"
 
-#include "app/Globals.h"
 #include "app/Texts.h"
 #include "controls/TiLedMatrix.h"
 #include "controls/TiSlider.h"
@@ -92,8 +91,6 @@ QFileDialog* makeFileDialog(QWidget* parent, QFileDialog::AcceptMode mode)
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
-    Form1 = this;
-
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(379, 377);
@@ -203,16 +200,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     iLedMatrix->OnMouseMoveIndicator = [this](int row, int col) { iLedMatrixMouseMoveIndicator(row, col); };
     iLedMatrix->OnClickIndicator = [this](int row, int col) { iLedMatrixClickIndicator(row, col); };
 
-    Font.WorkingDir = QDir::toNativeSeparators(QDir::currentPath()).toStdString();
-    setWindowTitle(AppTitle);
-    QGuiApplication::setApplicationDisplayName(AppTitle);
+    Font.setFileName(QDir::toNativeSeparators(QDir::currentPath()).toStdString(), std::string());
+    setWindowTitle(Texts::AppTitle);
+    QGuiApplication::setApplicationDisplayName(Texts::AppTitle);
     Label2->clear();
 }
 
-TForm1::~TForm1()
-{
-    Form1 = nullptr;
-}
+TForm1::~TForm1() = default;
 
 void TForm1::FormShow()
 {

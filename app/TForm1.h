@@ -1,5 +1,7 @@
 #pragma once
 
+#include "font/FontDocument.h"
+
 #include <QWidget>
 
 class QFileDialog;
@@ -11,8 +13,7 @@ class QPushButton;
 class TiLedMatrix;
 class TiSlider;
 
-// The editor's one window. Its handlers are defined beside the subsystem they serve:
-// loading and saving in font/, glyph display, painting and the sliders in editor/.
+// The editor's one window. Its handlers are split by concern into the TForm1_*.cpp files beside it.
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -55,6 +56,13 @@ public:
 
     // The message log only ever grows by whole lines.
     void AppendToLog(const QString& line);
+
+    // The one open font, which every handler reads and changes.
+    FontDocument Font;
+    // True from a press of any button on the matrix until a release: movements paint meanwhile.
+    bool Drawing = false;
+    // What painting gives a pixel: on after a left press, off after a right press.
+    bool PaintValue = false;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -5,6 +5,9 @@
 // Every text the user reads in the window and the log, in one place.
 namespace Texts {
 
+// The program's title; never changed after start-up.
+inline const QString AppTitle = QStringLiteral("Dravik - Font Editor");
+
 inline const QString LoadButton = QStringLiteral("Загрузить");
 inline const QString SaveButton = QStringLiteral("Сохранить");
 inline const QString MatrixCaption = QStringLiteral("Матрица:");

@@ -1,4 +1,3 @@
-#include "app/Globals.h"
 #include "app/TApplication.h"
 #include "app/TForm1.h"
 
@@ -12,10 +11,8 @@ int main(int argc, char** argv)
         window.show();
         application.exec();
     } catch (const std::exception& error) {
-        Form1 = nullptr;
         TApplication::ShowException(QString::fromUtf8(error.what()));
     } catch (...) {
-        Form1 = nullptr;
         TApplication::ShowException(QString());
     }
     // The editor has no failure exit: whatever happened was shown to the user.

@@ -43,42 +43,41 @@ FontReadResult readFont(std::span<const std::uint8_t> bytes, FontDocument& docum
     if (!result.accepted())
         return result;
 
-    // The only step that can throw comes first, so a failed allocation leaves the document as it was.
+    // Everything is read aside first, so a failed allocation leaves the document as it was.
     std::vector<std::uint8_t> trailer(bytes.begin() + std::ptrdiff_t(result.ExpectedSize), bytes.end());
+    GlyphTable table{};
 
     const int height = result.Height;
     std::size_t offset = HeaderSize;
     for (int i = 0; i < GlyphCount; ++i) {
-        GlyphRecord& glyph = document.FontTable[std::size_t(i)];
+        GlyphRecord& glyph = table[std::size_t(i)];
         glyph.Code = std::uint16_t(FirstCode + i);
         glyph.Width = bytes[1 + std::size_t(i)];
-        // Rows the font does not store must not keep pixels of the previous font.
-        glyph.Rows.fill(0);
+        // Rows the font does not store stay off, so no pixel of the previous font survives.
         for (int row = 0; row < height; ++row, offset += RowSize)
             glyph.Rows[std::size_t(row)] = std::uint32_t(bytes[offset]) | (std::uint32_t(bytes[offset + 1]) << 8);
     }
-    document.FontHeight = std::uint8_t(height);
-    document.TrailerBuffer = std::move(trailer);
+    document.replaceFont(table, std::uint8_t(height), std::move(trailer));
     return result;
 }
 
 std::vector<std::uint8_t> writeFont(const FontDocument& document)
 {
     // A height beyond the slots is written as 16, so that the height byte always matches the rows that follow.
-    const int height = std::min<int>(document.FontHeight, MaxFontHeight);
+    const int height = std::min<int>(document.FontHeight(), MaxFontHeight);
 
     std::vector<std::uint8_t> bytes;
-    bytes.reserve(fontSizeWithoutTrailer(height) + document.TrailerBuffer.size());
+    bytes.reserve(fontSizeWithoutTrailer(height) + document.TrailerCount());
     bytes.push_back(std::uint8_t(height));
-    for (const GlyphRecord& glyph : document.FontTable)
+    for (const GlyphRecord& glyph : document.FontTable())
         bytes.push_back(glyph.Width);
-    for (const GlyphRecord& glyph : document.FontTable) {
+    for (const GlyphRecord& glyph : document.FontTable()) {
         for (int row = 0; row < height; ++row) {
             const std::uint32_t word = glyph.Rows[std::size_t(row)];
             bytes.push_back(std::uint8_t(word));
             bytes.push_back(std::uint8_t(word >> 8));
         }
     }
-    bytes.insert(bytes.end(), document.TrailerBuffer.begin(), document.TrailerBuffer.end());
+    bytes.insert(bytes.end(), document.TrailerBuffer().begin(), document.TrailerBuffer().end());
     return bytes;
 }

@@ -1,4 +1,4 @@
-#include "app/Globals.h"
+#include "app/TForm1.h"
 #include "app/TApplication.h"
 #include "app/TForm1.h"
 

@@ -1,4 +1,5 @@
-#include "app/Globals.h"
+#include "app/TForm1.h"
+#include "app/Texts.h"
 #include "controls/TiLedMatrix.h"
 #include "controls/TiSlider.h"
 #include "tests/support/WindowFixture.h"
@@ -89,7 +90,7 @@ TEST_F(WindowLayout, MatrixShrinksToTenPixelCellsBeforeItIsSeen)
 TEST_F(WindowLayout, StartsWithTitleEmptyLabelsAndTheDesignedSliders)
 {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Dravik - Font Editor"));
-    EXPECT_EQ(QGuiApplication::applicationDisplayName(), AppTitle);
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), Texts::AppTitle);
     EXPECT_TRUE(window->Label2->text().isEmpty());
     EXPECT_TRUE(window->Memo->toPlainText().isEmpty());
     EXPECT_EQ(window->FontMatrixList->count(), 0);
@@ -99,7 +100,7 @@ TEST_F(WindowLayout, StartsWithTitleEmptyLabelsAndTheDesignedSliders)
     for (int row = 0; row < 16; ++row)
         for (int col = 0; col < 16; ++col)
             ASSERT_FALSE(window->iLedMatrix->GetIndicatorActive(row, col));
-    EXPECT_EQ(Font.WorkingDir, QDir::currentPath().toStdString());
+    EXPECT_EQ(window->Font.WorkingDir(), QDir::currentPath().toStdString());
 }
 
 TEST_F(WindowLayout, FocusStartsOnSaveAndTabWalksTheDesignedOrder)

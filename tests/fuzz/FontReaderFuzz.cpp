@@ -23,18 +23,17 @@ void require(bool holds, const char* what)
 // Nothing in it is zero, so that any field a read forgets to set, or sets on refusal, stands out.
 FontDocument makePatternedDocument()
 {
-    FontDocument document;
-    for (std::size_t i = 0; i < document.FontTable.size(); ++i) {
-        GlyphRecord& glyph = document.FontTable[i];
+    GlyphTable table{};
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        GlyphRecord& glyph = table[i];
         glyph.Code = std::uint16_t(0x5A00 + i);
         glyph.Width = std::uint8_t(0xC3 ^ i);
         for (std::size_t row = 0; row < glyph.Rows.size(); ++row)
             glyph.Rows[row] = 0xA5A50000u | std::uint32_t(i << 4 | row) | 0x8000u;
     }
-    document.FontHeight = 13;
-    document.TrailerBuffer = {0xDE, 0xAD, 0xBE, 0xEF, 0x00, 0x01};
-    document.FontFileName = "PATTERN.DAT";
-    document.WorkingDir = "/pattern/dir";
+    FontDocument document;
+    document.replaceFont(table, 13, {0xDE, 0xAD, 0xBE, 0xEF, 0x00, 0x01});
+    document.setFileName("/pattern/dir", "PATTERN.DAT");
     return document;
 }
 
@@ -46,12 +45,12 @@ const FontDocument& patternedDocument()
 
 bool holdsOnlyTheFontsRows(const FontDocument& document)
 {
-    for (std::size_t i = 0; i < document.FontTable.size(); ++i) {
-        const GlyphRecord& glyph = document.FontTable[i];
+    for (std::size_t i = 0; i < document.FontTable().size(); ++i) {
+        const GlyphRecord& glyph = document.FontTable()[i];
         if (glyph.Code != std::size_t(FirstCode) + i)
             return false;
         for (std::size_t row = 0; row < glyph.Rows.size(); ++row) {
-            const std::uint32_t limit = row < std::size_t(document.FontHeight) ? 0xFFFFu : 0u;
+            const std::uint32_t limit = row < std::size_t(document.FontHeight()) ? 0xFFFFu : 0u;
             if (glyph.Rows[row] > limit)
                 return false;
         }
@@ -76,8 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     require(result.Height <= MaxFontHeight && size >= result.ExpectedSize && size <= MaxFontFileSize,
             "accepted a file it should refuse");
-    require(document.FontHeight == result.Height, "the height differs from the height byte");
-    require(document.FontFileName == before.FontFileName && document.WorkingDir == before.WorkingDir,
+    require(document.FontHeight() == result.Height, "the height differs from the height byte");
+    require(document.FontFileName() == before.FontFileName() && document.WorkingDir() == before.WorkingDir(),
             "reading changed the file name or the working folder");
     require(holdsOnlyTheFontsRows(document), "codes or rows beyond the height were not rewritten");
 

@@ -285,7 +285,7 @@ Action ActionGenerator::load()
     } else if (roll < 75) {
         action.file = Action::File::Truncated;
         action.name = QStringLiteral("CUT.DAT");
-        const FontDocument font = randomFont();
+        const ShadowFont font = randomFont();
         action.bytes = fontFileBytes(font);
         action.bytes.resize(std::size_t(pick(0, 95 + 188 * font.FontHeight - 1)));
     } else if (roll < 83) {
@@ -326,9 +326,9 @@ Action ActionGenerator::save()
     return action;
 }
 
-FontDocument ActionGenerator::randomFont()
+ShadowFont ActionGenerator::randomFont()
 {
-    FontDocument font;
+    ShadowFont font;
     const int heightRoll = pick(0, 9);
     font.FontHeight = std::uint8_t(heightRoll == 0 ? 0 : heightRoll == 1 ? 16 : heightRoll == 2 ? 1 : pick(0, 16));
     for (int i = 0; i < GlyphCount; ++i) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "font/FontDocument.h"
+#include "tests/soak/ShadowEditor.h"
 #include "tests/soak/ShadowEditor.h"
 
 #include <QPoint>
@@ -34,7 +34,7 @@ struct Action {
     // The file in the scratch folder, and for a load what it holds.
     QString name;
     std::vector<std::uint8_t> bytes;
-    std::optional<FontDocument> font;
+    std::optional<ShadowFont> font;
 
     std::string describe() const;
 };
@@ -73,7 +73,7 @@ private:
     Action held();
     Action load();
     Action save();
-    FontDocument randomFont();
+    ShadowFont randomFont();
 
     std::mt19937_64 random_;
     WindowGeometry geometry_;

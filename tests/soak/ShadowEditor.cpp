@@ -219,7 +219,7 @@ void ShadowEditor::positionChanged(Slider& s)
     setPosition(s, std::trunc(s.position));
 }
 
-void ShadowEditor::loaded(const FontDocument& file, const std::string& name, const std::string& folder)
+void ShadowEditor::loaded(const ShadowFont& file, const std::string& name, const std::string& folder)
 {
     document_ = asReadBack(file);
     document_.FontFileName = name;
@@ -230,7 +230,7 @@ void ShadowEditor::loaded(const FontDocument& file, const std::string& name, con
     logLines_ += 2;
 }
 
-std::vector<std::uint8_t> fontFileBytes(const FontDocument& font)
+std::vector<std::uint8_t> fontFileBytes(const ShadowFont& font)
 {
     std::vector<std::uint8_t> bytes{font.FontHeight};
     for (const GlyphRecord& glyph : font.FontTable)
@@ -244,7 +244,21 @@ std::vector<std::uint8_t> fontFileBytes(const FontDocument& font)
     return bytes;
 }
 
-FontDocument asReadBack(FontDocument font)
+ShadowFont shadowOf(const FontDocument& document)
+{
+    return {document.FontTable(), document.FontHeight(), document.TrailerBuffer(), document.FontFileName(),
+            document.WorkingDir()};
+}
+
+FontDocument documentOf(const ShadowFont& font)
+{
+    FontDocument document;
+    document.replaceFont(font.FontTable, font.FontHeight, font.TrailerBuffer);
+    document.setFileName(font.WorkingDir, font.FontFileName);
+    return document;
+}
+
+ShadowFont asReadBack(ShadowFont font)
 {
     for (int i = 0; i < GlyphCount; ++i) {
         font.FontTable[i].Code = std::uint16_t(FirstCode + i);
@@ -254,7 +268,7 @@ FontDocument asReadBack(FontDocument font)
     return font;
 }
 
-std::string differenceBetween(const FontDocument& actual, const FontDocument& expected)
+std::string differenceBetween(const ShadowFont& actual, const ShadowFont& expected)
 {
     std::ostringstream out;
     if (actual.FontHeight != expected.FontHeight)

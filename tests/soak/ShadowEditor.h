@@ -11,6 +11,18 @@
 #include <string>
 #include <vector>
 
+// The soak's own plain copy of a font, kept apart from the document class it checks.
+struct ShadowFont {
+    GlyphTable FontTable{};
+    std::uint8_t FontHeight = 0;
+    std::vector<std::uint8_t> TrailerBuffer;
+    std::string FontFileName;
+    std::string WorkingDir;
+
+    std::size_t TrailerCount() const { return TrailerBuffer.size(); }
+    bool operator==(const ShadowFont&) const = default;
+};
+
 // What a press at a point of the window lands on, as far as the soak is concerned.
 enum class Target { Matrix, WidthSlider, HeightSlider, Inert };
 
@@ -42,10 +54,10 @@ public:
     void sliderKey(Target slider, int key);
     void sliderWheel(Target slider, QPoint angleDelta, bool inverted);
 
-    void loaded(const FontDocument& file, const std::string& name, const std::string& folder);
+    void loaded(const ShadowFont& file, const std::string& name, const std::string& folder);
     void logged(int lines) { logLines_ += lines; }
 
-    const FontDocument& document() const { return document_; }
+    const ShadowFont& document() const { return document_; }
     bool listFilled() const { return listFilled_; }
     int selected() const { return selected_; }
     double widthPosition() const { return width_.position; }
@@ -81,7 +93,7 @@ private:
     void positionChanged(Slider& s);
 
     Placement placement_;
-    FontDocument document_;
+    ShadowFont document_;
     bool listFilled_ = false;
     int selected_ = -1;
     Slider width_{Target::WidthSlider, 1.0};
@@ -98,10 +110,14 @@ private:
 };
 
 // The bytes of a font file holding the document, written here independently of the editor.
-std::vector<std::uint8_t> fontFileBytes(const FontDocument& font);
+std::vector<std::uint8_t> fontFileBytes(const ShadowFont& font);
 
 // What reading a file of the document gives: the rows it holds, the codes the reader sets.
-FontDocument asReadBack(FontDocument font);
+ShadowFont asReadBack(ShadowFont font);
 
-// The first difference between two documents, or empty when they are equal.
-std::string differenceBetween(const FontDocument& actual, const FontDocument& expected);
+// What the editor's document holds, in the soak's own terms, and back.
+ShadowFont shadowOf(const FontDocument& document);
+FontDocument documentOf(const ShadowFont& font);
+
+// The first difference between two fonts, or empty when they are equal.
+std::string differenceBetween(const ShadowFont& actual, const ShadowFont& expected);

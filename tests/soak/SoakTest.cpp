@@ -1,4 +1,4 @@
-#include "app/Globals.h"
+#include "app/TForm1.h"
 #include "app/Texts.h"
 #include "controls/TiLedMatrix.h"
 #include "controls/TiSlider.h"
@@ -69,7 +69,7 @@ protected:
     std::optional<ShadowEditor> model;
     std::optional<WindowGeometry> geometry;
     // What each file saved so far holds, for loading it again.
-    std::map<QString, FontDocument> saved;
+    std::map<QString, ShadowFont> saved;
 };
 
 void Soak::SetUp()
@@ -87,7 +87,7 @@ void Soak::SetUp()
     TForm1* form = window.get();
     const Placement placement{matrix->mapTo(form, QPoint(0, 0)), window->iSlider->mapTo(form, QPoint(0, 0)),
                               window->iSliderY->mapTo(form, QPoint(0, 0)), window->iSlider->pixelsPerUnit()};
-    model.emplace(placement, Font.WorkingDir);
+    model.emplace(placement, window->Font.WorkingDir());
     const std::array<const QWidget*, 8> inert{window->Panel1, window->Panel2, window->Panel3, window->Panel4,
                                               window->Panel5, window->Label2, window->Label3, window->imgLetter};
     geometry = WindowGeometry{
@@ -277,7 +277,7 @@ std::string Soak::save(const Action& action)
     const auto bytes = bytesOf(path);
     if (!bytes)
         return "the save left no readable file";
-    if (*bytes != writeFont(model->document()))
+    if (*bytes != writeFont(documentOf(model->document())))
         return "the saved file differs from writeFont of the expected document";
     if (*bytes != fontFileBytes(model->document()))
         return "the saved file differs from the font file layout of the expected document";

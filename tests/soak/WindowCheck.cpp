@@ -1,9 +1,8 @@
 #include "tests/soak/WindowCheck.h"
 
-#include "app/Globals.h"
+#include "app/TForm1.h"
 #include "controls/TiLedMatrix.h"
 #include "controls/TiSlider.h"
-#include "editor/Painting.h"
 #include "font/FontFormat.h"
 
 #include <QLabel>
@@ -68,20 +67,20 @@ std::string mismatchBetween(const TForm1& window, const ShadowEditor& model)
     if (caption != model.caption() || (!caption.isEmpty() && caption != fromSliders))
         return "the size caption reads '" + caption.toStdString() + "' instead of '"
                + model.caption().toStdString() + "'";
-    if (Drawing != model.drawing() || PaintValue != model.paintValue()) {
-        out << "painting state " << Drawing << "/" << PaintValue << " instead of " << model.drawing() << "/"
+    if (window.Drawing != model.drawing() || window.PaintValue != model.paintValue()) {
+        out << "painting state " << window.Drawing << "/" << window.PaintValue << " instead of " << model.drawing() << "/"
             << model.paintValue();
         return out.str();
     }
-    if (!(Font == model.document()))
-        return "the document differs: " + differenceBetween(Font, model.document());
+    const ShadowFont shown = shadowOf(window.Font);
+    if (!(shown == model.document()))
+        return "the document differs: " + differenceBetween(shown, model.document());
     FontDocument back;
-    back.FontFileName = Font.FontFileName;
-    back.WorkingDir = Font.WorkingDir;
-    if (!readFont(writeFont(Font), back).accepted())
+    back.setFileName(window.Font.WorkingDir(), window.Font.FontFileName());
+    if (!readFont(writeFont(window.Font), back).accepted())
         return "the written document is refused by the reader";
-    if (!(back == asReadBack(Font)))
-        return "the written document reads back differently: " + differenceBetween(back, asReadBack(Font));
+    if (!(shadowOf(back) == asReadBack(shown)))
+        return "the written document reads back differently: " + differenceBetween(shadowOf(back), asReadBack(shown));
     if (logLineCount(window.Memo) != model.logLines()) {
         out << "the log has " << logLineCount(window.Memo) << " lines instead of " << model.logLines();
         return out.str();

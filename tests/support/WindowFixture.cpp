@@ -1,8 +1,7 @@
 #include "tests/support/WindowFixture.h"
 
-#include "app/Globals.h"
+#include "app/TForm1.h"
 #include "controls/TiLedMatrix.h"
-#include "editor/Painting.h"
 #include "font/FontFormat.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/TestFiles.h"
@@ -16,9 +15,6 @@
 void WindowFixture::SetUp()
 {
     ASSERT_TRUE(folder.isValid());
-    Font = FontDocument{};
-    Drawing = false;
-    PaintValue = false;
     window = std::make_unique<TForm1>();
     window->show();
     window->activateWindow();
@@ -78,16 +74,18 @@ bool WindowFixture::previewShows(int row, int col) const
 
 FontDocument sampleFont(int height, std::size_t trailerSize)
 {
-    FontDocument font;
-    font.FontHeight = std::uint8_t(height);
+    GlyphTable table{};
     for (int i = 0; i < GlyphCount; ++i) {
-        GlyphRecord& glyph = font.FontTable[i];
+        GlyphRecord& glyph = table[i];
         glyph.Code = std::uint16_t(FirstCode + i);
         glyph.Width = std::uint8_t(1 + i % 16);
         for (int row = 0; row < height; ++row)
             glyph.Rows[row] = std::uint16_t((i * 2654435761u + row * 40503u) >> 7);
     }
+    std::vector<std::uint8_t> trailer;
     for (std::size_t k = 0; k < trailerSize; ++k)
-        font.TrailerBuffer.push_back(std::uint8_t(k * 7 + 3));
+        trailer.push_back(std::uint8_t(k * 7 + 3));
+    FontDocument font;
+    font.replaceFont(table, std::uint8_t(height), std::move(trailer));
     return font;
 }

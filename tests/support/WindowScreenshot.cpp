@@ -19,13 +19,13 @@ namespace {
 FontDocument demoFont()
 {
     FontDocument font;
-    font.FontHeight = 12;
+    font.setHeight(12);
     const std::uint16_t letterA[] = {0x0000, 0x0FF0, 0x1818, 0x300C, 0x300C, 0x300C,
                                      0x3FFC, 0x300C, 0x300C, 0x300C, 0x300C, 0x0000};
     for (int i = 0; i < GlyphCount; ++i) {
-        font.FontTable[i].Width = std::uint8_t(8 + i % 8);
+        font.setWidth(i, std::uint8_t(8 + i % 8));
         for (int row = 0; row < 12; ++row)
-            font.FontTable[i].Rows[row] = i == 'A' - FirstCode ? letterA[row] : std::uint16_t(0x8000u >> (i % 16));
+            font.setRow(i, row, i == 'A' - FirstCode ? letterA[row] : std::uint16_t(0x8000u >> (i % 16)));
     }
     return font;
 }

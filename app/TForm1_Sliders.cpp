@@ -1,4 +1,3 @@
-#include "app/Globals.h"
 #include "app/TForm1.h"
 #include "controls/TiSlider.h"
 
@@ -25,7 +24,7 @@ void TForm1::iSliderPositionChange(TiSlider*)
     const int glyph = selectedGlyph();
     // Only the user's own move is an edit: showing a glyph leaves even an odd stored width alone.
     if (glyph >= 0 && !ShowingGlyph)
-        Font.FontTable[glyph].Width = std::uint8_t(wholePosition(iSlider));
+        Font.setWidth(glyph, std::uint8_t(wholePosition(iSlider)));
     // A fractional position re-enters this handler once with the whole value.
     iSlider->SetPosition(wholePosition(iSlider));
 }
@@ -34,6 +33,6 @@ void TForm1::iSliderYPositionChange(TiSlider*)
 {
     Label2->setText(sizeCaption(iSlider, iSliderY));
     if (!ShowingGlyph)
-        Font.FontHeight = std::uint8_t(wholePosition(iSliderY));
+        Font.setHeight(std::uint8_t(wholePosition(iSliderY)));
     iSliderY->SetPosition(wholePosition(iSliderY));
 }

@@ -1,4 +1,4 @@
-#include "app/Globals.h"
+#include "app/TForm1.h"
 #include "app/Texts.h"
 #include "controls/TiLedMatrix.h"
 #include "controls/TiSlider.h"
@@ -41,12 +41,12 @@ TEST_F(LoadSave, LoadingNamesTheFileListsTheGlyphsAndShowsTheFirst)
     // Offscreen the window is not made active again after the dialog, so ask the window itself.
     EXPECT_EQ(window->focusWidget(), window->FontMatrixList);
 
-    EXPECT_EQ(Font.FontFileName, "MYFONT.DAT");
-    EXPECT_EQ(Font.WorkingDir, QDir(folder.path()).absolutePath().toStdString());
-    EXPECT_EQ(Font.FontTable[32].Code, 65);
-    EXPECT_EQ(Font.TrailerBuffer, font.TrailerBuffer);
+    EXPECT_EQ(window->Font.FontFileName(), "MYFONT.DAT");
+    EXPECT_EQ(window->Font.WorkingDir(), QDir(folder.path()).absolutePath().toStdString());
+    EXPECT_EQ(window->Font.FontTable()[32].Code, 65);
+    EXPECT_EQ(window->Font.TrailerBuffer(), font.TrailerBuffer());
     for (int col = 0; col < 16; ++col)
-        EXPECT_EQ(matrixShows(0, col), (font.FontTable[0].Rows[0] & (0x8000u >> col)) != 0);
+        EXPECT_EQ(matrixShows(0, col), (font.FontTable()[0].Rows[0] & (0x8000u >> col)) != 0);
     const auto saveDialog = saveFontFile(QString());
     EXPECT_EQ(saveDialog->folder, folder.path());
     EXPECT_EQ(saveDialog->offeredName, QStringLiteral("MYFONT.DAT"));
@@ -55,7 +55,7 @@ TEST_F(LoadSave, LoadingNamesTheFileListsTheGlyphsAndShowsTheFirst)
 TEST_F(LoadSave, EditsReachTheSavedFileByteForByte)
 {
     FontDocument expected = sampleFont(8, 9000);
-    expected.FontTable[0].Rows[1] = 0;
+    expected.setRow(0, 1, 0);
     loadFontFile(writeFont(expected));
 
     const QPoint cell = cellCentre(1, 4);
@@ -67,15 +67,15 @@ TEST_F(LoadSave, EditsReachTheSavedFileByteForByte)
     QTest::keyClick(window->iSliderY, Qt::Key_Up);
     saveFontFile(pathOf(QStringLiteral("EDITED.DAT")));
 
-    expected.FontTable[0].Rows[1] = 0x0800;
-    expected.FontTable[0].Width = 16;
-    expected.FontHeight = 10;
+    expected.setRow(0, 1, 0x0800);
+    expected.setWidth(0, 16);
+    expected.setHeight(10);
     EXPECT_EQ(readWholeFile(pathOf(QStringLiteral("EDITED.DAT"))), writeFont(expected));
     EXPECT_EQ(readWholeFile(pathOf(QStringLiteral("EDITED.DAT"))).size(), 1975u + 9000u);
     EXPECT_EQ(logLines().mid(2), QStringList({QStringLiteral("Сохранение шрифта..."), QStringLiteral("Сохранение шрифта завершено.")}));
     // A save does not rename the document.
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Dravik - Font Editor {FONT.DAT}"));
-    EXPECT_EQ(Font.FontFileName, "FONT.DAT");
+    EXPECT_EQ(window->Font.FontFileName(), "FONT.DAT");
 }
 
 TEST_F(LoadSave, LoadThenSaveWithoutEditsGivesTheSameFile)
@@ -90,7 +90,7 @@ TEST_F(LoadSave, LoadThenSaveWithoutEditsGivesTheSameFile)
                           Case{"wide first glyph, tall font", 16, 255, 8193}, Case{"long trailer", 3, 7, 20000}}) {
         SCOPED_TRACE(c.name);
         FontDocument font = sampleFont(c.height, c.trailer);
-        font.FontTable[0].Width = c.firstWidth;
+        font.setWidth(0, c.firstWidth);
         const std::vector<std::uint8_t> bytes = writeFont(font);
         loadFontFile(bytes);
         saveFontFile(pathOf(QStringLiteral("COPY.DAT")));
@@ -117,7 +117,7 @@ TEST_F(LoadSave, ALowerSecondFontKeepsNoRowsOfTheFirst)
     loadFontFile(writeFont(sampleFont(16)), QStringLiteral("TALL.DAT"));
     const FontDocument low = sampleFont(4);
     loadFontFile(writeFont(low), QStringLiteral("LOW.DAT"));
-    for (const GlyphRecord& glyph : Font.FontTable)
+    for (const GlyphRecord& glyph : window->Font.FontTable())
         for (int row = 4; row < 16; ++row)
             ASSERT_EQ(glyph.Rows[row], 0u);
     QTest::keyClick(window->FontMatrixList, Qt::Key_End);
@@ -130,7 +130,7 @@ TEST_F(LoadSave, SavingOverTheLoadedFileAndLoadingItAgainShowsTheEdit)
     loadFontFile(writeFont(sampleFont(6)));
     QTest::mouseClick(window->iLedMatrix, Qt::RightButton, {}, cellCentre(0, 0));
     QTest::mouseClick(window->iLedMatrix, Qt::LeftButton, {}, cellCentre(0, 1));
-    const std::vector<std::uint8_t> edited = writeFont(Font);
+    const std::vector<std::uint8_t> edited = writeFont(window->Font);
     saveFontFile(pathOf(QStringLiteral("FONT.DAT")));
     EXPECT_EQ(readWholeFile(pathOf(QStringLiteral("FONT.DAT"))), edited);
     answerNextFileDialog(pathOf(QStringLiteral("FONT.DAT")));
@@ -146,7 +146,7 @@ TEST_F(LoadSave, AReadOnlyFontFileLoads)
     QFile::setPermissions(pathOf(QStringLiteral("RO.DAT")), QFile::ReadOwner | QFile::ReadGroup);
     answerNextFileDialog(pathOf(QStringLiteral("RO.DAT")));
     clickButton(window->Button1);
-    EXPECT_EQ(writeFont(Font), bytes);
+    EXPECT_EQ(writeFont(window->Font), bytes);
     EXPECT_EQ(logLines().last(), QStringLiteral("Загрузка шрифта завершена."));
 }
 
@@ -154,7 +154,7 @@ TEST_F(LoadSave, ARefusedLoadChangesNothing)
 {
     loadFontFile(writeFont(sampleFont(8)), QStringLiteral("GOOD.DAT"));
     QTest::keyClick(window->FontMatrixList, Qt::Key_Down);
-    const FontDocument before = Font;
+    const FontDocument before = window->Font;
     const QString title = window->windowTitle();
 
     std::vector<std::uint8_t> tall = writeFont(sampleFont(8));
@@ -184,7 +184,7 @@ TEST_F(LoadSave, ARefusedLoadChangesNothing)
         answerNextFileDialog(pathOf(c.file));
         clickButton(window->Button1);
         EXPECT_EQ(logLines().mid(linesBefore), QStringList(c.line));
-        EXPECT_EQ(Font, before);
+        EXPECT_EQ(window->Font, before);
         EXPECT_EQ(window->windowTitle(), title);
         EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("{GOOD.DAT}"));
         EXPECT_EQ(window->FontMatrixList->count(), GlyphCount);
@@ -202,7 +202,7 @@ TEST_F(LoadSave, AFolderNameOpensTheFolderInsteadOfLoading)
     clickButton(window->Button1);
     EXPECT_EQ(inFolder->folder, pathOf(QStringLiteral("FOLDER.DAT")));
     EXPECT_TRUE(logLines().isEmpty());
-    EXPECT_EQ(window->windowTitle(), AppTitle);
+    EXPECT_EQ(window->windowTitle(), Texts::AppTitle);
 }
 
 TEST_F(LoadSave, BothDialogsOfferFontFilesInEitherCase)
@@ -211,7 +211,7 @@ TEST_F(LoadSave, BothDialogsOfferFontFilesInEitherCase)
     const auto open = answerNextFileDialog(pathOf(QStringLiteral("lower.dat")));
     clickButton(window->Button1);
     EXPECT_EQ(open->fileType, QStringLiteral("Dravik font files"));
-    EXPECT_EQ(Font.FontFileName, "lower.dat");
+    EXPECT_EQ(window->Font.FontFileName(), "lower.dat");
     EXPECT_EQ(saveFontFile(QString())->fileType, QStringLiteral("Dravik font files"));
 }
 
@@ -222,7 +222,7 @@ TEST_F(LoadSave, CancelledDialogsDoNothing)
     answerNextFileDialog(QString());
     clickButton(window->Button2);
     EXPECT_TRUE(logLines().isEmpty());
-    EXPECT_EQ(window->windowTitle(), AppTitle);
+    EXPECT_EQ(window->windowTitle(), Texts::AppTitle);
 }
 
 TEST_F(LoadSave, NamesWithoutAnExtensionGetDatAndBothDialogsFollowTheLastFolder)
@@ -233,7 +233,7 @@ TEST_F(LoadSave, NamesWithoutAnExtensionGetDatAndBothDialogsFollowTheLastFolder)
     const auto firstOpen = answerNextFileDialog(sub + QStringLiteral("/BARE"));
     clickButton(window->Button1);
     EXPECT_EQ(firstOpen->folder, QDir::currentPath());
-    EXPECT_EQ(Font.FontFileName, "BARE.DAT");
+    EXPECT_EQ(window->Font.FontFileName(), "BARE.DAT");
     EXPECT_EQ(saveFontFile(pathOf(QStringLiteral("OUT")))->folder, sub);
     EXPECT_TRUE(QFile::exists(pathOf(QStringLiteral("OUT.DAT"))));
 
@@ -279,8 +279,9 @@ TEST_F(LoadSave, ASaveThatCannotWriteLeavesTheFolderAsItWasAndSaysSo)
         const int linesBefore = logLines().size();
         saveFontFile(path);
         EXPECT_EQ(QDir(folderPath).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
-        if (c.oldFileThere)
+        if (c.oldFileThere) {
             EXPECT_EQ(readWholeFile(path), old);
+        }
         EXPECT_EQ(logLines().mid(linesBefore),
                   QStringList({QStringLiteral("Сохранение шрифта..."), QStringLiteral("Ошибка сохранения файла шрифта!")}));
         QFile::setPermissions(folderPath, openFolder);

@@ -1,7 +1,6 @@
-#include "app/Globals.h"
 #include "app/Texts.h"
 #include "app/TForm1.h"
-#include "font/FontFile.h"
+#include "fontfile/FontFile.h"
 #include "font/FontFormat.h"
 
 #include <QDir>
@@ -57,11 +56,10 @@ void TForm1::Button1Click()
     }
 
     const QFileInfo file(path);
-    Font.WorkingDir = QDir::toNativeSeparators(file.absolutePath()).toStdString();
-    Font.FontFileName = file.fileName().toStdString();
-    const QString name = QString::fromStdString(Font.FontFileName);
+    Font.setFileName(QDir::toNativeSeparators(file.absolutePath()).toStdString(), file.fileName().toStdString());
+    const QString name = QString::fromStdString(Font.FontFileName());
     QGuiApplication::setApplicationDisplayName(QLatin1Char('{') + name + QLatin1Char('}'));
-    Form1->setWindowTitle(AppTitle + QStringLiteral(" {") + name + QLatin1Char('}'));
+    setWindowTitle(Texts::AppTitle + QStringLiteral(" {") + name + QLatin1Char('}'));
     AppendToLog(Texts::LoadStarted);
     {
         const QSignalBlocker blocker(FontMatrixList);

@@ -1,4 +1,3 @@
-#include "app/Globals.h"
 #include "app/TForm1.h"
 #include "controls/TiLedMatrix.h"
 #include "controls/TiSlider.h"
@@ -32,31 +31,23 @@ void TForm1::FontMatrixListClick()
     if (glyph < 0)
         return;
 
-    QImage preview(32, 32, QImage::Format_RGB32);
-    for (int row = 0; row < iLedMatrix->RowCount(); ++row)
-        for (int col = 0; col < iLedMatrix->ColCount(); ++col) {
-            paintBlock(preview, col, row, PixelOff);
-            iLedMatrix->SetIndicatorActive(row, col, false);
-        }
-
-    const GlyphRecord& record = Font.FontTable[glyph];
+    const GlyphRecord& record = Font.glyph(glyph);
     {
         // Moving the sliders to what is stored must not store anything back.
         const bool wasShowing = ShowingGlyph;
         ShowingGlyph = true;
         iSlider->SetPosition(double(record.Width));
-        iSliderY->SetPosition(double(Font.FontHeight));
+        iSliderY->SetPosition(double(Font.FontHeight()));
         ShowingGlyph = wasShowing;
     }
 
-    for (int row = 0; row < GlyphRowSlots; ++row) {
-        std::uint32_t mask = 0x8000;
-        for (int col = 0; col < 16; ++col) {
-            const bool on = (record.Rows[row] & mask) != 0;
+    // An indicator set to the state it has already does nothing, so only changed cells are redrawn.
+    QImage preview(32, 32, QImage::Format_RGB32);
+    for (int row = 0; row < GlyphRowSlots; ++row)
+        for (int col = 0; col < GlyphColumns; ++col) {
+            const bool on = record.pixel(row, col);
             iLedMatrix->SetIndicatorActive(row, col, on);
             paintBlock(preview, col, row, on ? PixelOn : PixelOff);
-            mask >>= 1;
         }
-    }
     imgLetter->setPixmap(QPixmap::fromImage(preview));
 }

@@ -38,18 +38,17 @@ inline std::vector<std::uint8_t> blankFont(int height, std::size_t trailerSize =
 // so that a field left behind or wrongly cleared by a read shows up.
 inline FontDocument patternedDocument()
 {
-    FontDocument document;
-    for (std::size_t i = 0; i < document.FontTable.size(); ++i) {
-        GlyphRecord& glyph = document.FontTable[i];
+    GlyphTable table{};
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        GlyphRecord& glyph = table[i];
         glyph.Code = std::uint16_t(1000 + i);
         glyph.Width = std::uint8_t(200 + i % 50);
         for (std::size_t row = 0; row < glyph.Rows.size(); ++row)
             glyph.Rows[row] = 0xA5A50000u | std::uint32_t(i * 16 + row + 1);
     }
-    document.FontHeight = 12;
-    document.TrailerBuffer = {0xDE, 0xAD, 0xBE, 0xEF};
-    document.FontFileName = "OLD.DAT";
-    document.WorkingDir = "/fonts/old";
+    FontDocument document;
+    document.replaceFont(table, 12, {0xDE, 0xAD, 0xBE, 0xEF});
+    document.setFileName("/fonts/old", "OLD.DAT");
     return document;
 }
 

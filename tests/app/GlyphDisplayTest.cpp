@@ -1,4 +1,4 @@
-#include "app/Globals.h"
+#include "app/TForm1.h"
 #include "controls/TiLedMatrix.h"
 #include "controls/TiSlider.h"
 #include "font/FontFormat.h"
@@ -22,10 +22,10 @@ void clickGlyph(QListWidget* list, int index)
 TEST_F(GlyphDisplay, ShowsEveryPixelOfTheSelectedGlyphOnTheMatrixAndThePreview)
 {
     FontDocument font = sampleFont(16);
-    font.FontTable[0].Rows = {};
-    font.FontTable[0].Rows[0] = 0x8001;
-    font.FontTable[1].Width = 5;
-    font.FontTable[1].Rows[3] = 0x07FF;  // pixels right of the width stay visible
+    font.setGlyph(0, GlyphRecord{});
+    font.setRow(0, 0, 0x8001);
+    font.setWidth(1, 5);
+    font.setRow(1, 3, 0x07FF);  // pixels right of the width stay visible
     loadFontFile(writeFont(font));
 
     for (int col = 0; col < 16; ++col) {
@@ -58,8 +58,8 @@ TEST_F(GlyphDisplay, ArrowKeysInTheListRedrawLikeAClick)
         ASSERT_EQ(window->FontMatrixList->currentRow(), index);
         for (int row = 0; row < 16; ++row)
             for (int col = 0; col < 16; ++col)
-                ASSERT_EQ(matrixShows(row, col), (font.FontTable[index].Rows[row] & (0x8000u >> col)) != 0);
-        EXPECT_EQ(window->iSlider->Position(), double(font.FontTable[index].Width));
+                ASSERT_EQ(matrixShows(row, col), (font.FontTable()[index].Rows[row] & (0x8000u >> col)) != 0);
+        EXPECT_EQ(window->iSlider->Position(), double(font.FontTable()[index].Width));
     }
 }
 
@@ -76,14 +76,14 @@ TEST_F(GlyphDisplay, ShowingAGlyphNeverChangesTheDocument)
                           Case{"height above the start", 16, 1, 17}}) {
         SCOPED_TRACE(c.name);
         FontDocument font = sampleFont(c.height);
-        font.FontTable[0].Width = c.firstWidth;
-        font.FontTable[1].Width = c.secondWidth;
+        font.setWidth(0, c.firstWidth);
+        font.setWidth(1, c.secondWidth);
         const std::vector<std::uint8_t> bytes = writeFont(font);
         loadFontFile(bytes);
         clickGlyph(window->FontMatrixList, 1);
         clickGlyph(window->FontMatrixList, 0);
         QTest::keyClick(window->FontMatrixList, Qt::Key_Down);
-        EXPECT_EQ(writeFont(Font), bytes);
+        EXPECT_EQ(writeFont(window->Font), bytes);
         EXPECT_EQ(window->iSlider->Position(), std::clamp(double(c.secondWidth), 1.0, 16.0));
         EXPECT_EQ(window->iSliderY->Position(), std::clamp(double(c.height), 1.0, 16.0));
     }
@@ -92,8 +92,8 @@ TEST_F(GlyphDisplay, ShowingAGlyphNeverChangesTheDocument)
 TEST_F(GlyphDisplay, SelectingAGlyphOfTheSameWidthLeavesTheCaption)
 {
     FontDocument font = sampleFont(10);
-    font.FontTable[0].Width = 1;
-    font.FontTable[5].Width = 1;
+    font.setWidth(0, 1);
+    font.setWidth(5, 1);
     loadFontFile(writeFont(font));
     // Both sliders already stood at the first glyph's width and the font's height.
     EXPECT_TRUE(window->Label2->text().isEmpty());

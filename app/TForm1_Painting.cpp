@@ -1,13 +1,6 @@
-#include "editor/Painting.h"
-
-#include "app/Globals.h"
 #include "app/TForm1.h"
 #include "controls/TiLedMatrix.h"
 
-#include <cstdint>
-
-bool Drawing = false;
-bool PaintValue = false;
 
 void TForm1::iLedMatrixMouseDown(TiLedMatrix*, Qt::MouseButton Button, Qt::KeyboardModifiers, int, int)
 {
@@ -41,15 +34,6 @@ void TForm1::paintIndicator(int Row, int Col)
     if (glyph < 0)
         return;
 
-    iLedMatrix->SetIndicatorActive(Row, Col, PaintValue);
-    // The matrix row equals the stored row before the change, so rebuilding it keeps the other 15 pixels.
-    std::uint16_t pixels = 0;
-    std::uint16_t mask = 0x8000;
-    for (int col = 0; col < 16; ++col) {
-        if (iLedMatrix->GetIndicatorActive(Row, col))
-            pixels = std::uint16_t(pixels + mask);
-        mask >>= 1;
-    }
-    Font.FontTable[glyph].Rows[Row] = pixels;
+    Font.setPixel(glyph, Row, Col, PaintValue);
     FontMatrixListClick();
 }

@@ -1,7 +1,7 @@
 #include "FileConditions.h"
 #include "ScratchFolder.h"
 
-#include "font/FontFile.h"
+#include "fontfile/FontFile.h"
 #include "font/FontFormat.h"
 
 #include <algorithm>

@@ -33,8 +33,8 @@ TEST_P(FontSizeTest, FileWithoutTrailerHasTheSizeOfItsHeight)
     const FontReadResult result = readFont(bytes, document);
     ASSERT_TRUE(result.accepted());
     EXPECT_EQ(result.ExpectedSize, c.size);
-    EXPECT_EQ(document.FontHeight, c.height);
-    EXPECT_TRUE(document.TrailerBuffer.empty());
+    EXPECT_EQ(document.FontHeight(), c.height);
+    EXPECT_TRUE(document.TrailerBuffer().empty());
     EXPECT_EQ(writeFont(document).size(), c.size);
 }
 
@@ -62,7 +62,7 @@ TEST_P(GlyphOffsetTest, RowsOfAGlyphStartAtItsOffset)
     bytes[c.offset + 1] = 0x12;
     FontDocument document;
     ASSERT_TRUE(readFont(bytes, document).accepted());
-    for (const GlyphRecord& glyph : document.FontTable) {
+    for (const GlyphRecord& glyph : document.FontTable()) {
         const std::uint32_t expected = glyph.Code == c.code ? 0x1234u : 0u;
         EXPECT_EQ(glyph.Rows[0], expected) << "code " << glyph.Code;
     }
@@ -106,7 +106,7 @@ TEST_P(RowBytesTest, RowIsALittleEndianWordWithColumnZeroInBitFifteen)
 
     FontDocument document;
     ASSERT_TRUE(readFont(bytes, document).accepted());
-    const std::uint32_t slot = document.FontTable['A' - 33].Rows[row];
+    const std::uint32_t slot = document.FontTable()['A' - 33].Rows[row];
     EXPECT_EQ(slot, c.word);
     std::vector<int> lit;
     for (int column = 0; column < 16; ++column)
@@ -136,13 +136,13 @@ TEST(FontReadTest, WidthsAreKeptWhateverTheirValueAndCodesFollowThePosition)
     FontDocument document = patternedDocument();
     ASSERT_TRUE(readFont(bytes, document).accepted());
     for (int i = 0; i < GlyphCount; ++i) {
-        EXPECT_EQ(document.FontTable[std::size_t(i)].Code, 33 + i);
-        EXPECT_EQ(document.FontTable[std::size_t(i)].Width, bytes[1 + std::size_t(i)]) << "entry " << i;
+        EXPECT_EQ(document.FontTable()[std::size_t(i)].Code, 33 + i);
+        EXPECT_EQ(document.FontTable()[std::size_t(i)].Width, bytes[1 + std::size_t(i)]) << "entry " << i;
     }
-    EXPECT_EQ(document.FontTable[0].Width, 0);
-    EXPECT_EQ(document.FontTable[32].Code, 'A');
-    EXPECT_EQ(document.FontTable[32].Width, 255);
-    EXPECT_EQ(document.FontTable[93].Code, '~');
+    EXPECT_EQ(document.FontTable()[0].Width, 0);
+    EXPECT_EQ(document.FontTable()[32].Code, 'A');
+    EXPECT_EQ(document.FontTable()[32].Width, 255);
+    EXPECT_EQ(document.FontTable()[93].Code, '~');
     EXPECT_EQ(writeFont(document), bytes);
 }
 
@@ -156,14 +156,14 @@ TEST(FontWriteTest, UntouchedDocumentIsTheHeightByteAndZeroWidths)
 TEST(FontWriteTest, WritesOnlyTheFontsRowsAndTheirLowSixteenBits)
 {
     FontDocument document = patternedDocument();
-    document.FontHeight = 2;
-    document.TrailerBuffer.clear();
+    document.setHeight(2);
+    document.setTrailer({});
 
     const std::vector<std::uint8_t> bytes = writeFont(document);
     ASSERT_EQ(bytes.size(), 95u + 188u * 2u);
     EXPECT_EQ(bytes[0], 2);
     for (int i = 0; i < GlyphCount; ++i) {
-        const GlyphRecord& glyph = document.FontTable[std::size_t(i)];
+        const GlyphRecord& glyph = document.FontTable()[std::size_t(i)];
         EXPECT_EQ(bytes[1 + std::size_t(i)], glyph.Width);
         for (int row = 0; row < 2; ++row) {
             const std::size_t offset = rowOffset(2, 33 + i, row);
@@ -176,13 +176,13 @@ TEST(FontWriteTest, WritesOnlyTheFontsRowsAndTheirLowSixteenBits)
 TEST(FontWriteTest, HeightBeyondTheSlotsIsWrittenAsSixteenRows)
 {
     FontDocument document = patternedDocument();
-    document.FontHeight = 40;
-    document.TrailerBuffer.clear();
+    document.setHeight(40);
+    document.setTrailer({});
 
     const std::vector<std::uint8_t> bytes = writeFont(document);
     ASSERT_EQ(bytes.size(), 3103u);
     EXPECT_EQ(bytes[0], 16);
-    const std::uint32_t lastRow = document.FontTable[93].Rows[15];
+    const std::uint32_t lastRow = document.FontTable()[93].Rows[15];
     EXPECT_EQ(bytes[rowOffset(16, '~', 15)], lastRow & 0xFF);
     EXPECT_EQ(bytes[rowOffset(16, '~', 15) + 1], (lastRow >> 8) & 0xFF);
 }

@@ -30,7 +30,7 @@ TEST_P(FontTrailerTest, TrailerComesBackUnchanged)
     FontDocument document = patternedDocument();
     ASSERT_TRUE(readFont(bytes, document).accepted());
     EXPECT_EQ(document.TrailerCount(), c.size);
-    EXPECT_EQ(document.TrailerBuffer, trailerBytes(c.size));
+    EXPECT_EQ(document.TrailerBuffer(), trailerBytes(c.size));
     EXPECT_EQ(writeFont(document), bytes);
 }
 
@@ -48,8 +48,8 @@ TEST(FontTrailerTest, WithoutRowsTheTrailerBeginsRightAfterTheWidths)
 
     FontDocument document;
     ASSERT_TRUE(readFont(bytes, document).accepted());
-    EXPECT_EQ(document.FontTable[93].Width, 0x11);
-    EXPECT_EQ(document.TrailerBuffer, (std::vector<std::uint8_t>{0x22, 0x33}));
+    EXPECT_EQ(document.FontTable()[93].Width, 0x11);
+    EXPECT_EQ(document.TrailerBuffer(), (std::vector<std::uint8_t>{0x22, 0x33}));
 }
 
 } // namespace

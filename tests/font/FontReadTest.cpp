@@ -90,27 +90,27 @@ TEST(FontReadTest, ReplacesEveryRowSlotOfEveryGlyph)
     EXPECT_EQ(result.ExpectedSize, 1599u);
     EXPECT_EQ(result.Height, 8);
 
-    EXPECT_EQ(document.FontHeight, 8);
-    for (const GlyphRecord& glyph : document.FontTable) {
+    EXPECT_EQ(document.FontHeight(), 8);
+    for (const GlyphRecord& glyph : document.FontTable()) {
         for (int row = 0; row < 16; ++row) {
             const std::uint32_t expected = row < 8 ? std::uint32_t((row | 0x40) << 8 | glyph.Code) : 0u;
             EXPECT_EQ(glyph.Rows[std::size_t(row)], expected) << "code " << glyph.Code << " row " << row;
         }
     }
-    EXPECT_EQ(document.TrailerBuffer, trailerBytes(5));
-    EXPECT_EQ(document.FontFileName, "OLD.DAT");
-    EXPECT_EQ(document.WorkingDir, "/fonts/old");
+    EXPECT_EQ(document.TrailerBuffer(), trailerBytes(5));
+    EXPECT_EQ(document.FontFileName(), "OLD.DAT");
+    EXPECT_EQ(document.WorkingDir(), "/fonts/old");
 }
 
 TEST(FontReadTest, FontWithoutRowsClearsEveryRow)
 {
     FontDocument document = patternedDocument();
     ASSERT_TRUE(readFont(blankFont(0), document).accepted());
-    EXPECT_EQ(document.FontHeight, 0);
-    for (const GlyphRecord& glyph : document.FontTable)
+    EXPECT_EQ(document.FontHeight(), 0);
+    for (const GlyphRecord& glyph : document.FontTable())
         for (std::uint32_t slot : glyph.Rows)
             EXPECT_EQ(slot, 0u);
-    EXPECT_TRUE(document.TrailerBuffer.empty());
+    EXPECT_TRUE(document.TrailerBuffer().empty());
 }
 
 } // namespace

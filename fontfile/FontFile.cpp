@@ -1,4 +1,4 @@
-#include "font/FontFile.h"
+#include "fontfile/FontFile.h"
 
 #include "font/FontFormat.h"
 

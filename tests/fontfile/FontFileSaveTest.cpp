@@ -1,6 +1,6 @@
 #include "ScratchFolder.h"
 
-#include "font/FontFile.h"
+#include "fontfile/FontFile.h"
 
 #include <sys/stat.h>
 

@@ -1,7 +1,6 @@
-#include "app/Globals.h"
+#include "app/TForm1.h"
 #include "controls/TiLedMatrix.h"
 #include "controls/TiSlider.h"
-#include "editor/Painting.h"
 #include "font/FontFormat.h"
 #include "tests/support/WindowFixture.h"
 
@@ -18,12 +17,12 @@ protected:
     {
         WindowFixture::SetUp();
         FontDocument font = sampleFont(8);
-        font.FontTable[0].Rows = {};
-        font.FontTable[0].Rows[2] = 0x0101;
+        font.setGlyph(0, GlyphRecord{});
+        font.setRow(0, 2, 0x0101);
         loadFontFile(writeFont(font));
     }
 
-    std::uint32_t storedRow(int row) const { return Font.FontTable[0].Rows[row]; }
+    std::uint32_t storedRow(int row) const { return window->Font.FontTable()[0].Rows[row]; }
     TiLedMatrix* matrix() const { return window->iLedMatrix; }
     void press(Qt::MouseButton button, int row, int col) { QTest::mousePress(matrix(), button, {}, cellCentre(row, col)); }
     void release(Qt::MouseButton button, int row, int col) { QTest::mouseRelease(matrix(), button, {}, cellCentre(row, col)); }
@@ -46,7 +45,7 @@ TEST_F(Painting, LeftClickPaintsOnAndRightClickPaintsOffOnlyThatPixel)
     EXPECT_EQ(storedRow(2), 0x1001u);
     EXPECT_FALSE(matrixShows(2, 7));
     EXPECT_FALSE(previewShows(2, 7));
-    EXPECT_FALSE(Drawing);
+    EXPECT_FALSE(window->Drawing);
 }
 
 TEST_F(Painting, DragPaintsExactlyTheCellsThatGotAMovement)
@@ -82,14 +81,14 @@ TEST_F(Painting, ReleaseOutsideTheMatrixEndsPainting)
     moveTo(5, 1);
     QTest::mouseMove(matrix(), QPoint(-20, 40));
     QTest::mouseRelease(matrix(), Qt::LeftButton, {}, QPoint(-20, 40));
-    EXPECT_FALSE(Drawing);
+    EXPECT_FALSE(window->Drawing);
     moveTo(5, 2);
     EXPECT_EQ(storedRow(5), 0x8000u >> 1);
 }
 
 TEST_F(Painting, RightPressDuringALeftDragSwitchesToOffAndItsReleaseEndsPainting)
 {
-    Font.FontTable[0].Rows[6] = 0xFFFF;
+    window->Font.setRow(0, 6, 0xFFFF);
     window->FontMatrixListClick();
     // QTest keeps one record of held buttons for both, so the two-button gesture is sent by hand.
     auto send = [this](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, int col) {
@@ -106,7 +105,7 @@ TEST_F(Painting, RightPressDuringALeftDragSwitchesToOffAndItsReleaseEndsPainting
     EXPECT_EQ(storedRow(6), 0xFFFFu & ~(0x8000u >> 2) & ~(0x8000u >> 3));
     send(QEvent::MouseButtonRelease, Qt::RightButton, Qt::LeftButton, 3);
     send(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, 4);
-    EXPECT_FALSE(Drawing);
+    EXPECT_FALSE(window->Drawing);
     EXPECT_EQ(storedRow(6), 0xFFFFu & ~(0x8000u >> 2) & ~(0x8000u >> 3));
     send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, 4);
 }
@@ -125,7 +124,7 @@ TEST_F(Painting, DoubleClickPaintsLikeOneClick)
     // Only the window-level double click goes through Qt's real detection of double clicks.
     QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, matrix()->mapTo(window.get(), cellCentre(7, 7)));
     EXPECT_EQ(storedRow(7), 0x8000u >> 7);
-    EXPECT_FALSE(Drawing);
+    EXPECT_FALSE(window->Drawing);
 }
 
 TEST_F(Painting, RowsBelowTheHeightAreStoredAndShown)
@@ -133,17 +132,17 @@ TEST_F(Painting, RowsBelowTheHeightAreStoredAndShown)
     click(Qt::LeftButton, 12, 15);
     EXPECT_EQ(storedRow(12), 1u);
     EXPECT_TRUE(matrixShows(12, 15));
-    EXPECT_EQ(Font.FontHeight, 8);
+    EXPECT_EQ(window->Font.FontHeight(), 8);
     // Lowered height hides nothing: the row is written again once the height covers it.
     QTest::keyClick(window->iSliderY, Qt::Key_End);
-    EXPECT_EQ(Font.FontHeight, 16);
-    EXPECT_EQ(readFont(writeFont(Font), Font).Status, FontReadStatus::Accepted);
-    EXPECT_EQ(storedRow(12), 1u);
+    EXPECT_EQ(window->Font.FontHeight(), 16);
+    FontDocument readBack;
+    EXPECT_EQ(readFont(writeFont(window->Font), readBack).Status, FontReadStatus::Accepted);
+    EXPECT_EQ(readBack.glyph(0).Rows[12], 1u);
 }
 
 TEST(PaintingWithoutAFont, ChangesNothing)
 {
-    Font = FontDocument{};
     TForm1 window;
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -155,8 +154,8 @@ TEST(PaintingWithoutAFont, ChangesNothing)
     EXPECT_FALSE(window.iLedMatrix->GetIndicatorActive(1, 1));
     EXPECT_FALSE(window.iLedMatrix->GetIndicatorActive(1, 2));
     FontDocument untouched;
-    untouched.WorkingDir = Font.WorkingDir;
-    EXPECT_EQ(Font, untouched);
+    untouched.setFileName(window.Font.WorkingDir(), std::string());
+    EXPECT_EQ(window.Font, untouched);
     EXPECT_TRUE(window.imgLetter->pixmap().isNull());
 }
 

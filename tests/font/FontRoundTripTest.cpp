@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -16,18 +17,20 @@ FontDocument randomDocument(std::mt19937& random)
     std::uniform_int_distribution<std::uint32_t> word(0, 0xFFFF);
     std::uniform_int_distribution<std::size_t> trailerSize(0, 10000);
 
-    FontDocument document;
-    document.FontHeight = std::uint8_t(std::uniform_int_distribution<int>(0, 16)(random));
+    const int height = std::uniform_int_distribution<int>(0, 16)(random);
+    GlyphTable table{};
     for (int i = 0; i < GlyphCount; ++i) {
-        GlyphRecord& glyph = document.FontTable[std::size_t(i)];
+        GlyphRecord& glyph = table[std::size_t(i)];
         glyph.Code = std::uint16_t(33 + i);
         glyph.Width = std::uint8_t(byte(random));
-        for (int row = 0; row < document.FontHeight; ++row)
+        for (int row = 0; row < height; ++row)
             glyph.Rows[std::size_t(row)] = word(random);
     }
-    document.TrailerBuffer.resize(random() % 4 == 0 ? 0 : trailerSize(random));
-    for (std::uint8_t& b : document.TrailerBuffer)
+    std::vector<std::uint8_t> trailer(random() % 4 == 0 ? 0 : trailerSize(random));
+    for (std::uint8_t& b : trailer)
         b = std::uint8_t(byte(random));
+    FontDocument document;
+    document.replaceFont(table, std::uint8_t(height), std::move(trailer));
     return document;
 }
 
@@ -39,7 +42,7 @@ TEST(FontRoundTripTest, ReadOfWriteAndWriteOfReadGiveBackWhatWentIn)
         const FontDocument original = randomDocument(random);
 
         const std::vector<std::uint8_t> bytes = writeFont(original);
-        ASSERT_EQ(bytes.size(), fontSizeWithoutTrailer(original.FontHeight) + original.TrailerCount());
+        ASSERT_EQ(bytes.size(), fontSizeWithoutTrailer(original.FontHeight()) + original.TrailerCount());
         FontDocument read;
         ASSERT_TRUE(readFont(bytes, read).accepted());
         EXPECT_EQ(read, original);
@@ -48,7 +51,7 @@ TEST(FontRoundTripTest, ReadOfWriteAndWriteOfReadGiveBackWhatWentIn)
         std::vector<std::uint8_t> file(bytes.size());
         for (std::uint8_t& b : file)
             b = std::uint8_t(random());
-        file[0] = original.FontHeight;
+        file[0] = original.FontHeight();
         FontDocument fromFile;
         ASSERT_TRUE(readFont(file, fromFile).accepted());
         EXPECT_EQ(writeFont(fromFile), file);

@@ -1,9 +1,7 @@
-#include "app/Globals.h"
 #include "app/Texts.h"
 #include "app/TForm1.h"
-#include "font/FontFile.h"
+#include "fontfile/FontFile.h"
 #include "font/FontFormat.h"
-
 
 void TForm1::Button2Click()
 {

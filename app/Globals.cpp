@@ -1,5 +1,0 @@
-#include "app/Globals.h"
-
-const QString AppTitle = QStringLiteral("Dravik - Font Editor");
-FontDocument Font;
-TForm1* Form1 = nullptr;
