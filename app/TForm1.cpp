@@ -5,7 +5,6 @@
 #include "controls/TiSlider.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -186,6 +185,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     setTabOrder(iSlider, iSliderY);
     Button2->setFocus();
 
+    createActions();
+    createGlyphMenu();
+    setAcceptDrops(true);
+
     // Bound only now, so that building the window runs no handler.
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
@@ -254,10 +257,4 @@ void TForm1::showEvent(QShowEvent* event)
     if (!event->spontaneous())
         FormShow();
     QWidget::showEvent(event);
-}
-
-void TForm1::closeEvent(QCloseEvent* event)
-{
-    FormClose();
-    event->accept();
 }

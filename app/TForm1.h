@@ -1,10 +1,17 @@
 #pragma once
 
+#include "app/FontEdit.h"
 #include "font/FontDocument.h"
 
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+
+class QAction;
 class QFileDialog;
+class QMenu;
+class QUndoStack;
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -64,11 +71,55 @@ public:
     // What painting gives a pixel: on after a left press, off after a right press.
     bool PaintValue = false;
 
+    // One history for the whole font; its clean state is the font as last loaded or saved.
+    QUndoStack* History;
+    QAction* UndoAction;
+    QAction* RedoAction;
+    QAction* OpenAction;
+    QAction* SaveAction;
+    QAction* CopyAction;
+    QAction* PasteAction;
+    QAction* ClearAction;
+    QAction* InvertAction;
+    QAction* ShiftUpAction;
+    QAction* ShiftDownAction;
+    QAction* ShiftLeftAction;
+    QAction* ShiftRightAction;
+    QAction* FlipHorizontallyAction;
+    QAction* FlipVerticallyAction;
+    // The glyph operations, as the list and the matrix offer them.
+    QMenu* GlyphMenu;
+
+    // Whether the font differs from what was last loaded or saved.
+    bool FontModified() const;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void createActions();
+    void createGlyphMenu();
+    // Loads a chosen file, with the log lines and refusals of the load button.
+    void loadFontFile(const QString& path);
+    // Runs the save dialog and saves; true only when the font was written.
+    bool saveFont();
+    // Asks about unsaved changes; true when the close or load may go on.
+    bool confirmUnsavedChanges();
+    // Records what changed since before as one step of the history.
+    void recordEdit(const FontState& before, FontEdit::Merge merge = FontEdit::Merge::None);
+    // After an undo or redo: selects the glyph it changed and shows it.
+    void showEditedGlyph(int glyph);
+    // Runs one glyph operation on the selected glyph as one step.
+    void editSelectedGlyph(const std::function<bool(FontDocument&, int glyph)>& operation);
+    void copyGlyph();
+    void pasteGlyph();
+    // Ends a stroke on the matrix, whatever ended it, and records it.
+    void endPainting();
+
     void paintIndicator(int Row, int Col);
     // Runs a file dialog offering a name (none: what it offered last) and gives the chosen path,
     // or nothing when the user cancels. Both dialogs open where a file was last chosen in either.
@@ -78,6 +129,8 @@ private:
 
     // Set while FontMatrixListClick moves the sliders to show a glyph: showing stores nothing.
     bool ShowingGlyph = false;
+    // The font as it was when the stroke under way began.
+    std::optional<FontState> StrokeStart;
     // The folder both file dialogs open in, and the name the save dialog offers.
     QString DialogFolder;
     QString SaveDialogName;

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QSignalBlocker>
+#include <QUndoStack>
 
 namespace {
 
@@ -39,10 +40,16 @@ QStringList glyphLines()
 
 void TForm1::Button1Click()
 {
-    const QString path = chooseFile(OpenDialog, false);
-    if (path.isEmpty())
+    if (!confirmUnsavedChanges())
         return;
+    const QString path = chooseFile(OpenDialog, false);
+    if (!path.isEmpty())
+        loadFontFile(path);
+}
 
+void TForm1::loadFontFile(const QString& path)
+{
+    endPainting();
     const auto bytes = readFontFileBytes(path);
     if (!bytes) {
         AppendToLog(Texts::OpenFailed);
@@ -67,6 +74,7 @@ void TForm1::Button1Click()
         FontMatrixList->addItems(glyphLines());
     }
     AppendToLog(Texts::LoadFinished);
+    History->clear();
 
     SaveDialogName = name;
     {

@@ -1,9 +1,13 @@
 #include "app/TForm1.h"
 #include "controls/TiLedMatrix.h"
 
+#include <utility>
+
 
 void TForm1::iLedMatrixMouseDown(TiLedMatrix*, Qt::MouseButton Button, Qt::KeyboardModifiers, int, int)
 {
+    if (!Drawing)
+        StrokeStart = FontState::of(Font);
     Drawing = true;
     if (Button == Qt::LeftButton)
         PaintValue = true;
@@ -13,7 +17,15 @@ void TForm1::iLedMatrixMouseDown(TiLedMatrix*, Qt::MouseButton Button, Qt::Keybo
 
 void TForm1::iLedMatrixMouseUp(TiLedMatrix*, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 {
+    endPainting();
+}
+
+void TForm1::endPainting()
+{
     Drawing = false;
+    // The whole stroke, the click at the release included, is one step.
+    if (const std::optional<FontState> before = std::exchange(StrokeStart, std::nullopt))
+        recordEdit(*before);
 }
 
 void TForm1::iLedMatrixMouseMoveIndicator(int Row, int Col)

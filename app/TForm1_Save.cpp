@@ -3,17 +3,26 @@
 #include "fontfile/FontFile.h"
 #include "font/FontFormat.h"
 
+#include <QUndoStack>
+
 void TForm1::Button2Click()
+{
+    saveFont();
+}
+
+bool TForm1::saveFont()
 {
     const QString path = chooseFile(SaveDialog, true, SaveDialogName);
     if (path.isEmpty())
-        return;
+        return false;
     SaveDialogName = path;
 
     AppendToLog(Texts::SaveStarted);
     if (!writeFontFileSafely(path, writeFont(Font))) {
         AppendToLog(Texts::SaveFailed);
-        return;
+        return false;
     }
     AppendToLog(Texts::SaveFinished);
+    History->setClean();
+    return true;
 }

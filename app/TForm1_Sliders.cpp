@@ -23,8 +23,11 @@ void TForm1::iSliderPositionChange(TiSlider*)
     Label2->setText(sizeCaption(iSlider, iSliderY));
     const int glyph = selectedGlyph();
     // Only the user's own move is an edit: showing a glyph leaves even an odd stored width alone.
-    if (glyph >= 0 && !ShowingGlyph)
-        Font.setWidth(glyph, std::uint8_t(wholePosition(iSlider)));
+    if (glyph >= 0 && !ShowingGlyph) {
+        const FontState before = FontState::of(Font);
+        if (Font.setWidth(glyph, std::uint8_t(wholePosition(iSlider))))
+            recordEdit(before, FontEdit::Merge::Width);
+    }
     // A fractional position re-enters this handler once with the whole value.
     iSlider->SetPosition(wholePosition(iSlider));
 }
@@ -32,7 +35,10 @@ void TForm1::iSliderPositionChange(TiSlider*)
 void TForm1::iSliderYPositionChange(TiSlider*)
 {
     Label2->setText(sizeCaption(iSlider, iSliderY));
-    if (!ShowingGlyph)
-        Font.setHeight(std::uint8_t(wholePosition(iSliderY)));
+    if (!ShowingGlyph) {
+        const FontState before = FontState::of(Font);
+        if (Font.setHeight(std::uint8_t(wholePosition(iSliderY))))
+            recordEdit(before, FontEdit::Merge::Height);
+    }
     iSliderY->SetPosition(wholePosition(iSliderY));
 }

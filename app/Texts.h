@@ -27,4 +27,22 @@ inline const QString SaveStarted = QStringLiteral("Сохранение шриф
 inline const QString SaveFinished = QStringLiteral("Сохранение шрифта завершено.");
 inline const QString SaveFailed = QStringLiteral("Ошибка сохранения файла шрифта!");
 
+inline const QString UndoAction = QStringLiteral("Отменить");
+inline const QString RedoAction = QStringLiteral("Повторить");
+inline const QString CopyGlyph = QStringLiteral("Копировать");
+inline const QString PasteGlyph = QStringLiteral("Вставить");
+inline const QString ClearGlyph = QStringLiteral("Очистить");
+inline const QString InvertGlyph = QStringLiteral("Инвертировать");
+inline const QString ShiftGlyphUp = QStringLiteral("Сдвинуть вверх");
+inline const QString ShiftGlyphDown = QStringLiteral("Сдвинуть вниз");
+inline const QString ShiftGlyphLeft = QStringLiteral("Сдвинуть влево");
+inline const QString ShiftGlyphRight = QStringLiteral("Сдвинуть вправо");
+inline const QString FlipGlyphHorizontally = QStringLiteral("Отразить по горизонтали");
+inline const QString FlipGlyphVertically = QStringLiteral("Отразить по вертикали");
+
+inline const QString UnsavedQuestion = QStringLiteral("Шрифт изменён. Сохранить изменения?");
+inline const QString SaveAnswer = QStringLiteral("Сохранить");
+inline const QString DiscardAnswer = QStringLiteral("Не сохранять");
+inline const QString CancelAnswer = QStringLiteral("Отмена");
+
 } // namespace Texts

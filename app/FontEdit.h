@@ -1,0 +1,57 @@
+#pragma once
+
+#include "font/FontDocument.h"
+
+#include <QUndoCommand>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// What an edit can touch: the glyphs and the font's height.
+struct FontState {
+    GlyphTable glyphs;
+    std::uint8_t height = 0;
+
+    static FontState of(const FontDocument& font) { return {font.FontTable(), font.FontHeight()}; }
+};
+
+// One step of the history: the glyphs and the height before and after one act of the user.
+// Only what changed is kept, so a long session costs little memory.
+class FontEdit : public QUndoCommand {
+public:
+    // Which edits of one control may merge into one step; None never merges.
+    enum class Merge { None = -1, Width = 1, Height = 2 };
+    // Told which glyph an undo or redo changed (-1 for the height alone), to show it.
+    using ShowChange = std::function<void(int glyph)>;
+
+    // The change is already in the document: the first redo only records it.
+    FontEdit(FontDocument& font, const FontState& before, ShowChange show, Merge merge = Merge::None);
+
+    // False when the act changed nothing, so that no empty step is kept.
+    bool changesAnything() const { return !glyphs_.empty() || heightBefore_ != heightAfter_; }
+
+    void undo() override;
+    void redo() override;
+    int id() const override { return int(merge_); }
+    bool mergeWith(const QUndoCommand* other) override;
+
+private:
+    struct GlyphChange {
+        int index;
+        GlyphRecord before;
+        GlyphRecord after;
+    };
+
+    void apply(bool after);
+
+    FontDocument& font_;
+    std::vector<GlyphChange> glyphs_;
+    std::uint8_t heightBefore_;
+    std::uint8_t heightAfter_;
+    ShowChange show_;
+    Merge merge_;
+    std::chrono::steady_clock::time_point lastChange_;
+    bool recorded_ = false;
+};

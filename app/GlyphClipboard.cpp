@@ -1,0 +1,121 @@
+#include "app/GlyphClipboard.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QImage>
+#include <QMimeData>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+// Width byte, then 16 rows as little-endian words, as in the font file.
+constexpr int OwnFormSize = 1 + 2 * GlyphRowSlots;
+
+int shownRows(int height)
+{
+    return std::clamp(height, 0, MaxFontHeight);
+}
+
+QByteArray ownForm(const GlyphRecord& glyph)
+{
+    QByteArray bytes;
+    bytes.append(char(glyph.Width));
+    for (const std::uint32_t row : glyph.Rows) {
+        bytes.append(char(row & 0xFF));
+        bytes.append(char((row >> 8) & 0xFF));
+    }
+    return bytes;
+}
+
+std::optional<GlyphRecord> fromOwnForm(const QByteArray& bytes, GlyphRecord glyph)
+{
+    if (bytes.size() != OwnFormSize)
+        return std::nullopt;
+    const auto byte = [&bytes](int i) { return std::uint32_t(std::uint8_t(bytes[i])); };
+    glyph.Width = std::uint8_t(byte(0));
+    for (int row = 0; row < GlyphRowSlots; ++row)
+        glyph.Rows[std::size_t(row)] = byte(1 + 2 * row) | (byte(2 + 2 * row) << 8);
+    return glyph;
+}
+
+QImage imageForm(const GlyphRecord& glyph, int height)
+{
+    QImage image(GlyphColumns, std::max(shownRows(height), 1), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    for (int row = 0; row < shownRows(height); ++row)
+        for (int col = 0; col < GlyphColumns; ++col)
+            if (glyph.pixel(row, col))
+                image.setPixel(col, row, qRgb(0, 0, 0));
+    return image;
+}
+
+GlyphRecord fromImage(const QImage& image, GlyphRecord glyph, int height)
+{
+    glyph.Rows.fill(0);
+    const int rows = std::min(shownRows(height), image.height());
+    const int cols = std::min(GlyphColumns, image.width());
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < cols; ++col) {
+            const QColor colour = image.pixelColor(col, row);
+            // Darker than mid-grey is ink; a transparent pixel is paper whatever its colour.
+            if (colour.alpha() >= 128 && colour.lightness() < 128)
+                glyph.Rows[std::size_t(row)] |= columnMask(col);
+        }
+    return glyph;
+}
+
+QString textForm(const GlyphRecord& glyph, int height)
+{
+    QStringList lines;
+    for (int row = 0; row < shownRows(height); ++row) {
+        QString line;
+        for (int col = 0; col < GlyphColumns; ++col)
+            line += glyph.pixel(row, col) ? QLatin1Char('#') : QLatin1Char('.');
+        lines << line;
+    }
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
+GlyphRecord fromText(const QString& text, GlyphRecord glyph, int height)
+{
+    glyph.Rows.fill(0);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int row = 0; row < std::min<int>(shownRows(height), int(lines.size())); ++row) {
+        const QString& line = lines[row];
+        for (int col = 0; col < std::min<int>(GlyphColumns, int(line.size())); ++col)
+            if (line[col] == QLatin1Char('#'))
+                glyph.Rows[std::size_t(row)] |= columnMask(col);
+    }
+    return glyph;
+}
+
+} // namespace
+
+QMimeData* glyphMimeData(const GlyphRecord& glyph, int height)
+{
+    auto* data = new QMimeData;
+    data->setData(GlyphMimeType, ownForm(glyph));
+    data->setImageData(imageForm(glyph, height));
+    data->setText(textForm(glyph, height));
+    return data;
+}
+
+std::optional<GlyphRecord> glyphFromMimeData(const QMimeData* data, const GlyphRecord& current, int height)
+{
+    if (!data)
+        return std::nullopt;
+    if (data->hasFormat(GlyphMimeType)) {
+        if (const auto glyph = fromOwnForm(data->data(GlyphMimeType), current))
+            return glyph;
+    }
+    if (data->hasImage()) {
+        const QImage image = qvariant_cast<QImage>(data->imageData());
+        if (!image.isNull())
+            return fromImage(image, current, height);
+    }
+    if (data->hasText() && !data->text().isEmpty())
+        return fromText(data->text(), current, height);
+    return std::nullopt;
+}

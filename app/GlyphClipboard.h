@@ -1,0 +1,20 @@
+#pragma once
+
+#include "font/FontDocument.h"
+
+#include <QString>
+
+#include <optional>
+
+class QMimeData;
+
+// Our own clipboard form of a glyph: the width and all 16 rows, nothing lost.
+inline const QString GlyphMimeType = QStringLiteral("application/x-dravik-glyph");
+
+// A glyph on the clipboard in three forms: our own, a PNG of 16 x height pixels (black on
+// white) for image editors, and text of '#' and '.' lines.
+QMimeData* glyphMimeData(const GlyphRecord& glyph, int height);
+
+// The glyph that pasting the clipboard onto current gives: from the first usable form, our own
+// (rows and width), an image or text (rows only, cropped to 16 x height). None when nothing is usable.
+std::optional<GlyphRecord> glyphFromMimeData(const QMimeData* data, const GlyphRecord& current, int height);

@@ -1,0 +1,129 @@
+#include "app/TForm1.h"
+
+#include "app/GlyphClipboard.h"
+#include "app/Texts.h"
+#include "controls/TiLedMatrix.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMouseEvent>
+#include <QKeySequence>
+#include <QListWidget>
+#include <QMenu>
+#include <QUndoStack>
+
+namespace {
+
+QAction* windowAction(QWidget* window, const QString& text, const QList<QKeySequence>& keys)
+{
+    auto* action = new QAction(text, window);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(action);
+    return action;
+}
+
+} // namespace
+
+void TForm1::createActions()
+{
+    History = new QUndoStack(this);
+    UndoAction = windowAction(this, Texts::UndoAction, QKeySequence::keyBindings(QKeySequence::Undo));
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+        if (!redoKeys.contains(key))
+            redoKeys << key;
+    RedoAction = windowAction(this, Texts::RedoAction, redoKeys);
+    connect(UndoAction, &QAction::triggered, this, [this] {
+        endPainting();
+        History->undo();
+    });
+    connect(RedoAction, &QAction::triggered, this, [this] {
+        endPainting();
+        History->redo();
+    });
+
+    OpenAction = windowAction(this, Texts::LoadButton, QKeySequence::keyBindings(QKeySequence::Open));
+    SaveAction = windowAction(this, Texts::SaveButton, QKeySequence::keyBindings(QKeySequence::Save));
+    connect(OpenAction, &QAction::triggered, this, &TForm1::Button1Click);
+    connect(SaveAction, &QAction::triggered, this, &TForm1::Button2Click);
+
+    CopyAction = windowAction(this, Texts::CopyGlyph, QKeySequence::keyBindings(QKeySequence::Copy));
+    PasteAction = windowAction(this, Texts::PasteGlyph, QKeySequence::keyBindings(QKeySequence::Paste));
+    ClearAction = windowAction(this, Texts::ClearGlyph, {QKeySequence(Qt::Key_Delete)});
+    InvertAction = windowAction(this, Texts::InvertGlyph, {QKeySequence(Qt::CTRL | Qt::Key_I)});
+    ShiftUpAction = windowAction(this, Texts::ShiftGlyphUp, {QKeySequence(Qt::ALT | Qt::Key_Up)});
+    ShiftDownAction = windowAction(this, Texts::ShiftGlyphDown, {QKeySequence(Qt::ALT | Qt::Key_Down)});
+    ShiftLeftAction = windowAction(this, Texts::ShiftGlyphLeft, {QKeySequence(Qt::ALT | Qt::Key_Left)});
+    ShiftRightAction = windowAction(this, Texts::ShiftGlyphRight, {QKeySequence(Qt::ALT | Qt::Key_Right)});
+    FlipHorizontallyAction = windowAction(this, Texts::FlipGlyphHorizontally, {});
+    FlipVerticallyAction = windowAction(this, Texts::FlipGlyphVertically, {});
+
+    connect(CopyAction, &QAction::triggered, this, &TForm1::copyGlyph);
+    connect(PasteAction, &QAction::triggered, this, &TForm1::pasteGlyph);
+    const auto bind = [this](QAction* action, bool (FontDocument::*operation)(int)) {
+        connect(action, &QAction::triggered, this,
+                [this, operation] { editSelectedGlyph([operation](FontDocument& font, int glyph) { return (font.*operation)(glyph); }); });
+    };
+    bind(ClearAction, &FontDocument::clearGlyph);
+    bind(InvertAction, &FontDocument::invertGlyph);
+    bind(FlipHorizontallyAction, &FontDocument::flipGlyphHorizontally);
+    bind(FlipVerticallyAction, &FontDocument::flipGlyphVertically);
+    const auto bindShift = [this](QAction* action, ShiftDirection direction) {
+        connect(action, &QAction::triggered, this, [this, direction] {
+            editSelectedGlyph([direction](FontDocument& font, int glyph) { return font.shiftGlyph(glyph, direction); });
+        });
+    };
+    bindShift(ShiftUpAction, ShiftDirection::Up);
+    bindShift(ShiftDownAction, ShiftDirection::Down);
+    bindShift(ShiftLeftAction, ShiftDirection::Left);
+    bindShift(ShiftRightAction, ShiftDirection::Right);
+}
+
+void TForm1::createGlyphMenu()
+{
+    GlyphMenu = new QMenu(this);
+    GlyphMenu->addActions({CopyAction, PasteAction});
+    GlyphMenu->addSeparator();
+    GlyphMenu->addActions({ClearAction, InvertAction});
+    GlyphMenu->addSeparator();
+    GlyphMenu->addActions({ShiftUpAction, ShiftDownAction, ShiftLeftAction, ShiftRightAction});
+    GlyphMenu->addSeparator();
+    GlyphMenu->addActions({FlipHorizontallyAction, FlipVerticallyAction});
+
+    FontMatrixList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FontMatrixList, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { GlyphMenu->popup(FontMatrixList->viewport()->mapToGlobal(at)); });
+    // The right button paints on the matrix, so there the menu comes with Ctrl held.
+    iLedMatrix->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == iLedMatrix && event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::RightButton && press->modifiers() == Qt::ControlModifier) {
+            GlyphMenu->popup(press->globalPosition().toPoint());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::copyGlyph()
+{
+    const int glyph = selectedGlyph();
+    if (glyph < 0)
+        return;
+    QGuiApplication::clipboard()->setMimeData(glyphMimeData(Font.glyph(glyph), Font.FontHeight()));
+}
+
+void TForm1::pasteGlyph()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    editSelectedGlyph([data](FontDocument& font, int glyph) {
+        const std::optional<GlyphRecord> pasted = glyphFromMimeData(data, font.glyph(glyph), font.FontHeight());
+        return pasted && font.setGlyph(glyph, *pasted);
+    });
+}

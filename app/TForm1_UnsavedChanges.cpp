@@ -1,0 +1,36 @@
+#include "app/TForm1.h"
+
+#include "app/Texts.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+bool TForm1::confirmUnsavedChanges()
+{
+    if (!FontModified())
+        return true;
+    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), Texts::UnsavedQuestion,
+                    QMessageBox::NoButton, this);
+    QPushButton* save = box.addButton(Texts::SaveAnswer, QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(Texts::DiscardAnswer, QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(Texts::CancelAnswer, QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save)
+        return saveFont();
+    return box.clickedButton() == discard;
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    endPainting();
+    if (!confirmUnsavedChanges()) {
+        event->ignore();
+        return;
+    }
+    FormClose();
+    event->accept();
+}
