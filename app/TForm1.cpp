@@ -238,11 +238,18 @@ QString TForm1::chooseFile(QFileDialog*& dialog, bool forSaving, const QString& 
     // Qt leaves the name completer's popup open after Return; it would swallow the next click.
     if (QWidget* popup = QApplication::activePopupWidget())
         popup->close();
+    takeBackTheKeyboard();
     if (!chosen)
         return {};
     const QString path = dialog->selectedFiles().constFirst();
     DialogFolder = QFileInfo(path).absolutePath();
     return path;
+}
+
+void TForm1::takeBackTheKeyboard()
+{
+    if (isVisible())
+        activateWindow();
 }
 
 int TForm1::selectedGlyph() const

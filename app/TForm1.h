@@ -124,6 +124,9 @@ private:
     // Runs a file dialog offering a name (none: what it offered last) and gives the chosen path,
     // or nothing when the user cancels. Both dialogs open where a file was last chosen in either.
     QString chooseFile(QFileDialog*& dialog, bool forSaving, const QString& offeredName = QString());
+    // Not every platform makes the window active again when a modal window over it closes,
+    // and the window's shortcuts work only while it is.
+    void takeBackTheKeyboard();
     // The index of the selected glyph, or -1 while no font is loaded.
     int selectedGlyph() const;
 

@@ -19,6 +19,7 @@ bool TForm1::confirmUnsavedChanges()
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();
+    takeBackTheKeyboard();
     if (box.clickedButton() == save)
         return saveFont();
     return box.clickedButton() == discard;

@@ -5,6 +5,9 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <memory>
@@ -34,7 +37,37 @@ void answerWhenOpen(const QString& path, const std::shared_ptr<ShownDialog>& sho
     static_cast<QDialog*>(dialog)->accept();
 }
 
+void pressWhenOpen(const QString& buttonText, const std::shared_ptr<ShownBox>& shown, int triesLeft)
+{
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) {
+        if (triesLeft > 0)
+            QTimer::singleShot(5, [buttonText, shown, triesLeft] { pressWhenOpen(buttonText, shown, triesLeft - 1); });
+        return;
+    }
+    *shown = {true, box->windowTitle(), box->text(), {}};
+    QAbstractButton* chosen = nullptr;
+    for (QAbstractButton* button : box->buttons()) {
+        shown->buttons << button->text();
+        if (button->text() == buttonText)
+            chosen = button;
+    }
+    if (buttonText.isEmpty())
+        QTest::keyClick(box, Qt::Key_Escape);
+    else if (chosen)
+        QTest::mouseClick(chosen, Qt::LeftButton);
+    else
+        box->done(QMessageBox::Cancel);
+}
+
 } // namespace
+
+std::shared_ptr<ShownBox> answerNextMessageBox(const QString& buttonText)
+{
+    auto shown = std::make_shared<ShownBox>();
+    QTimer::singleShot(0, [buttonText, shown] { pressWhenOpen(buttonText, shown, 400); });
+    return shown;
+}
 
 std::shared_ptr<ShownDialog> answerNextFileDialog(const QString& path)
 {

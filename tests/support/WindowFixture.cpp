@@ -6,6 +6,7 @@
 #include "tests/support/DialogDriver.h"
 #include "tests/support/TestFiles.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -43,6 +44,15 @@ std::shared_ptr<ShownDialog> WindowFixture::saveFontFile(const QString& path)
 void WindowFixture::clickButton(QWidget* button)
 {
     QTest::mouseClick(button, Qt::LeftButton);
+    returnToWindow();
+}
+
+void WindowFixture::returnToWindow()
+{
+    // The offscreen platform leaves a closed modal dialog as the active window, and the window's
+    // shortcuts work only while it is active; a window manager hands activation back by itself.
+    if (window->isVisible() && QApplication::activeWindow() != window.get())
+        QApplication::setActiveWindow(window.get());
 }
 
 QStringList WindowFixture::logLines() const

@@ -25,7 +25,10 @@ protected:
     void loadFontFile(const std::vector<std::uint8_t>& bytes, const QString& name = QStringLiteral("FONT.DAT"));
     // Saves through the save button and the save dialog; an empty path cancels the dialog.
     std::shared_ptr<ShownDialog> saveFontFile(const QString& path);
+    // Clicks a button; a dialog it opens must have been armed to be answered.
     void clickButton(QWidget* button);
+    // After a modal window over it has closed, the window is the active one again.
+    void returnToWindow();
     QStringList logLines() const;
 
     // The centre of a matrix cell in matrix coordinates.

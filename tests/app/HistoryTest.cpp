@@ -1,0 +1,195 @@
+#include "app/TForm1.h"
+#include "controls/TiLedMatrix.h"
+#include "controls/TiSlider.h"
+#include "font/FontFormat.h"
+#include "tests/support/WindowFixture.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QTest>
+#include <QUndoStack>
+
+namespace {
+
+constexpr int CapitalA = 'A' - FirstCode;
+
+class History : public WindowFixture {
+protected:
+    void SetUp() override
+    {
+        WindowFixture::SetUp();
+        FontDocument font = sampleFont(12);
+        font.setWidth(CapitalA, 0);  // a width no slider can show
+        font.setWidth(CapitalA + 1, 200);
+        // Blank glyphs to paint on, and one full row to paint off.
+        for (const int glyph : {2, 3, 40})
+            font.setGlyph(glyph, GlyphRecord{});
+        font.setRow(2, 0, 0xFFFF);
+        loadFontFile(writeFont(font));
+        loaded = window->Font;
+    }
+
+    void select(int glyph)
+    {
+        QListWidget* list = window->FontMatrixList;
+        list->scrollToItem(list->item(glyph));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(glyph)).center());
+    }
+    void stroke(Qt::MouseButton button, std::initializer_list<std::pair<int, int>> cells)
+    {
+        TiLedMatrix* matrix = window->iLedMatrix;
+        const auto first = *cells.begin();
+        QTest::mousePress(matrix, button, {}, cellCentre(first.first, first.second));
+        for (const auto& [row, col] : cells)
+            QTest::mouseMove(matrix, cellCentre(row, col));
+        const auto last = *(cells.end() - 1);
+        QTest::mouseRelease(matrix, button, {}, cellCentre(last.first, last.second));
+    }
+    // The keys go to whatever has the focus: the shortcuts are the window's.
+    void undo() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier); }
+    void redo() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier); }
+    void redoWithShift() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
+
+    FontDocument loaded;
+};
+
+TEST_F(History, AStrokeIsUndoneAndRedoneAsOneStep)
+{
+    select(3);
+    stroke(Qt::LeftButton, {{2, 1}, {2, 2}, {2, 3}, {3, 3}});
+    const FontDocument painted = window->Font;
+    ASSERT_NE(painted, loaded);
+    for (const auto& [row, col] : {std::pair{2, 1}, {2, 2}, {2, 3}, {3, 3}})
+        ASSERT_TRUE(painted.pixel(3, row, col));
+
+    undo();
+    EXPECT_EQ(window->Font, loaded);
+    EXPECT_FALSE(matrixShows(2, 2));
+    EXPECT_FALSE(window->FontModified());
+    redo();
+    EXPECT_EQ(window->Font, painted);
+    EXPECT_TRUE(matrixShows(2, 2));
+    EXPECT_TRUE(previewShows(3, 3));
+    undo();
+    redoWithShift();
+    EXPECT_EQ(window->Font, painted);
+    EXPECT_EQ(window->History->count(), 1);
+}
+
+TEST_F(History, AStrokeThatChangesNothingLeavesNoStep)
+{
+    select(3);
+    const bool lit = window->Font.pixel(3, 5, 5);
+    stroke(lit ? Qt::LeftButton : Qt::RightButton, {{5, 5}});
+    EXPECT_EQ(window->Font, loaded);
+    EXPECT_EQ(window->History->count(), 0);
+    EXPECT_FALSE(window->FontModified());
+}
+
+TEST_F(History, UndoingASliderRestoresTheStoredWidthAndTheCaption)
+{
+    select(CapitalA + 1);  // width 200: the slider shows 16
+    window->iSlider->setFocus();
+    QTest::keyClick(window->iSlider, Qt::Key_Home);
+    EXPECT_EQ(window->Font.glyph(CapitalA + 1).Width, 1);
+    EXPECT_EQ(window->Label2->text(), QStringLiteral("1x12"));
+
+    undo();
+    EXPECT_EQ(window->Font.glyph(CapitalA + 1).Width, 200);
+    EXPECT_EQ(window->iSlider->Position(), 16.0);
+    EXPECT_EQ(window->Label2->text(), QStringLiteral("16x12"));
+    EXPECT_EQ(window->Font, loaded);
+}
+
+TEST_F(History, KeyPressesOnOneSliderMergeIntoOneStepAndAZeroWidthComesBack)
+{
+    select(CapitalA);  // width 0: the slider shows 1
+    window->iSlider->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(window->iSlider, Qt::Key_Right);
+    window->iSliderY->setFocus();
+    QTest::keyClick(window->iSliderY, Qt::Key_Up);
+    QTest::keyClick(window->iSliderY, Qt::Key_Up);
+    EXPECT_EQ(window->Font.glyph(CapitalA).Width, 4);
+    EXPECT_EQ(window->Font.FontHeight(), 14);
+    EXPECT_EQ(window->History->count(), 2);
+
+    undo();
+    EXPECT_EQ(window->Font.FontHeight(), 12);
+    EXPECT_EQ(window->Font.glyph(CapitalA).Width, 4);
+    undo();
+    EXPECT_EQ(window->Font.glyph(CapitalA).Width, 0);
+    EXPECT_EQ(window->Font, loaded);
+}
+
+TEST_F(History, WidthChangesOfTwoGlyphsStayTwoSteps)
+{
+    select(5);
+    window->iSlider->setFocus();
+    QTest::keyClick(window->iSlider, Qt::Key_End);
+    select(6);
+    window->iSlider->setFocus();
+    QTest::keyClick(window->iSlider, Qt::Key_Home);
+    EXPECT_EQ(window->History->count(), 2);
+    undo();
+    EXPECT_EQ(window->Font.glyph(6).Width, loaded.glyph(6).Width);
+    EXPECT_EQ(window->Font.glyph(5).Width, 16);
+}
+
+TEST_F(History, UndoAcrossGlyphsSelectsEachInTurn)
+{
+    select(2);
+    stroke(Qt::RightButton, {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}});
+    stroke(Qt::LeftButton, {{1, 1}});
+    select(40);
+    stroke(Qt::LeftButton, {{9, 9}, {9, 10}});
+    const int steps = window->History->count();
+    ASSERT_EQ(steps, 3);
+
+    undo();
+    EXPECT_EQ(window->FontMatrixList->currentRow(), 40);
+    EXPECT_EQ(window->Font.glyph(40), loaded.glyph(40));
+    undo();
+    EXPECT_EQ(window->FontMatrixList->currentRow(), 2);
+    EXPECT_TRUE(window->FontMatrixList->item(2)->isSelected());
+    undo();
+    EXPECT_EQ(window->FontMatrixList->currentRow(), 2);
+    EXPECT_EQ(window->Font, loaded);
+    for (int col = 0; col < 16; ++col)
+        EXPECT_EQ(matrixShows(0, col), loaded.pixel(2, 0, col)) << col;
+    redo();
+    redo();
+    redo();
+    EXPECT_EQ(window->FontMatrixList->currentRow(), 40);
+    EXPECT_TRUE(window->Font.pixel(40, 9, 10));
+}
+
+TEST_F(History, ALoadClearsTheHistory)
+{
+    select(3);
+    stroke(Qt::LeftButton, {{2, 1}});
+    ASSERT_TRUE(window->FontModified());
+    answerNextMessageBox(QStringLiteral("Не сохранять"));
+    loadFontFile(writeFont(sampleFont(9)), QStringLiteral("OTHER.DAT"));
+    const FontDocument other = window->Font;
+    ASSERT_EQ(other.FontHeight(), 9);
+
+    undo();
+    EXPECT_EQ(window->Font, other);
+    EXPECT_FALSE(window->FontModified());
+    EXPECT_EQ(window->History->count(), 0);
+}
+
+TEST_F(History, ASaveMarksTheSavedStateAndUndoingPastItModifiesAgain)
+{
+    select(3);
+    stroke(Qt::LeftButton, {{2, 1}});
+    saveFontFile(pathOf(QStringLiteral("SAVED.DAT")));
+    EXPECT_FALSE(window->FontModified());
+    undo();
+    EXPECT_TRUE(window->FontModified());
+    redo();
+    EXPECT_FALSE(window->FontModified());
+}
+
+} // namespace
