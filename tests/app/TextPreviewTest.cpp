@@ -236,6 +236,25 @@ TEST_F(TextPreview, SetsTheTextAsTheGameWould)
         }
 }
 
+TEST_F(TextPreview, PaintingAPartShowsWhatTheWholeShowsThere)
+{
+    // Scrolling repaints strips that start and end inside a font pixel.
+    typeText(QStringLiteral("WAB lЖ"));
+    typeNumber(preview->scaleBox(), 3);
+    const QImage whole = shown();
+    for (const QRect part : {QRect(0, 0, 5, 5), QRect(9, 10, 7, 4), QRect(20, 8, 31, 11), QRect(50, 0, 1, 30)}) {
+        SCOPED_TRACE(std::to_string(part.x()) + "," + std::to_string(part.y()));
+        QImage image(whole.size(), QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        // The region's corner goes to the offset given.
+        preview->view()->render(&image, part.topLeft(), QRegion(part));
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ASSERT_EQ(image.pixel(x, y), part.contains(x, y) ? whole.pixel(x, y) : QColor(Qt::blue).rgb())
+                    << x << "," << y;
+    }
+}
+
 TEST_F(TextPreview, EveryCharacterWithoutAGlyphIsOneBox)
 {
     // A tab or a character outside the basic plane can only be pasted into the field.
