@@ -13,6 +13,13 @@ inline const QString SaveButton = QStringLiteral("Сохранить");
 inline const QString MatrixCaption = QStringLiteral("Матрица:");
 inline const QString FileFilter = QStringLiteral("Dravik font files (*.DAT)");
 
+// The text preview window.
+inline const QString PreviewTitle = QStringLiteral("Просмотр текста");
+inline const QString PreviewTextLabel = QStringLiteral("Текст:");
+inline const QString PreviewScaleLabel = QStringLiteral("Масштаб:");
+inline const QString PreviewSpaceLabel = QStringLiteral("Пробел:");
+inline const QString PreviewFirstText = QStringLiteral("The quick brown fox jumps over the lazy dog! 0123456789");
+
 inline const QString LoadStarted = QStringLiteral("Загрузка шрифта...");
 inline const QString LoadFinished = QStringLiteral("Загрузка шрифта завершена.");
 inline const QString OpenFailed = QStringLiteral("Ошибка открытия файла шрифта!");

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QWidget>
+
+class FontDocument;
+class QLineEdit;
+class QScrollArea;
+class QSpinBox;
+class TextPreviewView;
+
+// A tool window of the main window that shows a line of text set in the open font, with the
+// scale and the width of the space to set it with. It only reads the document.
+class TextPreviewWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // The document must outlive the window; the main window owns both.
+    TextPreviewWindow(const FontDocument& font, QWidget* mainWindow);
+
+    // Shows the window, or raises and activates it when it is open already; the text field gets
+    // the keyboard focus.
+    void showAndRaise();
+    void setLitColour(const QColor& colour);
+
+    QLineEdit* textField() const { return textField_; }
+    QSpinBox* scaleBox() const { return scaleBox_; }
+    QSpinBox* spaceBox() const { return spaceBox_; }
+    QScrollArea* scrollArea() const { return scrollArea_; }
+    TextPreviewView* view() const { return view_; }
+
+public slots:
+    // Call after every change to the document.
+    void fontChanged();
+
+signals:
+    // A click on a character of the preview that the font has a glyph for: glyph 0..93.
+    void glyphClicked(int glyphIndex);
+
+private:
+    // The line never scrolls up and down: the window grows to the line's height instead.
+    void fitLineHeight();
+
+    QLineEdit* textField_;
+    QSpinBox* scaleBox_;
+    QSpinBox* spaceBox_;
+    QScrollArea* scrollArea_;
+    TextPreviewView* view_;
+};

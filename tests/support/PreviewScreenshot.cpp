@@ -1,0 +1,74 @@
+// Renders the text preview window, over the editor's window with a demo font, to a PNG file.
+
+#include "app/TApplication.h"
+#include "app/TForm1.h"
+#include "app/TextPreviewWindow.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int DemoHeight = 14;
+
+// Glyphs drawn from an installed face without smoothing, so that the preview has words to show.
+GlyphTable demoGlyphs()
+{
+    QFont face(QStringLiteral("DejaVu Sans"));
+    face.setPixelSize(12);
+    face.setStyleStrategy(QFont::NoAntialias);
+    const QFontMetrics metrics(face);
+    GlyphTable table{};
+    for (int i = 0; i < GlyphCount; ++i) {
+        const QChar character(FirstCode + i);
+        QImage image(GlyphColumns, GlyphRowSlots, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(face);
+        painter.setPen(Qt::black);
+        painter.drawText(0, metrics.ascent() + 1, QString(character));
+        painter.end();
+        GlyphRecord& glyph = table[std::size_t(i)];
+        glyph.Code = std::uint16_t(FirstCode + i);
+        glyph.Width = std::uint8_t(std::min(metrics.horizontalAdvance(character), GlyphColumns));
+        for (int row = 0; row < DemoHeight; ++row)
+            for (int col = 0; col < GlyphColumns; ++col)
+                if (qGray(image.pixel(col, row)) < 128)
+                    glyph.Rows[std::size_t(row)] |= columnMask(col);
+    }
+    return table;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication application(argc, argv);
+    const QString output = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("preview.png");
+
+    TForm1 window;
+    window.Font.replaceFont(demoGlyphs(), DemoHeight, {});
+    window.show();
+    TextPreviewWindow preview(window.Font, &window);
+    preview.showAndRaise();
+    if (!QTest::qWaitForWindowExposed(&preview))
+        return 1;
+    // A character the font lacks, to show its box.
+    preview.textField()->end(false);
+    preview.textField()->insert(QStringLiteral(" Жж"));
+    QTest::qWait(50);
+    if (!preview.grab().save(output)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(output));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(output));
+    return 0;
+}
