@@ -12,6 +12,7 @@ class QAction;
 class QFileDialog;
 class QMenu;
 class QUndoStack;
+class TextPreviewWindow;
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -87,6 +88,9 @@ public:
     QAction* ShiftRightAction;
     QAction* FlipHorizontallyAction;
     QAction* FlipVerticallyAction;
+    QAction* TextPreviewAction;
+    // Made the first time it is opened.
+    TextPreviewWindow* TextPreview = nullptr;
     // The glyph operations, as the list and the matrix offer them.
     QMenu* GlyphMenu;
 
@@ -117,6 +121,9 @@ private:
     void editSelectedGlyph(const std::function<bool(FontDocument&, int glyph)>& operation);
     void copyGlyph();
     void pasteGlyph();
+    void openTextPreview();
+    // Tells the windows that show the font that it changed.
+    void fontChanged();
     // Ends a stroke on the matrix, whatever ended it, and records it.
     void endPainting();
 

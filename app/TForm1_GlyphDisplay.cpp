@@ -50,4 +50,5 @@ void TForm1::FontMatrixListClick()
             paintBlock(preview, col, row, on ? PixelOn : PixelOff);
         }
     imgLetter->setPixmap(QPixmap::fromImage(preview));
+    fontChanged();
 }

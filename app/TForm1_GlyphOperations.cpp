@@ -59,6 +59,8 @@ void TForm1::createActions()
     ShiftRightAction = windowAction(this, Texts::ShiftGlyphRight, {QKeySequence(Qt::ALT | Qt::Key_Right)});
     FlipHorizontallyAction = windowAction(this, Texts::FlipGlyphHorizontally, {});
     FlipVerticallyAction = windowAction(this, Texts::FlipGlyphVertically, {});
+    TextPreviewAction = windowAction(this, Texts::PreviewTitle, {QKeySequence(Qt::Key_F2)});
+    connect(TextPreviewAction, &QAction::triggered, this, &TForm1::openTextPreview);
 
     connect(CopyAction, &QAction::triggered, this, &TForm1::copyGlyph);
     connect(PasteAction, &QAction::triggered, this, &TForm1::pasteGlyph);
@@ -91,6 +93,8 @@ void TForm1::createGlyphMenu()
     GlyphMenu->addActions({ShiftUpAction, ShiftDownAction, ShiftLeftAction, ShiftRightAction});
     GlyphMenu->addSeparator();
     GlyphMenu->addActions({FlipHorizontallyAction, FlipVerticallyAction});
+    GlyphMenu->addSeparator();
+    GlyphMenu->addAction(TextPreviewAction);
 
     FontMatrixList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FontMatrixList, &QWidget::customContextMenuRequested, this,

@@ -25,8 +25,10 @@ void TForm1::iSliderPositionChange(TiSlider*)
     // Only the user's own move is an edit: showing a glyph leaves even an odd stored width alone.
     if (glyph >= 0 && !ShowingGlyph) {
         const FontState before = FontState::of(Font);
-        if (Font.setWidth(glyph, std::uint8_t(wholePosition(iSlider))))
+        if (Font.setWidth(glyph, std::uint8_t(wholePosition(iSlider)))) {
             recordEdit(before, FontEdit::Merge::Width);
+            fontChanged();
+        }
     }
     // A fractional position re-enters this handler once with the whole value.
     iSlider->SetPosition(wholePosition(iSlider));
@@ -37,8 +39,10 @@ void TForm1::iSliderYPositionChange(TiSlider*)
     Label2->setText(sizeCaption(iSlider, iSliderY));
     if (!ShowingGlyph) {
         const FontState before = FontState::of(Font);
-        if (Font.setHeight(std::uint8_t(wholePosition(iSliderY))))
+        if (Font.setHeight(std::uint8_t(wholePosition(iSliderY)))) {
             recordEdit(before, FontEdit::Merge::Height);
+            fontChanged();
+        }
     }
     iSliderY->SetPosition(wholePosition(iSliderY));
 }
