@@ -142,7 +142,8 @@ std::optional<std::string> checkHeight(const ImportOptions& options, const FontD
         return "is " + std::to_string(height) + " pixels high" + detail
             + ", more than the 16 rows a glyph holds: choose a smaller size or a height";
     }
-    if (height < 1)
+    // Only a whole font of the game may have no rows at all; a font or a picture without them is broken.
+    if (height < 1 && !source.Trailer)
         return std::string("has no height");
     return std::nullopt;
 }
@@ -221,6 +222,6 @@ std::string describeNote(const GlyphNote& note)
     const char32_t slotCharacter = char32_t(note.Code);
     std::string text = "glyph " + std::to_string(note.Code) + " '" + characterLabel(slotCharacter) + "'";
     if (note.Character != slotCharacter)
-        text += " (" + codePointName(note.Character) + " " + characterLabel(note.Character) + ")";
+        text += " (" + describeCharacter(note.Character) + ")";
     return text + ": " + note.Reason;
 }

@@ -150,7 +150,7 @@ std::variant<SourceGlyphs, std::string> readFreeTypeGlyphs(std::span<const std::
         const FT_UInt index = FT_Get_Char_Index(face.get(), FT_ULong(character));
         if (index == 0) {
             source.Notes.push_back({code, character, GlyphNoteKind::Missing,
-                                    "the source has no " + codePointName(character) + " " + characterLabel(character)});
+                                    "the source has no " + describeCharacter(character)});
             continue;
         }
         if (const FT_Error error = FT_Load_Glyph(face.get(), index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO)) {

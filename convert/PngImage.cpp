@@ -10,9 +10,14 @@ namespace {
 // Bounds what a decoded picture may cost in memory, whatever its header claims.
 constexpr std::size_t MaxPixels = 64u * 1024u * 1024u;
 
-std::string pngFailure(const png_image& image)
+std::string readFailure(const png_image& image)
 {
     return std::string("cannot be read as a PNG image: ") + image.message;
+}
+
+std::string writeFailure(const png_image& image)
+{
+    return std::string("libpng cannot write the image: ") + image.message;
 }
 
 } // namespace
@@ -37,10 +42,10 @@ std::variant<std::vector<std::uint8_t>, std::string> encodePng(const GrayImage& 
 
     png_alloc_size_t size = 0;
     if (!png_image_write_get_memory_size(image, size, 0, source.Pixels.data(), 0, nullptr))
-        return pngFailure(image);
+        return writeFailure(image);
     std::vector<std::uint8_t> bytes(size);
     if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, source.Pixels.data(), 0, nullptr))
-        return pngFailure(image);
+        return writeFailure(image);
     bytes.resize(size);
     return bytes;
 }
@@ -51,7 +56,7 @@ std::variant<GrayImage, std::string> decodePng(std::span<const std::uint8_t> byt
     std::memset(&image, 0, sizeof image);
     image.version = PNG_IMAGE_VERSION;
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
-        return pngFailure(image);
+        return readFailure(image);
 
     const auto refuse = [&image](std::string reason) {
         png_image_free(&image);
@@ -68,6 +73,6 @@ std::variant<GrayImage, std::string> decodePng(std::span<const std::uint8_t> byt
     GrayImage gray = whiteImage(int(image.width), int(image.height));
     const png_color white{255, 255, 255};
     if (!png_image_finish_read(&image, &white, gray.Pixels.data(), 0, nullptr))
-        return pngFailure(image);
+        return readFailure(image);
     return gray;
 }

@@ -26,6 +26,7 @@ struct SourceGlyph {
 struct SourceGlyphs {
     int Height = 0;              // the source's own height
     std::string HeightDetail;    // how that height came about, for a refusal: "ascent 15 + descent 4"
+    // Set only by sources that hold a whole font of the game: the text form and a game font.
     std::optional<std::vector<std::uint8_t>> Trailer;
     std::array<std::optional<SourceGlyph>, GlyphCount> Glyphs{};
     std::vector<GlyphNote> Notes;  // glyphs the reader could not give: missing or unreadable

@@ -21,8 +21,7 @@ std::variant<std::vector<char32_t>, std::string> characters(std::string_view tex
         if (!decoded)
             return position + " is not valid UTF-8";
         if (decoded->Character != Space && (decoded->Character < FirstCode || decoded->Character > LastCode))
-            return position + " (" + codePointName(decoded->Character) + " " + characterLabel(decoded->Character)
-                + ") is outside 32 to 126";
+            return position + " (" + describeCharacter(decoded->Character) + ") is outside 32 to 126";
         out.push_back(decoded->Character);
         text.remove_prefix(decoded->Length);
     }

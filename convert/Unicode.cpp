@@ -82,3 +82,10 @@ std::string characterLabel(char32_t character)
         return codePointName(character);
     return encodeUtf8(character);
 }
+
+std::string describeCharacter(char32_t character)
+{
+    const std::string label = characterLabel(character);
+    const std::string name = codePointName(character);
+    return label == name ? name : name + " " + label;
+}

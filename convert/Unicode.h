@@ -21,3 +21,6 @@ std::string codePointName(char32_t character);
 
 // How a character is named in a message: itself where it can be printed, else its U+ form.
 std::string characterLabel(char32_t character);
+
+// "U+044F я", or only "U+0009" for a character that cannot be printed.
+std::string describeCharacter(char32_t character);
