@@ -4,7 +4,7 @@
 #include "controls/TiSlider.h"
 #include "font/FontFormat.h"
 #include "tests/support/DialogDriver.h"
-#include "tests/support/TestFiles.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QDir>

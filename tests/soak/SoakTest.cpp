@@ -7,7 +7,7 @@
 #include "tests/soak/ShadowEditor.h"
 #include "tests/soak/WindowCheck.h"
 #include "tests/support/DialogDriver.h"
-#include "tests/support/TestFiles.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QDir>
