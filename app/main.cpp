@@ -1,10 +1,12 @@
 #include "app/TApplication.h"
 #include "app/TForm1.h"
+#include "fontfile/FontFile.h"
 
 #include <exception>
 
 int main(int argc, char** argv)
 {
+    ignoreFileSizeSignal();
     TApplication application(argc, argv);
     try {
         TForm1 window;

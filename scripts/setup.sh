@@ -3,7 +3,7 @@
 # editor needs to run, plus its own.
 
 run_packages="cmake g++ make qt6-base-dev fonts-liberation fonts-dejavu-core"
-test_packages="libgtest-dev xvfb xdotool x11-utils dpkg-dev file appstream desktop-file-utils groff-base"
+test_packages="libgtest-dev xvfb xdotool x11-utils dpkg-dev file appstream desktop-file-utils groff-base acl"
 bench_packages="libbenchmark-dev"
 fuzz_packages="clang libclang-rt-14-dev"
 

@@ -4,7 +4,9 @@
 #include "controls/TiSlider.h"
 #include "font/FontFormat.h"
 #include "tests/support/DialogDriver.h"
-#include "tests/support/TestFiles.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/FileConditions.h"
+#include "tests/support/FileTree.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QDir>
@@ -18,7 +20,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <sys/mount.h>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -175,7 +178,12 @@ TEST_F(LoadSave, ARefusedLoadChangesNothing)
         {"too tall", "TALL.DAT", tall, "Ошибка чтения файла шрифта: высота 17 больше 16."},
         {"too large", "HUGE.DAT", huge, "Ошибка чтения файла шрифта: файл больше 16 МБ."},
         {"missing", "MISSING.DAT", std::nullopt, "Ошибка открытия файла шрифта!"},
+        // Neither waits for a writer or reads forever, and the font in the FIFO is not taken.
+        {"a FIFO with a writer", "PIPE.DAT", std::nullopt, "Ошибка открытия файла шрифта!"},
+        {"a device that never ends", "ZERO.DAT", std::nullopt, "Ошибка открытия файла шрифта!"},
     };
+    const FedFifo fifo(pathOf(QStringLiteral("PIPE.DAT")), writeFont(sampleFont(3)));
+    makeLink(pathOf(QStringLiteral("ZERO.DAT")), QStringLiteral("/dev/zero"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.bytes)
@@ -292,8 +300,8 @@ TEST_F(LoadSave, ASaveThatRunsOutOfDiskLeavesTheOldFile)
 {
     const QString small = pathOf(QStringLiteral("small"));
     QDir(folder.path()).mkdir(QStringLiteral("small"));
-    if (mount("tmpfs", small.toLocal8Bit().constData(), "tmpfs", 0, "size=64k") != 0)
-        GTEST_SKIP() << "cannot mount a small file system here";
+    if (const auto reason = mountSmallTmpfs(small, 64))
+        GTEST_SKIP() << *reason;
     const std::vector<std::uint8_t> old = writeFont(sampleFont(4, 40000));
     writeWholeFile(small + QStringLiteral("/FULL.DAT"), old);
     loadFontFile(writeFont(sampleFont(16, 60000)));
@@ -301,7 +309,58 @@ TEST_F(LoadSave, ASaveThatRunsOutOfDiskLeavesTheOldFile)
     EXPECT_EQ(readWholeFile(small + QStringLiteral("/FULL.DAT")), old);
     EXPECT_EQ(QDir(small).entryList(QDir::Files), QStringList(QStringLiteral("FULL.DAT")));
     EXPECT_EQ(logLines().last(), QStringLiteral("Ошибка сохранения файла шрифта!"));
-    umount(small.toLocal8Bit().constData());
+    unmount(small);
+}
+
+// What is at the target is not a font file to replace, or the process may not write that much:
+// the save is refused with the failure line, the editor lives on, and nothing in the folder moves.
+TEST_F(LoadSave, ASaveThatMustNotReplaceLeavesEverythingAndSaysSo)
+{
+    struct Case {
+        const char* name;
+        const char* target;
+        std::function<void(const QString&)> arrange;
+        std::optional<rlim_t> sizeLimit;
+    };
+    const Case cases[] = {
+        {"a FIFO", "PIPE.DAT", [](const QString& path) { makeFifo(path); }, std::nullopt},
+        {"a socket", "SOCKET.DAT", [](const QString& path) { makeSocket(path); }, std::nullopt},
+        // The program ignores SIGXFSZ from its start, as the editor's main() does.
+        {"a font over the file-size limit", "BIG.DAT",
+         [](const QString& path) { writeWholeFile(path, writeFont(sampleFont(3))); }, 4000},
+    };
+    loadFontFile(writeFont(sampleFont(16, 3000)));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange(pathOf(QString::fromUtf8(c.target)));
+        const TreeSnapshot before = snapshotTree(folder.path());
+        const int linesBefore = logLines().size();
+        {
+            std::optional<ScopedFileSizeLimit> limit;
+            if (c.sizeLimit)
+                limit.emplace(*c.sizeLimit);
+            saveFontFile(pathOf(QString::fromUtf8(c.target)));
+        }
+        EXPECT_EQ(snapshotTree(folder.path()), before);
+        EXPECT_EQ(logLines().mid(linesBefore),
+                  QStringList({QStringLiteral("Сохранение шрифта..."), QStringLiteral("Ошибка сохранения файла шрифта!")}));
+    }
+}
+
+// Every name of a file with several shows the saved font, and the file keeps its mode.
+TEST_F(LoadSave, SavingOverAHardLinkedFontChangesEveryName)
+{
+    writeWholeFile(pathOf(QStringLiteral("FONT.DAT")), writeFont(sampleFont(4)));
+    setMode(pathOf(QStringLiteral("FONT.DAT")), 0640);
+    makeHardLink(pathOf(QStringLiteral("FONT.DAT")), pathOf(QStringLiteral("OTHER.DAT")));
+    loadFontFile(writeFont(sampleFont(9, 100)), QStringLiteral("NEW.DAT"));
+    TreeSnapshot expected = snapshotTree(folder.path());
+
+    saveFontFile(pathOf(QStringLiteral("FONT.DAT")));
+
+    expected["FONT.DAT"].content = expected["OTHER.DAT"].content = contentOf(writeFont(window->Font));
+    EXPECT_EQ(snapshotTree(folder.path()), expected);
+    EXPECT_EQ(logLines().last(), QStringLiteral("Сохранение шрифта завершено."));
 }
 
 } // namespace
