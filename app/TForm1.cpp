@@ -191,6 +191,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     // currentRowChanged also fires for selections made from code; those are made under a blocker.
     connect(FontMatrixList, &QListWidget::currentRowChanged, this, &TForm1::FontMatrixListClick);
+    connect(FontMatrixList, &QListWidget::itemSelectionChanged, this, &TForm1::keepShownGlyphSelected);
     iSlider->OnPositionChange = [this](TiSlider* sender) { iSliderPositionChange(sender); };
     iSliderY->OnPositionChange = [this](TiSlider* sender) { iSliderYPositionChange(sender); };
     iLedMatrix->OnMouseDown = [this](TiLedMatrix* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,

@@ -75,6 +75,9 @@ private:
     QString chooseFile(QFileDialog*& dialog, bool forSaving, const QString& offeredName = QString());
     // The index of the selected glyph, or -1 while no font is loaded.
     int selectedGlyph() const;
+    // The list always shows the glyph being edited: Ctrl+click, Ctrl+Space or a click beside the
+    // lines would otherwise take the highlight off the current line and leave none.
+    void keepShownGlyphSelected();
 
     // Set while FontMatrixListClick moves the sliders to show a glyph: showing stores nothing.
     bool ShowingGlyph = false;

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QPixmap>
 
 namespace {
@@ -50,4 +51,11 @@ void TForm1::FontMatrixListClick()
             paintBlock(preview, col, row, on ? PixelOn : PixelOff);
         }
     imgLetter->setPixmap(QPixmap::fromImage(preview));
+}
+
+void TForm1::keepShownGlyphSelected()
+{
+    QListWidgetItem* shown = FontMatrixList->currentItem();
+    if (shown && !shown->isSelected())
+        shown->setSelected(true);
 }
