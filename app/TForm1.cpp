@@ -200,6 +200,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
                                    int x, int y) { iLedMatrixMouseUp(sender, button, shift, x, y); };
     iLedMatrix->OnMouseMoveIndicator = [this](int row, int col) { iLedMatrixMouseMoveIndicator(row, col); };
     iLedMatrix->OnClickIndicator = [this](int row, int col) { iLedMatrixClickIndicator(row, col); };
+    iLedMatrix->OnPressLost = [this](TiLedMatrix*) { endPainting(); };
 
     Font.setFileName(QDir::toNativeSeparators(QDir::currentPath()).toStdString(), std::string());
     setWindowTitle(Texts::AppTitle);

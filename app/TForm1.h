@@ -70,6 +70,9 @@ protected:
 
 private:
     void paintIndicator(int Row, int Col);
+    // The one place a stroke ends: at a release on the matrix, and whenever the matrix can no
+    // longer receive the release (a modal window, deactivation, a move with the button up).
+    void endPainting();
     // Runs a file dialog offering a name (none: what it offered last) and gives the chosen path,
     // or nothing when the user cancels. Both dialogs open where a file was last chosen in either.
     QString chooseFile(QFileDialog*& dialog, bool forSaving, const QString& offeredName = QString());

@@ -1,7 +1,6 @@
 #include "app/TForm1.h"
 #include "controls/TiLedMatrix.h"
 
-
 void TForm1::iLedMatrixMouseDown(TiLedMatrix*, Qt::MouseButton Button, Qt::KeyboardModifiers, int, int)
 {
     Drawing = true;
@@ -12,6 +11,11 @@ void TForm1::iLedMatrixMouseDown(TiLedMatrix*, Qt::MouseButton Button, Qt::Keybo
 }
 
 void TForm1::iLedMatrixMouseUp(TiLedMatrix*, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    endPainting();
+}
+
+void TForm1::endPainting()
 {
     Drawing = false;
 }
