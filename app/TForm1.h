@@ -76,6 +76,8 @@ private:
     // Runs a file dialog offering a name (none: what it offered last) and gives the chosen path,
     // or nothing when the user cancels. Both dialogs open where a file was last chosen in either.
     QString chooseFile(QFileDialog*& dialog, bool forSaving, const QString& offeredName = QString());
+    // The size label: the whole positions of the width and height sliders, as "WxH".
+    void showSize();
     // The index of the selected glyph, or -1 while no font is loaded.
     int selectedGlyph() const;
     // The list always shows the glyph being edited: Ctrl+click, Ctrl+Space or a click beside the

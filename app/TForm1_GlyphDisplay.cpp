@@ -41,6 +41,8 @@ void TForm1::FontMatrixListClick()
         iSliderY->SetPosition(double(Font.FontHeight()));
         ShowingGlyph = wasShowing;
     }
+    // Also when neither slider moved, as after a first load whose sizes equal their start positions.
+    showSize();
 
     // An indicator set to the state it has already does nothing, so only changed cells are redrawn.
     QImage preview(32, 32, QImage::Format_RGB32);

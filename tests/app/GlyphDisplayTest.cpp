@@ -94,13 +94,17 @@ TEST_F(GlyphDisplay, SelectingAGlyphOfTheSameWidthLeavesTheCaption)
     FontDocument font = sampleFont(10);
     font.setWidth(0, 1);
     font.setWidth(5, 1);
-    loadFontFile(writeFont(font));
-    // Both sliders already stood at the first glyph's width and the font's height.
-    EXPECT_TRUE(window->Label2->text().isEmpty());
+    const std::vector<std::uint8_t> bytes = writeFont(font);
+    loadFontFile(bytes);
+    // Both sliders already stood at the first glyph's width and the font's height, so no slider
+    // handler ran; the label shows the sizes all the same.
+    EXPECT_EQ(window->Label2->text(), QStringLiteral("1x10"));
     clickGlyph(window->FontMatrixList, 5);
-    EXPECT_TRUE(window->Label2->text().isEmpty());
+    EXPECT_EQ(window->Label2->text(), QStringLiteral("1x10"));
     clickGlyph(window->FontMatrixList, 2);
     EXPECT_EQ(window->Label2->text(), QStringLiteral("3x10"));
+    // Showing the sizes stores nothing.
+    EXPECT_EQ(writeFont(window->Font), bytes);
 }
 
 // Whatever the user does in the list, exactly one line is highlighted: the glyph on the matrix.
