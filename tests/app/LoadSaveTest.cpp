@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <sys/mount.h>
 
@@ -257,6 +258,22 @@ TEST_F(LoadSave, BothDialogsOfferFontFilesInEitherCase)
     EXPECT_EQ(open->fileType, QStringLiteral("Dravik font files"));
     EXPECT_EQ(window->Font.FontFileName(), "b.dat");
     EXPECT_EQ(saveFontFile(QString())->fileType, QStringLiteral("Dravik font files"));
+}
+
+TEST_F(LoadSave, TheCaptionShowsAnyFileNameExactly)
+{
+    const FontDocument font = sampleFont(4);
+    // Qt's title placeholder for a modified mark, alone, doubled, and in part.
+    for (const QString& name : {QStringLiteral("a[*]b.DAT"), QStringLiteral("[*][*].DAT"), QStringLiteral("[*]]x[*.DAT")}) {
+        SCOPED_TRACE(name.toStdString());
+        loadFontFile(writeFont(font), name);
+        ASSERT_EQ(window->Font.FontFileName(), name.toStdString());
+        // The title the window system gets, after Qt has looked for its placeholder.
+        EXPECT_EQ(window->windowHandle()->title().toStdString(),
+                  (Texts::AppTitle + QStringLiteral(" {") + name + QLatin1Char('}')).toStdString());
+        EXPECT_EQ(QGuiApplication::applicationDisplayName().toStdString(),
+                  (QLatin1Char('{') + name + QLatin1Char('}')).toStdString());
+    }
 }
 
 TEST_F(LoadSave, CancelledDialogsDoNothing)
