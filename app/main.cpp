@@ -7,7 +7,12 @@
 int main(int argc, char** argv)
 {
     ignoreFileSizeSignal();
-    TApplication application(argc, argv);
+    // The editor takes no arguments, and Qt's own (-reverse, -style, -platform ...) must not change
+    // it either: only the program's name is passed on. Both live as long as the application.
+    char fallbackName[] = "dravik-font-editor";
+    char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+    int qtArgc = 1;
+    TApplication application(qtArgc, qtArgv);
     try {
         TForm1 window;
         window.show();

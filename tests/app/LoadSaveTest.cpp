@@ -9,16 +9,21 @@
 #include "tests/support/FileTree.h"
 #include "tests/support/WindowFixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <functional>
 #include <optional>
@@ -213,14 +218,70 @@ TEST_F(LoadSave, AFolderNameOpensTheFolderInsteadOfLoading)
     EXPECT_EQ(window->windowTitle(), Texts::AppTitle);
 }
 
+// The names the next file dialog lists once it has been turned to a folder, as the user sees them;
+// the dialog is then cancelled.
+std::shared_ptr<QStringList> listingOfNextFileDialog(const QString& folder)
+{
+    auto listed = std::make_shared<QStringList>();
+    QTimer::singleShot(0, [folder, listed] {
+        QFileDialog* dialog = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&dialog] {
+            dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            return dialog != nullptr;
+        }));
+        auto* files = dialog->findChild<QFileSystemModel*>();
+        auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
+        ASSERT_TRUE(files && view);
+        bool loaded = false;
+        QObject::connect(files, &QFileSystemModel::directoryLoaded, dialog,
+                         [&loaded, folder](const QString& path) { loaded = loaded || path == folder; });
+        dialog->setDirectory(folder);
+        EXPECT_TRUE(QTest::qWaitFor([&loaded] { return loaded; }));
+        QCoreApplication::processEvents();
+        const QModelIndex root = view->rootIndex();
+        for (int row = 0; row < view->model()->rowCount(root); ++row)
+            *listed << view->model()->index(row, 0, root).data().toString();
+        listed->sort();
+        dialog->reject();
+    });
+    return listed;
+}
+
 TEST_F(LoadSave, BothDialogsOfferFontFilesInEitherCase)
 {
-    writeWholeFile(pathOf(QStringLiteral("lower.dat")), writeFont(sampleFont(1)));
-    const auto open = answerNextFileDialog(pathOf(QStringLiteral("lower.dat")));
+    QDir(folder.path()).mkdir(QStringLiteral("fonts"));
+    const QString fonts = pathOf(QStringLiteral("fonts"));
+    for (const char* name : {"a.DAT", "b.dat", "c.Dat", "d.txt"})
+        writeWholeFile(fonts + QLatin1Char('/') + QLatin1String(name), writeFont(sampleFont(1)));
+    const QString fontFiles = QStringLiteral("a.DAT b.dat c.Dat");
+    const auto openListing = listingOfNextFileDialog(fonts);
+    clickButton(window->Button1);
+    EXPECT_EQ(openListing->join(QLatin1Char(' ')), fontFiles);
+    const auto saveListing = listingOfNextFileDialog(fonts);
+    clickButton(window->Button2);
+    EXPECT_EQ(saveListing->join(QLatin1Char(' ')), fontFiles);
+
+    const auto open = answerNextFileDialog(fonts + QStringLiteral("/b.dat"));
     clickButton(window->Button1);
     EXPECT_EQ(open->fileType, QStringLiteral("Dravik font files"));
-    EXPECT_EQ(window->Font.FontFileName(), "lower.dat");
+    EXPECT_EQ(window->Font.FontFileName(), "b.dat");
     EXPECT_EQ(saveFontFile(QString())->fileType, QStringLiteral("Dravik font files"));
+}
+
+TEST_F(LoadSave, TheCaptionShowsAnyFileNameExactly)
+{
+    const FontDocument font = sampleFont(4);
+    // Qt's title placeholder for a modified mark, alone, doubled, and in part.
+    for (const QString& name : {QStringLiteral("a[*]b.DAT"), QStringLiteral("[*][*].DAT"), QStringLiteral("[*]]x[*.DAT")}) {
+        SCOPED_TRACE(name.toStdString());
+        loadFontFile(writeFont(font), name);
+        ASSERT_EQ(window->Font.FontFileName(), name.toStdString());
+        // The title the window system gets, after Qt has looked for its placeholder.
+        EXPECT_EQ(window->windowHandle()->title().toStdString(),
+                  (Texts::AppTitle + QStringLiteral(" {") + name + QLatin1Char('}')).toStdString());
+        EXPECT_EQ(QGuiApplication::applicationDisplayName().toStdString(),
+                  (QLatin1Char('{') + name + QLatin1Char('}')).toStdString());
+    }
 }
 
 TEST_F(LoadSave, CancelledDialogsDoNothing)
