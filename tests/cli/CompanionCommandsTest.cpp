@@ -2,7 +2,7 @@
 
 #include "convert/FontInfo.h"
 #include "tests/cli/CompanionFixture.h"
-#include "tests/convert/ExpectedCell.h"
+#include "tests/support/ExpectedCell.h"
 #include "tests/support/BdfReading.h"
 #include "tests/support/DebianFonts.h"
 

@@ -117,6 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"Truncated", {"info", "SHORT.DAT"}, "SHORT.DAT", "truncated: 100 bytes, but the height 8 needs 1599"},
         RefusalCase{"HeightAboveSixteen", {"info", "TALL.DAT"}, "TALL.DAT", "height 20 is above 16"},
         RefusalCase{"LargerThan16MiB", {"info", "HUGE.DAT"}, "HUGE.DAT", "larger than 16 MiB"},
+        RefusalCase{"ImportLargerThan16MiB", {"import", "HUGE.DAT", "-o", "OUT.DAT"}, "HUGE.DAT",
+                    "larger than 16 MiB, more than this program reads"},
         RefusalCase{"ImportOfText", {"import", "notes.txt", "-o", "OUT.DAT"}, "notes.txt",
                     "is not a font this program reads (BDF, PCF, TrueType, OpenType, a PNG sheet, the text form or a game font)"},
         RefusalCase{"BadMap", {"import", "A.DAT", "--map", "bad.map", "-o", "OUT.DAT"}, "bad.map",

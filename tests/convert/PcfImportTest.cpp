@@ -1,7 +1,7 @@
 // Bitmap fonts that Debian ships, imported through FreeType and held against pcf2bdf's reading.
 
 #include "convert/FontImport.h"
-#include "tests/convert/ExpectedCell.h"
+#include "tests/support/ExpectedCell.h"
 #include "tests/support/BdfReading.h"
 #include "tests/support/DebianFonts.h"
 #include "tests/support/SampleFonts.h"

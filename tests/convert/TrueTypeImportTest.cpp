@@ -2,7 +2,7 @@
 // with FreeType: the bitmap FreeType gives, placed by its own offsets below the ascent line.
 
 #include "convert/FontImport.h"
-#include "tests/convert/ExpectedCell.h"
+#include "tests/support/ExpectedCell.h"
 #include "tests/support/DebianFonts.h"
 #include "tests/support/SampleFonts.h"
 
