@@ -1,0 +1,36 @@
+#pragma once
+
+// How the commands meet files and the user: every read and write goes through the file library,
+// the same as the editor's, and every complaint is one English line on standard error.
+
+#include "font/FontDocument.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+enum ExitStatus {
+    ExitSuccess = 0,
+    ExitRefused = 1,  // a file was refused, or diff found differences
+    ExitUsage = 2,
+};
+
+// "dravik-font: FILE: message".
+void complain(const std::string& file, const std::string& message);
+// "dravik-font: message", for usage errors.
+void complainOfUsage(const std::string& message);
+
+// The whole file (at most 16 MiB and a byte), or none after saying why.
+std::optional<std::vector<std::uint8_t>> readInput(const std::string& path);
+
+// A font file of the game with its size in bytes, or none after giving the reader's reason.
+struct LoadedFont {
+    FontDocument Font;
+    std::size_t Size = 0;
+};
+std::optional<LoadedFont> readGameFont(const std::string& path);
+
+// Writes through the safe replacing: never over an existing file unless force is set.
+bool writeOutput(const std::string& path, std::span<const std::uint8_t> bytes, bool force);

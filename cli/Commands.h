@@ -1,0 +1,53 @@
+#pragma once
+
+// The commands, each given what its command line said; each returns the exit status.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct InfoRequest {
+    std::vector<std::string> Files;
+    std::optional<std::string> MapFile;
+    bool Json = false;
+};
+int runInfo(const InfoRequest& request);
+
+struct ExportRequest {
+    std::string File;
+    std::string Output;
+    std::optional<std::string> MapFile;
+    std::optional<int> Scale;
+    std::optional<int> Baseline;
+    bool Force = false;
+};
+int runExport(const ExportRequest& request);
+
+struct ImportRequest {
+    std::string Source;
+    std::string Output;
+    std::optional<std::string> MapFile;
+    std::optional<std::string> Into;
+    std::optional<std::string> Only;
+    std::optional<int> Size;
+    std::optional<int> Height;
+    bool Crop = false;
+    bool Force = false;
+};
+int runImport(const ImportRequest& request);
+
+struct DiffRequest {
+    std::string First;
+    std::string Second;
+};
+int runDiff(const DiffRequest& request);
+
+struct RenderRequest {
+    std::string File;
+    std::string Text;
+    std::string Output;
+    int Space = 4;
+    int Scale = 1;
+    bool Force = false;
+};
+int runRender(const RenderRequest& request);

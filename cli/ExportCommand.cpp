@@ -1,0 +1,80 @@
+#include "cli/CliFiles.h"
+#include "cli/Commands.h"
+#include "cli/MapFile.h"
+
+#include "convert/BdfExport.h"
+#include "convert/PngSheet.h"
+#include "convert/TextForm.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+
+namespace {
+
+enum class ExportFormat { Png, Bdf, Text };
+
+std::optional<ExportFormat> formatOf(const std::string& output)
+{
+    std::string extension = std::filesystem::path(output).extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    if (extension == ".png")
+        return ExportFormat::Png;
+    if (extension == ".bdf")
+        return ExportFormat::Bdf;
+    if (extension == ".txt")
+        return ExportFormat::Text;
+    return std::nullopt;
+}
+
+} // namespace
+
+int runExport(const ExportRequest& request)
+{
+    const auto format = formatOf(request.Output);
+    if (!format) {
+        complainOfUsage(request.Output + ": the output's name must end in .png, .bdf or .txt");
+        return ExitUsage;
+    }
+    if (request.Scale && format != ExportFormat::Png) {
+        complainOfUsage("--scale applies to a .png output only");
+        return ExitUsage;
+    }
+    if (request.Baseline && format != ExportFormat::Bdf) {
+        complainOfUsage("--baseline applies to a .bdf output only");
+        return ExitUsage;
+    }
+    if (request.MapFile && format == ExportFormat::Png) {
+        complainOfUsage("--map applies to a .bdf or .txt output only");
+        return ExitUsage;
+    }
+    const auto map = loadCharacterMap(request.MapFile);
+    if (!map)
+        return ExitRefused;
+    const auto loaded = readGameFont(request.File);
+    if (!loaded)
+        return ExitRefused;
+
+    ExportOutput output;
+    switch (*format) {
+    case ExportFormat::Png:
+        output = exportPngSheet(loaded->Font, request.Scale.value_or(1));
+        break;
+    case ExportFormat::Bdf:
+        output = exportBdf(loaded->Font, {*map, request.Baseline, std::filesystem::path(request.File).stem().string()});
+        break;
+    case ExportFormat::Text: {
+        const std::string text = writeTextForm(loaded->Font, *map);
+        output.Bytes.assign(text.begin(), text.end());
+        break;
+    }
+    }
+    if (!output.ok()) {
+        complain(request.File, output.Error);
+        return ExitRefused;
+    }
+    if (!writeOutput(request.Output, output.Bytes, request.Force))
+        return ExitRefused;
+    std::cout << "wrote " << request.Output << '\n';
+    return ExitSuccess;
+}

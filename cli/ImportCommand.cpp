@@ -1,0 +1,87 @@
+#include "cli/CliFiles.h"
+#include "cli/CodeList.h"
+#include "cli/Commands.h"
+#include "cli/MapFile.h"
+
+#include "convert/FontImport.h"
+#include "font/FontFormat.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace {
+
+// Every note on standard error; the count of glyphs refused.
+long reportNotes(const ImportRequest& request, const ImportResult& result)
+{
+    const std::string fate = request.Into ? "kept as it was" : "left empty with width 0";
+    for (const GlyphNote& note : result.Notes) {
+        std::string line = describeNote(note);
+        if (note.Kind == GlyphNoteKind::Refused)
+            line += request.Crop ? "; refused" : "; refused (--crop cuts it to fit)";
+        else if (note.Kind == GlyphNoteKind::Missing)
+            line += "; " + fate;
+        complain(request.Source, line);
+    }
+    return std::count_if(result.Notes.begin(), result.Notes.end(),
+                         [](const GlyphNote& note) { return note.Kind == GlyphNoteKind::Refused; });
+}
+
+} // namespace
+
+int runImport(const ImportRequest& request)
+{
+    ImportOptions options;
+    if (request.Only) {
+        auto codes = parseCodeList(*request.Only);
+        if (const auto* error = std::get_if<std::string>(&codes)) {
+            complainOfUsage("--only: " + *error);
+            return ExitUsage;
+        }
+        options.Codes = std::get<std::set<int>>(codes);
+    }
+    options.PixelSize = request.Size.value_or(options.PixelSize);
+    options.Height = request.Height;
+    options.Crop = request.Crop;
+    options.IntoStart = request.Into.has_value();
+
+    const auto map = loadCharacterMap(request.MapFile);
+    if (!map)
+        return ExitRefused;
+    options.Map = *map;
+    FontDocument start;
+    if (request.Into) {
+        auto into = readGameFont(*request.Into);
+        if (!into)
+            return ExitRefused;
+        start = std::move(into->Font);
+    }
+    const auto source = readInput(request.Source);
+    if (!source)
+        return ExitRefused;
+    // The file library stops reading one byte past the limit: the rest of such a font is not there.
+    if (source->size() > MaxFontFileSize) {
+        complain(request.Source, "larger than 16 MiB, more than this program reads");
+        return ExitRefused;
+    }
+
+    const ImportResult result = importFont(*source, start, options);
+    if (result.failed()) {
+        complain(request.Source, result.Error);
+        return ExitRefused;
+    }
+    // Half a font is not what was asked for: one refused glyph and nothing is written.
+    if (const long refused = reportNotes(request, result); refused > 0) {
+        complain(request.Source, std::to_string(refused) + (refused == 1 ? " glyph" : " glyphs")
+                                     + " refused; nothing written");
+        return ExitRefused;
+    }
+    if (!writeOutput(request.Output, writeFont(result.Font), request.Force))
+        return ExitRefused;
+    const std::size_t imported = options.Codes ? options.Codes->size() : std::size_t(GlyphCount);
+    const auto missing = std::count_if(result.Notes.begin(), result.Notes.end(),
+                                       [](const GlyphNote& note) { return note.Kind == GlyphNoteKind::Missing; });
+    std::cout << "wrote " << request.Output << ": " << imported - std::size_t(missing) << " glyphs from " << request.Source
+              << ", height " << result.Height << '\n';
+    return ExitSuccess;
+}

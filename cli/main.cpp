@@ -1,0 +1,112 @@
+// dravik-font: the editor's command-line companion. It shows, compares and converts the game's
+// fonts; the command line is read here and each command lives in a file of its own.
+
+#include "cli/CliFiles.h"
+#include "cli/Commands.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+namespace {
+
+const char* const Version = "dravik-font " DRAVIK_VERSION;
+
+void addInfo(CLI::App& app, InfoRequest& request)
+{
+    auto* info = app.add_subcommand("info", "Show a font file's size, height, trailer and every glyph's code, "
+                                            "character, width and ink box");
+    info->add_option("FILE", request.Files, "Font files of the game")->required();
+    info->add_flag("--json", request.Json, "Print JSON for scripts");
+    info->add_option("--map", request.MapFile, "Map file naming the character each slot shows");
+}
+
+void addExport(CLI::App& app, ExportRequest& request)
+{
+    auto* command = app.add_subcommand("export", "Write a font as a PNG sheet, a BDF font or the text form, "
+                                                 "chosen by the output's extension (.png, .bdf, .txt)");
+    command->add_option("FILE", request.File, "Font file of the game")->required();
+    command->add_option("-o,--output", request.Output, "Output file: .png, .bdf or .txt")->required();
+    command->add_option("--scale", request.Scale, "PNG: pixels per font pixel (1 to 32)")->check(CLI::Range(1, 32));
+    command->add_option("--baseline", request.Baseline, "BDF: rows above the baseline (default: the height)")
+        ->check(CLI::Range(0, 16));
+    command->add_option("--map", request.MapFile, "BDF and text: map file naming the character of each slot");
+    command->add_flag("--force", request.Force, "Replace an existing output");
+}
+
+void addImport(CLI::App& app, ImportRequest& request)
+{
+    auto* command = app.add_subcommand("import", "Make a font file of the game from a BDF, PCF (also .gz), TrueType "
+                                                 "or OpenType font, a PNG sheet or the text form");
+    command->add_option("SOURCE", request.Source, "Font, sheet or text form to import")->required();
+    command->add_option("-o,--output", request.Output, "Font file of the game to write")->required();
+    command->add_option("--size", request.Size, "Pixel size to render a scalable font at, or of the bitmap strike "
+                                                "to pick (default 16)")
+        ->check(CLI::Range(1, 1000));
+    command->add_option("--height", request.Height, "Rows of the result (1 to 16; default: ascent + descent, or "
+                                                    "the height of the --into font)")
+        ->check(CLI::Range(1, 16));
+    command->add_flag("--crop", request.Crop, "Cut off what falls outside the cell instead of refusing the glyph");
+    command->add_option("--map", request.MapFile, "Map file of lines \"CODE CHAR\" or \"CODE U+XXXX\" putting any "
+                                                  "character of the source into a slot");
+    command->add_option("--into", request.Into, "Start from this font file and replace only the glyphs imported");
+    command->add_option("--only", request.Only, "Import only these codes, e.g. 48-57,65");
+    command->add_flag("--force", request.Force, "Replace an existing output");
+}
+
+void addDiff(CLI::App& app, DiffRequest& request)
+{
+    auto* command = app.add_subcommand("diff", "Show how two font files differ; exit status 1 when they do");
+    command->add_option("A", request.First, "First font file")->required();
+    command->add_option("B", request.Second, "Second font file")->required();
+}
+
+void addRender(CLI::App& app, RenderRequest& request)
+{
+    auto* command = app.add_subcommand("render", "Set a text in a font as the game would, to a PNG");
+    command->add_option("FILE", request.File, "Font file of the game")->required();
+    command->add_option("TEXT", request.Text, "Characters from 32 to 126")->required();
+    command->add_option("-o,--output", request.Output, "PNG to write")->required();
+    command->add_option("--space", request.Space, "Width of the space (default 4)")->check(CLI::Range(0, 255));
+    command->add_option("--scale", request.Scale, "Pixels per font pixel (1 to 32)")->check(CLI::Range(1, 32));
+    command->add_flag("--force", request.Force, "Replace an existing output");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App app("Shows, compares and converts the bitmap fonts (*.DAT) of the game.", "dravik-font");
+    app.set_version_flag("--version", Version);
+    app.require_subcommand(1);
+
+    InfoRequest info;
+    ExportRequest exportRequest;
+    ImportRequest import;
+    DiffRequest diff;
+    RenderRequest render;
+    addInfo(app, info);
+    addExport(app, exportRequest);
+    addImport(app, import);
+    addDiff(app, diff);
+    addRender(app, render);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        if (error.get_exit_code() == 0)
+            return app.exit(error);
+        complainOfUsage(std::string(error.what()) + " (see dravik-font --help)");
+        return ExitUsage;
+    }
+
+    if (app.got_subcommand("info"))
+        return runInfo(info);
+    if (app.got_subcommand("export"))
+        return runExport(exportRequest);
+    if (app.got_subcommand("import"))
+        return runImport(import);
+    if (app.got_subcommand("diff"))
+        return runDiff(diff);
+    return runRender(render);
+}

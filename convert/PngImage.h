@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <variant>
+#include <vector>
+
+// An 8-bit grey image, row by row: 0 is black, 255 white.
+struct GrayImage {
+    int Width = 0;
+    int Height = 0;
+    std::vector<std::uint8_t> Pixels;
+
+    std::uint8_t at(int x, int y) const { return Pixels[std::size_t(y) * std::size_t(Width) + std::size_t(x)]; }
+    void set(int x, int y, std::uint8_t value) { Pixels[std::size_t(y) * std::size_t(Width) + std::size_t(x)] = value; }
+};
+
+GrayImage whiteImage(int width, int height);
+
+// Both through libpng. Encoding gives an error string only when libpng itself fails.
+std::variant<std::vector<std::uint8_t>, std::string> encodePng(const GrayImage& image);
+
+// Any PNG, turned to grey over a white background (so that transparent means off). checkSize
+// sees the width and height before any pixel is decoded and may refuse them with a reason.
+using PngSizeCheck = std::function<std::optional<std::string>(int width, int height)>;
+std::variant<GrayImage, std::string> decodePng(std::span<const std::uint8_t> bytes, const PngSizeCheck& checkSize);

@@ -1,0 +1,116 @@
+#include "convert/PngSheet.h"
+
+#include "convert/PngImage.h"
+
+namespace {
+
+constexpr int FirstSheetCode = 32;
+constexpr int SheetWidthAtScaleOne = SheetColumns * GlyphColumns;
+constexpr std::uint8_t Ink = 0;
+constexpr std::uint8_t MidGrey = 128;
+
+int cellX(int code)
+{
+    return (code % SheetColumns) * GlyphColumns;
+}
+
+int cellY(int code, int height)
+{
+    return (code / SheetColumns - FirstSheetCode / SheetColumns) * height;
+}
+
+std::optional<std::string> checkSheetSize(int width, int height)
+{
+    if (width > 0 && height > 0 && width % SheetWidthAtScaleOne == 0) {
+        const int scale = width / SheetWidthAtScaleOne;
+        if (height % (SheetRows * scale) == 0 && height / (SheetRows * scale) <= MaxFontHeight)
+            return std::nullopt;
+    }
+    return "is " + std::to_string(width) + " x " + std::to_string(height)
+        + " pixels; a sheet at scale N of a font of height H (1 to 16) is 256 N pixels wide and 6 H N high "
+          "(256 x 96 for height 16 at scale 1)";
+}
+
+// The width a glyph drawn from its origin wants: its rightmost lit column, plus one blank one.
+std::optional<long> inkWidth(const SourceGlyph& glyph)
+{
+    for (int col = glyph.Columns - 1; col >= 0; --col) {
+        for (int row = 0; row < glyph.Rows; ++row) {
+            if (glyph.lit(row, col))
+                return col + 2;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+ExportOutput exportPngSheet(const FontDocument& font, int scale)
+{
+    ExportOutput output;
+    const int height = std::min<int>(font.FontHeight(), MaxFontHeight);
+    if (height == 0) {
+        output.Error = "has height 0: a sheet needs at least one row";
+        return output;
+    }
+    if (scale < 1 || scale > MaxSheetScale) {
+        output.Error = "a scale of " + std::to_string(scale) + " is not from 1 to 32";
+        return output;
+    }
+    GrayImage image = whiteImage(SheetWidthAtScaleOne * scale, SheetRows * height * scale);
+    for (int i = 0; i < GlyphCount; ++i) {
+        const int code = FirstCode + i;
+        for (int row = 0; row < height; ++row) {
+            for (int col = 0; col < GlyphColumns; ++col) {
+                if (!font.pixel(i, row, col))
+                    continue;
+                const int x = (cellX(code) + col) * scale;
+                const int y = (cellY(code, height) + row) * scale;
+                for (int dy = 0; dy < scale; ++dy) {
+                    for (int dx = 0; dx < scale; ++dx)
+                        image.set(x + dx, y + dy, Ink);
+                }
+            }
+        }
+    }
+    auto png = encodePng(image);
+    if (auto* error = std::get_if<std::string>(&png))
+        output.Error = *error;
+    else
+        output.Bytes = std::move(std::get<std::vector<std::uint8_t>>(png));
+    return output;
+}
+
+std::variant<SourceGlyphs, std::string> readSheetGlyphs(std::span<const std::uint8_t> bytes, const ImportOptions& options)
+{
+    auto decoded = decodePng(bytes, checkSheetSize);
+    if (auto* error = std::get_if<std::string>(&decoded))
+        return *error;
+    const GrayImage& image = std::get<GrayImage>(decoded);
+    const int scale = image.Width / SheetWidthAtScaleOne;
+    const int height = image.Height / (SheetRows * scale);
+
+    SourceGlyphs source;
+    source.Height = height;
+    for (int i = 0; i < GlyphCount; ++i) {
+        const int code = FirstCode + i;
+        if (!wantsCode(options, code))
+            continue;
+        SourceGlyph glyph;
+        glyph.Columns = GlyphColumns;
+        glyph.Rows = height;
+        glyph.Lit.resize(std::size_t(height) * GlyphColumns);
+        // Each pixel of the font is read at the middle of its block, away from any blurred edge.
+        for (int row = 0; row < height; ++row) {
+            for (int col = 0; col < GlyphColumns; ++col) {
+                const int x = (cellX(code) + col) * scale + scale / 2;
+                const int y = (cellY(code, height) + row) * scale + scale / 2;
+                glyph.Lit[std::size_t(row) * GlyphColumns + std::size_t(col)] = image.at(x, y) < MidGrey;
+            }
+        }
+        if (!options.IntoStart)
+            glyph.Advance = inkWidth(glyph);
+        source.Glyphs[std::size_t(i)] = std::move(glyph);
+    }
+    return source;
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "convert/CharacterMap.h"
+#include "font/FontDocument.h"
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+// The text form: a font as UTF-8 text that reads well in a diff and comes back byte for byte.
+//
+//   dravik-font text form 1
+//   height 12
+//
+//   glyph 33 ! width 5
+//   ....#...........      (height lines of 16: '#' lit, '.' off)
+//   ...
+//   trailer 4
+//   deadbeef              (32 bytes a line, in hexadecimal)
+//
+// The character after the code is for the reader only: the code says which glyph it is.
+inline constexpr std::string_view TextFormSignature = "dravik-font text form 1";
+
+std::string writeTextForm(const FontDocument& font, const CharacterMap& map = {});
+
+struct TextFormError {
+    int Line = 0;
+    std::string Reason;
+};
+// Every glyph once, in any order; the height and the trailer's length must agree with what follows.
+std::variant<FontDocument, TextFormError> parseTextForm(std::string_view text);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// UTF-8 in and out: the command line, map files and the text form are UTF-8.
+
+// The character at the start of text and how many bytes it takes, or none for a malformed
+// sequence (overlong forms, surrogates and values above U+10FFFF included).
+struct DecodedCharacter {
+    char32_t Character = 0;
+    std::size_t Length = 0;
+};
+std::optional<DecodedCharacter> decodeUtf8(std::string_view text);
+
+std::string encodeUtf8(char32_t character);
+
+// "U+0041" form of a character, four hexadecimal digits at least.
+std::string codePointName(char32_t character);
+
+// How a character is named in a message: itself where it can be printed, else its U+ form.
+std::string characterLabel(char32_t character);
+
+// "U+044F я", or only "U+0009" for a character that cannot be printed.
+std::string describeCharacter(char32_t character);

@@ -1,0 +1,58 @@
+#pragma once
+
+// dravik-font run as a user's shell runs it, in a folder of its own for each test.
+
+#include "font/FontFormat.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/SampleFonts.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+using Bytes = std::vector<std::uint8_t>;
+using Args = std::vector<std::string>;
+
+inline Bytes firstBytesOf(Bytes bytes, std::size_t count)
+{
+    bytes.resize(std::min(bytes.size(), count));
+    return bytes;
+}
+
+// The program's one line on standard error, naming the file and beginning with the message.
+inline void expectOneLineAbout(const ProgramRun& run, const std::string& file, const std::string& message)
+{
+    const std::string start = "dravik-font: " + file + ": " + message;
+    EXPECT_EQ(run.Stderr.substr(0, start.size()), start) << run.Stderr;
+    EXPECT_EQ(std::count(run.Stderr.begin(), run.Stderr.end(), '\n'), 1) << run.Stderr;
+    EXPECT_EQ(run.Stderr.back(), '\n');
+}
+
+class CompanionTest : public ::testing::Test {
+protected:
+    std::string path(const std::string& name) const { return folder_.filePath(QString::fromStdString(name)).toStdString(); }
+    ProgramRun run(const Args& args) const { return runProgram(DRAVIK_FONT, args, folder_.path().toStdString()); }
+
+    void write(const std::string& name, const Bytes& bytes) const
+    {
+        std::ofstream(path(name), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+    void writeText(const std::string& name, const std::string& text) const { write(name, Bytes(text.begin(), text.end())); }
+    Bytes read(const std::string& name) const { return fileBytes(path(name)); }
+    bool exists(const std::string& name) const { return std::filesystem::exists(path(name)); }
+
+    FontDocument readGameFont(const std::string& name) const
+    {
+        FontDocument font;
+        EXPECT_TRUE(readFont(read(name), font).accepted()) << name;
+        return font;
+    }
+
+private:
+    QTemporaryDir folder_;
+};

@@ -1,0 +1,128 @@
+// Sources told by their content, and broken ones refused cleanly with the start font untouched.
+
+#include "convert/BdfExport.h"
+#include "convert/FileKind.h"
+#include "convert/FontImport.h"
+#include "convert/PngSheet.h"
+#include "convert/TextForm.h"
+#include "font/FontFormat.h"
+#include "tests/support/DebianFonts.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/SampleFonts.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <random>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+Bytes gunzipped(const std::string& path)
+{
+    const ProgramRun run = runProgram("gzip", {"-dc", path});
+    return {run.Stdout.begin(), run.Stdout.end()};
+}
+
+Bytes textBytes(const std::string& text)
+{
+    return {text.begin(), text.end()};
+}
+
+Bytes firstBytes(Bytes bytes, std::size_t count)
+{
+    bytes.resize(std::min(count, bytes.size()));
+    return bytes;
+}
+
+struct SourceCase {
+    const char* name;
+    std::function<Bytes()> bytes;
+    FileKind kind;
+    std::string error;  // empty: the source is good
+};
+
+void PrintTo(const SourceCase& param, std::ostream* out)
+{
+    *out << param.name;
+}
+
+const std::vector<SourceCase>& sourceCases()
+{
+    static const std::vector<SourceCase> cases{
+        {"GzippedPcf", [] { return fileBytes(debianfonts::Fixed9x15); }, FileKind::Gzip, ""},
+        {"Pcf", [] { return gunzipped(debianfonts::Fixed9x15); }, FileKind::Pcf, ""},
+        {"TrueType", [] { return fileBytes(debianfonts::DejaVuSans); }, FileKind::Sfnt, ""},
+        {"Bdf", [] { return exportBdf(gameLikeFont(8, 0), {}).Bytes; }, FileKind::Bdf, ""},
+        {"PngSheet", [] { return exportPngSheet(gameLikeFont(8, 0), 1).Bytes; }, FileKind::Png, ""},
+        {"TextForm", [] { return textBytes(writeTextForm(gameLikeFont(8, 3))); }, FileKind::TextForm, ""},
+        {"GameFont", [] { return writeFont(gameLikeFont(8, 3)); }, FileKind::GameFont, ""},
+        {"TruncatedGzippedPcf", [] { return firstBytes(fileBytes(debianfonts::Fixed9x15), 3000); }, FileKind::Gzip,
+         "is not a font FreeType can read: unknown file format"},
+        {"TruncatedPcf", [] { return firstBytes(gunzipped(debianfonts::Fixed9x15), 20000); }, FileKind::Pcf,
+         "is not a font FreeType can read: unknown file format"},
+        {"TruncatedTrueType", [] { return firstBytes(fileBytes(debianfonts::DejaVuSans), 30000); }, FileKind::Sfnt,
+         "is not a font FreeType can read: unknown file format"},
+        {"TruncatedBdf", [] { return firstBytes(exportBdf(gameLikeFont(8, 0), {}).Bytes, 2000); }, FileKind::Bdf,
+         "is not a font FreeType can read: Font glyphs corrupted or missing fields"},
+        {"TruncatedPng", [] { return firstBytes(exportPngSheet(gameLikeFont(8, 0), 1).Bytes, 100); }, FileKind::Png,
+         "cannot be read as a PNG image: read beyond end of data"},
+        {"TruncatedTextForm", [] { return firstBytes(textBytes(writeTextForm(gameLikeFont(8, 3))), 500); },
+         FileKind::TextForm, "line 32: expected a row of 16 '#' or '.' for glyph 35"},
+        {"TruncatedGameFont", [] { return firstBytes(writeFont(gameLikeFont(8, 0)), 1000); }, FileKind::Unknown,
+         "is not a font this program reads (BDF, PCF, TrueType, OpenType, a PNG sheet, the text form or a game font)"},
+        {"Empty", [] { return Bytes{}; }, FileKind::Unknown,
+         "is not a font this program reads (BDF, PCF, TrueType, OpenType, a PNG sheet, the text form or a game font)"},
+    };
+    return cases;
+}
+
+class SourceTest : public ::testing::TestWithParam<SourceCase> {};
+
+TEST_P(SourceTest, IsToldByItsContentAndABrokenOneIsRefusedLeavingTheStartAlone)
+{
+    SKIP_WITHOUT_FONT(debianfonts::Fixed9x15);
+    SKIP_WITHOUT_FONT(debianfonts::DejaVuSans);
+    const Bytes bytes = GetParam().bytes();
+    const FontDocument start = gameLikeFont(6, 4);
+    ImportOptions options;
+    options.PixelSize = 8;
+    options.Crop = true;
+    const ImportResult result = importFont(bytes, start, options);
+
+    EXPECT_EQ(detectFileKind(bytes), GetParam().kind);
+    EXPECT_EQ(result.Error, GetParam().error);
+    if (!GetParam().error.empty()) {
+        EXPECT_EQ(result.Font, start);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, SourceTest, ::testing::ValuesIn(sourceCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Bytes changed at random all over a real font: whatever FreeType makes of them, the import
+// ends with a font or an error, and never reads outside what it was given (the sanitizer build
+// of these tests watches that).
+TEST(DamagedSourceTest, RandomlyDamagedFontsGiveAResultOrAnError)
+{
+    SKIP_WITHOUT_FONT(debianfonts::DejaVuSans);
+    SKIP_WITHOUT_FONT(debianfonts::Fixed9x15);
+    const std::vector<Bytes> originals{fileBytes(debianfonts::DejaVuSans), gunzipped(debianfonts::Fixed9x15)};
+    std::mt19937 random(12);
+    for (const Bytes& original : originals) {
+        for (int round = 0; round < 20; ++round) {
+            Bytes damaged = original;
+            for (int k = 0; k < 40; ++k)
+                damaged[random() % std::min<std::size_t>(damaged.size(), 4096)] = std::uint8_t(random());
+            ImportOptions options;
+            options.Crop = true;
+            options.Height = 16;
+            const ImportResult result = importFont(damaged, FontDocument{}, options);
+            EXPECT_TRUE(result.failed() || result.Height == 16);
+        }
+    }
+}
+
+} // namespace
