@@ -194,6 +194,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     // currentRowChanged also fires for selections made from code; those are made under a blocker.
     connect(FontMatrixList, &QListWidget::currentRowChanged, this, &TForm1::FontMatrixListClick);
+    connect(FontMatrixList, &QListWidget::itemSelectionChanged, this, &TForm1::keepShownGlyphSelected);
     iSlider->OnPositionChange = [this](TiSlider* sender) { iSliderPositionChange(sender); };
     iSliderY->OnPositionChange = [this](TiSlider* sender) { iSliderYPositionChange(sender); };
     iLedMatrix->OnMouseDown = [this](TiLedMatrix* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
@@ -202,6 +203,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
                                    int x, int y) { iLedMatrixMouseUp(sender, button, shift, x, y); };
     iLedMatrix->OnMouseMoveIndicator = [this](int row, int col) { iLedMatrixMouseMoveIndicator(row, col); };
     iLedMatrix->OnClickIndicator = [this](int row, int col) { iLedMatrixClickIndicator(row, col); };
+    iLedMatrix->OnPressLost = [this](TiLedMatrix*) { endPainting(); };
 
     Font.setFileName(QDir::toNativeSeparators(QDir::currentPath()).toStdString(), std::string());
     setWindowTitle(Texts::AppTitle);

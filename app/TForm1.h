@@ -124,18 +124,24 @@ private:
     void openTextPreview();
     // Tells the windows that show the font that it changed.
     void fontChanged();
-    // Ends a stroke on the matrix, whatever ended it, and records it.
-    void endPainting();
-
     void paintIndicator(int Row, int Col);
+    // The one place a stroke ends: at a release on the matrix, and whenever the matrix can no
+    // longer receive the release (a modal window, deactivation, a move with the button up).
+    // The whole stroke becomes one step of the history.
+    void endPainting();
     // Runs a file dialog offering a name (none: what it offered last) and gives the chosen path,
     // or nothing when the user cancels. Both dialogs open where a file was last chosen in either.
     QString chooseFile(QFileDialog*& dialog, bool forSaving, const QString& offeredName = QString());
     // Not every platform makes the window active again when a modal window over it closes,
     // and the window's shortcuts work only while it is.
     void takeBackTheKeyboard();
+    // The size label: the whole positions of the width and height sliders, as "WxH".
+    void showSize();
     // The index of the selected glyph, or -1 while no font is loaded.
     int selectedGlyph() const;
+    // The list always shows the glyph being edited: Ctrl+click, Ctrl+Space or a click beside the
+    // lines would otherwise take the highlight off the current line and leave none.
+    void keepShownGlyphSelected();
 
     // Set while FontMatrixListClick moves the sliders to show a glyph: showing stores nothing.
     bool ShowingGlyph = false;

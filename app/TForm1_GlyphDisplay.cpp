@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QPixmap>
 
 namespace {
@@ -40,6 +41,8 @@ void TForm1::FontMatrixListClick()
         iSliderY->SetPosition(double(Font.FontHeight()));
         ShowingGlyph = wasShowing;
     }
+    // Also when neither slider moved, as after a first load whose sizes equal their start positions.
+    showSize();
 
     // An indicator set to the state it has already does nothing, so only changed cells are redrawn.
     QImage preview(32, 32, QImage::Format_RGB32);
@@ -51,4 +54,11 @@ void TForm1::FontMatrixListClick()
         }
     imgLetter->setPixmap(QPixmap::fromImage(preview));
     fontChanged();
+}
+
+void TForm1::keepShownGlyphSelected()
+{
+    QListWidgetItem* shown = FontMatrixList->currentItem();
+    if (shown && !shown->isSelected())
+        shown->setSelected(true);
 }

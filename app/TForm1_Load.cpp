@@ -66,7 +66,11 @@ void TForm1::loadFontFile(const QString& path)
     Font.setFileName(QDir::toNativeSeparators(file.absolutePath()).toStdString(), file.fileName().toStdString());
     const QString name = QString::fromStdString(Font.FontFileName());
     QGuiApplication::setApplicationDisplayName(QLatin1Char('{') + name + QLatin1Char('}'));
-    setWindowTitle(Texts::AppTitle + QStringLiteral(" {") + name + QLatin1Char('}'));
+    // Qt reads "[*]" in a window title as the place of its modified mark; doubled it stands for
+    // itself. The application's name is shown as it is.
+    QString titleName = name;
+    titleName.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(Texts::AppTitle + QStringLiteral(" {") + titleName + QLatin1Char('}'));
     AppendToLog(Texts::LoadStarted);
     {
         const QSignalBlocker blocker(FontMatrixList);

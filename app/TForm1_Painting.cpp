@@ -3,7 +3,6 @@
 
 #include <utility>
 
-
 void TForm1::iLedMatrixMouseDown(TiLedMatrix*, Qt::MouseButton Button, Qt::KeyboardModifiers, int, int)
 {
     if (!Drawing)

@@ -11,16 +11,16 @@ int wholePosition(const TiSlider* slider)
     return int(slider->Position());
 }
 
-QString sizeCaption(const TiSlider* width, const TiSlider* height)
-{
-    return QString::number(wholePosition(width)) + QLatin1Char('x') + QString::number(wholePosition(height));
-}
-
 } // namespace
+
+void TForm1::showSize()
+{
+    Label2->setText(QString::number(wholePosition(iSlider)) + QLatin1Char('x') + QString::number(wholePosition(iSliderY)));
+}
 
 void TForm1::iSliderPositionChange(TiSlider*)
 {
-    Label2->setText(sizeCaption(iSlider, iSliderY));
+    showSize();
     const int glyph = selectedGlyph();
     // Only the user's own move is an edit: showing a glyph leaves even an odd stored width alone.
     if (glyph >= 0 && !ShowingGlyph) {
@@ -36,7 +36,7 @@ void TForm1::iSliderPositionChange(TiSlider*)
 
 void TForm1::iSliderYPositionChange(TiSlider*)
 {
-    Label2->setText(sizeCaption(iSlider, iSliderY));
+    showSize();
     if (!ShowingGlyph) {
         const FontState before = FontState::of(Font);
         if (Font.setHeight(std::uint8_t(wholePosition(iSliderY)))) {

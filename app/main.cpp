@@ -1,11 +1,18 @@
 #include "app/TApplication.h"
 #include "app/TForm1.h"
+#include "fontfile/FontFile.h"
 
 #include <exception>
 
 int main(int argc, char** argv)
 {
-    TApplication application(argc, argv);
+    ignoreFileSizeSignal();
+    // The editor takes no arguments, and Qt's own (-reverse, -style, -platform ...) must not change
+    // it either: only the program's name is passed on. Both live as long as the application.
+    char fallbackName[] = "dravik-font-editor";
+    char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
+    int qtArgc = 1;
+    TApplication application(qtArgc, qtArgv);
     try {
         TForm1 window;
         window.show();

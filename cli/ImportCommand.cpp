@@ -59,6 +59,11 @@ int runImport(const ImportRequest& request)
     const auto source = readInput(request.Source);
     if (!source)
         return ExitRefused;
+    // The file library stops reading one byte past the limit: the rest of such a font is not there.
+    if (source->size() > MaxFontFileSize) {
+        complain(request.Source, "larger than 16 MiB, more than this program reads");
+        return ExitRefused;
+    }
 
     const ImportResult result = importFont(*source, start, options);
     if (result.failed()) {

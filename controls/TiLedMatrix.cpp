@@ -201,6 +201,21 @@ QSize TiLedMatrix::sizeHint() const
                  std::min(2 * outerMargin_ + (indicatorHeight_ + spacingVertical_) * rowCount_, MaxAutoHeight));
 }
 
+bool TiLedMatrix::event(QEvent* event)
+{
+    switch (event->type()) {
+    // The release of a held button can no longer reach the control.
+    case QEvent::WindowBlocked:
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide:
+        pressLost();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
 void TiLedMatrix::paintEvent(QPaintEvent* event)
 {
     dirtyCells_ = QRect();
@@ -232,6 +247,7 @@ void TiLedMatrix::mousePressEvent(QMouseEvent* event)
     const QPoint position = pixelAt(event->position());
     // Remembered before the handler runs, so that a handler that throws leaves the press in place.
     pressedCell_[static_cast<std::size_t>(slot)] = indicatorAt(position);
+    heldButtons_ |= event->button();
     if (OnMouseDown)
         OnMouseDown(this, event->button(), event->modifiers(), position.x(), position.y());
 }
@@ -244,6 +260,9 @@ void TiLedMatrix::mouseDoubleClickEvent(QMouseEvent* event)
 
 void TiLedMatrix::mouseMoveEvent(QMouseEvent* event)
 {
+    // A button this control saw go down is up without its release having come here.
+    if (heldButtons_ & ~event->buttons())
+        pressLost();
     const QPoint position = pixelAt(event->position());
     if (const auto cell = indicatorAt(position); cell && OnMouseMoveIndicator)
         OnMouseMoveIndicator(cell->Row, cell->Col);
@@ -260,6 +279,7 @@ void TiLedMatrix::mouseReleaseEvent(QMouseEvent* event)
     }
     const QPoint position = pixelAt(event->position());
     const auto pressed = std::exchange(pressedCell_[static_cast<std::size_t>(slot)], std::nullopt);
+    heldButtons_ &= ~event->button();
     if (const auto cell = indicatorAt(position); cell && cell == pressed && OnClickIndicator)
         OnClickIndicator(cell->Row, cell->Col);
     if (OnMouseUp)
@@ -284,4 +304,14 @@ void TiLedMatrix::checkIndex(int Row, int Col) const
 {
     if (Row < 0 || Row >= rowCount_ || Col < 0 || Col >= colCount_)
         throw std::out_of_range("Index out of bounds");
+}
+
+void TiLedMatrix::pressLost()
+{
+    if (heldButtons_ == Qt::NoButton)
+        return;
+    heldButtons_ = Qt::NoButton;
+    pressedCell_.fill(std::nullopt);
+    if (OnPressLost)
+        OnPressLost(this);
 }

@@ -70,8 +70,14 @@ public:
     MouseEvent OnMouseMove;
     // Fired at a release over the indicator the same button was pressed on, before OnMouseUp.
     ClickIndicatorEvent OnClickIndicator;
+    using NotifyEvent = std::function<void(TiLedMatrix* Sender)>;
+    // Fired when a press on the control ends without its release reaching the control: a modal
+    // window opens, the window is deactivated or hidden, or a move arrives without the button
+    // (its release went elsewhere). No OnMouseUp or click follows for that press.
+    NotifyEvent OnPressLost;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -82,6 +88,7 @@ private:
     void layoutChanged();
     QPoint firstIndicatorOrigin() const;
     void checkIndex(int Row, int Col) const;
+    void pressLost();
 
     int rowCount_ = 16;
     int colCount_ = 16;
@@ -96,6 +103,8 @@ private:
     std::vector<bool> active_;
     // The indicator each button went down on, for the click at its release.
     std::array<std::optional<Cell>, 3> pressedCell_;
+    // The buttons pressed on the control whose release it has not had yet.
+    Qt::MouseButtons heldButtons_;
     // The cells changed since the last paint, as one box.
     QRect dirtyCells_;
 };

@@ -8,6 +8,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -26,6 +27,7 @@ TiSlider::TiSlider(QWidget* parent) : QWidget(parent)
         return true;
     }();
     Q_UNUSED(factoryInstalled);
+    measureLabels();
 }
 
 void TiSlider::SetPosition(double position)
@@ -52,7 +54,7 @@ void TiSlider::SetPositionMin(double value)
         return;
     positionMin_ = value;
     positionMax_ = std::max(positionMax_, value);
-    update();
+    labelsChanged();
     SetPosition(position_);
 }
 
@@ -62,7 +64,7 @@ void TiSlider::SetPositionMax(double value)
         return;
     positionMax_ = value;
     positionMin_ = std::min(positionMin_, value);
-    update();
+    labelsChanged();
     SetPosition(position_);
 }
 
@@ -71,8 +73,7 @@ void TiSlider::SetOrientation(TOrientation orientation)
     if (orientation == orientation_)
         return;
     orientation_ = orientation;
-    updateGeometry();
-    update();
+    labelsChanged();
 }
 
 void TiSlider::SetReverseScale(bool on)
@@ -80,7 +81,7 @@ void TiSlider::SetReverseScale(bool on)
     if (on == reverseScale_)
         return;
     reverseScale_ = on;
-    update();
+    labelsChanged();
 }
 
 void TiSlider::SetOrientationTickMarks(TTickMarksSide side)
@@ -88,7 +89,7 @@ void TiSlider::SetOrientationTickMarks(TTickMarksSide side)
     if (side == tickMarksSide_)
         return;
     tickMarksSide_ = side;
-    update();
+    labelsChanged();
 }
 
 void TiSlider::SetTickMajorCount(int count)
@@ -96,8 +97,7 @@ void TiSlider::SetTickMajorCount(int count)
     if (count == tickMajorCount_)
         return;
     tickMajorCount_ = count;
-    updateGeometry();
-    update();
+    labelsChanged();
 }
 
 void TiSlider::SetTickMinorCount(int count)
@@ -113,6 +113,12 @@ void TiSlider::SetTickLabelFont(const QFont& font)
     if (font == tickLabelFont_)
         return;
     tickLabelFont_ = font;
+    labelsChanged();
+}
+
+void TiSlider::labelsChanged()
+{
+    measureLabels();
     updateGeometry();
     update();
 }
@@ -125,14 +131,14 @@ double TiSlider::pixelsPerUnit() const
 
 QPointF TiSlider::pointerCentre(double position) const
 {
-    return orient(QPointF(alongFor(position), crossLayout().pointer + PointerSize / 2.0));
+    return orient(QPointF(alongFor(position), layout_.pointer + PointerSize / 2.0));
 }
 
 QSize TiSlider::sizeHint() const
 {
     const int along =
         qRound(2 * ScaleMargin + std::max(tickMajorCount_ - 1, 1) * PreferredTickPitch);
-    const int across = crossLayout().extent + EdgeOffset;
+    const int across = layout_.extent + EdgeOffset;
     return horizontal() ? QSize(along, across) : QSize(across, along);
 }
 
@@ -250,4 +256,11 @@ void TiSlider::focusOutEvent(QFocusEvent* event)
 {
     update();
     QWidget::focusOutEvent(event);
+}
+
+void TiSlider::resizeEvent(QResizeEvent* event)
+{
+    // The pitch of the ticks follows the length, and with it the spacing of the labels' digits.
+    measureLabels();
+    QWidget::resizeEvent(event);
 }

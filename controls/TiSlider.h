@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <vector>
 
 class QPainter;
 
@@ -71,6 +72,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     double position_ = 0.0;
@@ -114,13 +116,21 @@ private:
         int labelEdge;
         int extent;
     };
-    CrossLayout crossLayout() const;
-    QFont labelFont() const;
+    // Measuring the labels is the dearest part of a paint, so it is done once for each change of
+    // what they show or of the room they have: by the setters concerned and on resize.
+    void measureLabels();
+    // Announces a change of the labels: measures them again, then the size and the pixels follow.
+    void labelsChanged();
     double tickValue(int index) const;
 
-    void drawTrack(QPainter& painter, const CrossLayout& layout) const;
-    void drawTicks(QPainter& painter, const CrossLayout& layout) const;
-    void drawLabel(QPainter& painter, const CrossLayout& layout, double along,
-                   const QString& text) const;
-    void drawPointer(QPainter& painter, const CrossLayout& layout) const;
+    // The labels' face; a narrow scale draws its digits closer together.
+    QFont labelFont_;
+    // The ink of each tick's label in that face, relative to its drawing origin, before orienting.
+    std::vector<QRect> labelInk_;
+    CrossLayout layout_{};
+
+    void drawTrack(QPainter& painter) const;
+    void drawTicks(QPainter& painter) const;
+    void drawLabel(QPainter& painter, double along, int tick) const;
+    void drawPointer(QPainter& painter) const;
 };

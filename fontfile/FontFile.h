@@ -8,15 +8,22 @@
 #include <vector>
 
 // Reads a font file for reading only: at most MaxFontFileSize + 1 bytes, so that the reader can
-// tell an oversized file from a good one, and a device that never ends stops there too.
-// None for a folder and for a file that cannot be opened or read.
+// tell an oversized file from a good one. Only a regular file is read: none for a folder, a FIFO,
+// a socket or a device, and for a file that cannot be opened or read. Never waits for a writer.
 std::optional<std::vector<std::uint8_t>> readFontFileBytes(const QString& path);
 
-// Replaces the file at path with the bytes, or leaves it exactly as it was: the bytes go to a
-// temporary file beside it that is renamed over it only once every byte is written, flushed and
-// synced to the disk.
-// A target that its permissions make read-only is refused before anything is written, and so
-// is a folder that does not let a file be added, since the rename needs that. A symbolic link
-// stays as it is: the file it leads to is the one replaced, with that file's permissions.
+// Replaces the file that a load of path reads with the bytes, or leaves it exactly as it was.
+// Links are followed as the system follows them; a last link that leads nowhere names the file
+// to create. Only a regular file or a free name is a target, and a file whose permissions make it
+// read-only is refused, as is a folder that does not let a file be added.
+// The bytes go to a hidden file beside the target that, once written and synced, takes the old
+// file's owner, group, mode and extended attributes (its ACL too) and is renamed over it. A file
+// with more than one name, or one whose owner or attributes a new file could not be given, is
+// rewritten in place instead, with a copy of its old content beside it until that is done.
 // On failure, why says what went wrong (for the developer; the user sees one log line).
 bool writeFontFileSafely(const QString& path, std::span<const std::uint8_t> bytes, QString* why = nullptr);
+
+// Writing beyond the file-size limit (RLIMIT_FSIZE) raises SIGXFSZ, which ends the program with
+// every unsaved edit. Ignored, the write fails with EFBIG and the save is refused like any failed
+// write. Every program that saves calls this first thing in main().
+void ignoreFileSizeSignal();

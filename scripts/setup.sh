@@ -2,9 +2,9 @@
 # Sourced by the scripts; $1 is what they do: run, test, bench or fuzz. Each needs what the
 # editor needs to run, plus its own.
 
-run_packages="cmake g++ make qt6-base-dev fonts-liberation fonts-dejavu-core"
-test_packages="libgtest-dev xvfb xdotool x11-utils dpkg-dev file appstream desktop-file-utils groff-base"
-bench_packages="libbenchmark-dev"
+run_packages="cmake g++ make qt6-base-dev fonts-liberation fonts-dejavu-core libfreetype-dev libpng-dev libcli11-dev nlohmann-json3-dev"
+test_packages="libgtest-dev xvfb xdotool x11-utils dpkg-dev file appstream desktop-file-utils groff-base acl xfonts-base xfonts-terminus pcf2bdf"
+bench_packages="libbenchmark-dev xfonts-base pcf2bdf"
 fuzz_packages="clang libclang-rt-14-dev"
 
 install_missing_packages() {

@@ -2,7 +2,7 @@
 #include "app/Texts.h"
 #include "controls/TiSlider.h"
 #include "font/FontFormat.h"
-#include "tests/support/TestFiles.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QDragEnterEvent>

@@ -94,13 +94,67 @@ TEST_F(GlyphDisplay, SelectingAGlyphOfTheSameWidthLeavesTheCaption)
     FontDocument font = sampleFont(10);
     font.setWidth(0, 1);
     font.setWidth(5, 1);
-    loadFontFile(writeFont(font));
-    // Both sliders already stood at the first glyph's width and the font's height.
-    EXPECT_TRUE(window->Label2->text().isEmpty());
+    const std::vector<std::uint8_t> bytes = writeFont(font);
+    loadFontFile(bytes);
+    // Both sliders already stood at the first glyph's width and the font's height, so no slider
+    // handler ran; the label shows the sizes all the same.
+    EXPECT_EQ(window->Label2->text(), QStringLiteral("1x10"));
     clickGlyph(window->FontMatrixList, 5);
-    EXPECT_TRUE(window->Label2->text().isEmpty());
+    EXPECT_EQ(window->Label2->text(), QStringLiteral("1x10"));
     clickGlyph(window->FontMatrixList, 2);
     EXPECT_EQ(window->Label2->text(), QStringLiteral("3x10"));
+    // Showing the sizes stores nothing.
+    EXPECT_EQ(writeFont(window->Font), bytes);
+}
+
+// Whatever the user does in the list, exactly one line is highlighted: the glyph on the matrix.
+TEST_F(GlyphDisplay, TheListAlwaysHighlightsTheGlyphBeingEdited)
+{
+    loadFontFile(writeFont(sampleFont(8)));
+    QListWidget* list = window->FontMatrixList;
+    const auto expectOnlyTheCurrentLineHighlighted = [list](int row) {
+        ASSERT_EQ(list->currentRow(), row);
+        const QList<QListWidgetItem*> highlighted = list->selectedItems();
+        ASSERT_EQ(highlighted.size(), 1);
+        EXPECT_EQ(highlighted.front(), list->item(row));
+    };
+    const auto ctrlClick = [list](int row) {
+        list->scrollToItem(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          list->visualItemRect(list->item(row)).center());
+    };
+
+    {
+        SCOPED_TRACE("Ctrl+click on the highlighted line");
+        ctrlClick(0);
+        expectOnlyTheCurrentLineHighlighted(0);
+    }
+    {
+        SCOPED_TRACE("Ctrl+click on another line");
+        ctrlClick(4);
+        expectOnlyTheCurrentLineHighlighted(4);
+        ctrlClick(4);
+        expectOnlyTheCurrentLineHighlighted(4);
+    }
+    {
+        SCOPED_TRACE("Ctrl+Space");
+        QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+        expectOnlyTheCurrentLineHighlighted(4);
+        QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+        expectOnlyTheCurrentLineHighlighted(4);
+    }
+    {
+        SCOPED_TRACE("click beside the lines");
+        // Below the last line when scrolled to the end, where no line lies.
+        list->scrollToBottom();
+        const QPoint below(10, list->visualItemRect(list->item(GlyphCount - 1)).bottom() + 2);
+        ASSERT_TRUE(list->viewport()->rect().contains(below)) << "no room below the last line";
+        ASSERT_FALSE(list->indexAt(below).isValid());
+        for (Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::ControlModifier)}) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, modifiers, below);
+            expectOnlyTheCurrentLineHighlighted(4);
+        }
+    }
 }
 
 } // namespace

@@ -4,21 +4,29 @@
 #include "controls/TiSlider.h"
 #include "font/FontFormat.h"
 #include "tests/support/DialogDriver.h"
-#include "tests/support/TestFiles.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/FileConditions.h"
+#include "tests/support/FileTree.h"
 #include "tests/support/WindowFixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
-#include <sys/mount.h>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -175,7 +183,12 @@ TEST_F(LoadSave, ARefusedLoadChangesNothing)
         {"too tall", "TALL.DAT", tall, "Ошибка чтения файла шрифта: высота 17 больше 16."},
         {"too large", "HUGE.DAT", huge, "Ошибка чтения файла шрифта: файл больше 16 МБ."},
         {"missing", "MISSING.DAT", std::nullopt, "Ошибка открытия файла шрифта!"},
+        // Neither waits for a writer or reads forever, and the font in the FIFO is not taken.
+        {"a FIFO with a writer", "PIPE.DAT", std::nullopt, "Ошибка открытия файла шрифта!"},
+        {"a device that never ends", "ZERO.DAT", std::nullopt, "Ошибка открытия файла шрифта!"},
     };
+    const FedFifo fifo(pathOf(QStringLiteral("PIPE.DAT")), writeFont(sampleFont(3)));
+    makeLink(pathOf(QStringLiteral("ZERO.DAT")), QStringLiteral("/dev/zero"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.bytes)
@@ -205,14 +218,70 @@ TEST_F(LoadSave, AFolderNameOpensTheFolderInsteadOfLoading)
     EXPECT_EQ(window->windowTitle(), Texts::AppTitle);
 }
 
+// The names the next file dialog lists once it has been turned to a folder, as the user sees them;
+// the dialog is then cancelled.
+std::shared_ptr<QStringList> listingOfNextFileDialog(const QString& folder)
+{
+    auto listed = std::make_shared<QStringList>();
+    QTimer::singleShot(0, [folder, listed] {
+        QFileDialog* dialog = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&dialog] {
+            dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            return dialog != nullptr;
+        }));
+        auto* files = dialog->findChild<QFileSystemModel*>();
+        auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
+        ASSERT_TRUE(files && view);
+        bool loaded = false;
+        QObject::connect(files, &QFileSystemModel::directoryLoaded, dialog,
+                         [&loaded, folder](const QString& path) { loaded = loaded || path == folder; });
+        dialog->setDirectory(folder);
+        EXPECT_TRUE(QTest::qWaitFor([&loaded] { return loaded; }));
+        QCoreApplication::processEvents();
+        const QModelIndex root = view->rootIndex();
+        for (int row = 0; row < view->model()->rowCount(root); ++row)
+            *listed << view->model()->index(row, 0, root).data().toString();
+        listed->sort();
+        dialog->reject();
+    });
+    return listed;
+}
+
 TEST_F(LoadSave, BothDialogsOfferFontFilesInEitherCase)
 {
-    writeWholeFile(pathOf(QStringLiteral("lower.dat")), writeFont(sampleFont(1)));
-    const auto open = answerNextFileDialog(pathOf(QStringLiteral("lower.dat")));
+    QDir(folder.path()).mkdir(QStringLiteral("fonts"));
+    const QString fonts = pathOf(QStringLiteral("fonts"));
+    for (const char* name : {"a.DAT", "b.dat", "c.Dat", "d.txt"})
+        writeWholeFile(fonts + QLatin1Char('/') + QLatin1String(name), writeFont(sampleFont(1)));
+    const QString fontFiles = QStringLiteral("a.DAT b.dat c.Dat");
+    const auto openListing = listingOfNextFileDialog(fonts);
+    clickButton(window->Button1);
+    EXPECT_EQ(openListing->join(QLatin1Char(' ')), fontFiles);
+    const auto saveListing = listingOfNextFileDialog(fonts);
+    clickButton(window->Button2);
+    EXPECT_EQ(saveListing->join(QLatin1Char(' ')), fontFiles);
+
+    const auto open = answerNextFileDialog(fonts + QStringLiteral("/b.dat"));
     clickButton(window->Button1);
     EXPECT_EQ(open->fileType, QStringLiteral("Dravik font files"));
-    EXPECT_EQ(window->Font.FontFileName(), "lower.dat");
+    EXPECT_EQ(window->Font.FontFileName(), "b.dat");
     EXPECT_EQ(saveFontFile(QString())->fileType, QStringLiteral("Dravik font files"));
+}
+
+TEST_F(LoadSave, TheCaptionShowsAnyFileNameExactly)
+{
+    const FontDocument font = sampleFont(4);
+    // Qt's title placeholder for a modified mark, alone, doubled, and in part.
+    for (const QString& name : {QStringLiteral("a[*]b.DAT"), QStringLiteral("[*][*].DAT"), QStringLiteral("[*]]x[*.DAT")}) {
+        SCOPED_TRACE(name.toStdString());
+        loadFontFile(writeFont(font), name);
+        ASSERT_EQ(window->Font.FontFileName(), name.toStdString());
+        // The title the window system gets, after Qt has looked for its placeholder.
+        EXPECT_EQ(window->windowHandle()->title().toStdString(),
+                  (Texts::AppTitle + QStringLiteral(" {") + name + QLatin1Char('}')).toStdString());
+        EXPECT_EQ(QGuiApplication::applicationDisplayName().toStdString(),
+                  (QLatin1Char('{') + name + QLatin1Char('}')).toStdString());
+    }
 }
 
 TEST_F(LoadSave, CancelledDialogsDoNothing)
@@ -292,8 +361,8 @@ TEST_F(LoadSave, ASaveThatRunsOutOfDiskLeavesTheOldFile)
 {
     const QString small = pathOf(QStringLiteral("small"));
     QDir(folder.path()).mkdir(QStringLiteral("small"));
-    if (mount("tmpfs", small.toLocal8Bit().constData(), "tmpfs", 0, "size=64k") != 0)
-        GTEST_SKIP() << "cannot mount a small file system here";
+    if (const auto reason = mountSmallTmpfs(small, 64))
+        GTEST_SKIP() << *reason;
     const std::vector<std::uint8_t> old = writeFont(sampleFont(4, 40000));
     writeWholeFile(small + QStringLiteral("/FULL.DAT"), old);
     loadFontFile(writeFont(sampleFont(16, 60000)));
@@ -301,7 +370,58 @@ TEST_F(LoadSave, ASaveThatRunsOutOfDiskLeavesTheOldFile)
     EXPECT_EQ(readWholeFile(small + QStringLiteral("/FULL.DAT")), old);
     EXPECT_EQ(QDir(small).entryList(QDir::Files), QStringList(QStringLiteral("FULL.DAT")));
     EXPECT_EQ(logLines().last(), QStringLiteral("Ошибка сохранения файла шрифта!"));
-    umount(small.toLocal8Bit().constData());
+    unmount(small);
+}
+
+// What is at the target is not a font file to replace, or the process may not write that much:
+// the save is refused with the failure line, the editor lives on, and nothing in the folder moves.
+TEST_F(LoadSave, ASaveThatMustNotReplaceLeavesEverythingAndSaysSo)
+{
+    struct Case {
+        const char* name;
+        const char* target;
+        std::function<void(const QString&)> arrange;
+        std::optional<rlim_t> sizeLimit;
+    };
+    const Case cases[] = {
+        {"a FIFO", "PIPE.DAT", [](const QString& path) { makeFifo(path); }, std::nullopt},
+        {"a socket", "SOCKET.DAT", [](const QString& path) { makeSocket(path); }, std::nullopt},
+        // The program ignores SIGXFSZ from its start, as the editor's main() does.
+        {"a font over the file-size limit", "BIG.DAT",
+         [](const QString& path) { writeWholeFile(path, writeFont(sampleFont(3))); }, 4000},
+    };
+    loadFontFile(writeFont(sampleFont(16, 3000)));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange(pathOf(QString::fromUtf8(c.target)));
+        const TreeSnapshot before = snapshotTree(folder.path());
+        const int linesBefore = logLines().size();
+        {
+            std::optional<ScopedFileSizeLimit> limit;
+            if (c.sizeLimit)
+                limit.emplace(*c.sizeLimit);
+            saveFontFile(pathOf(QString::fromUtf8(c.target)));
+        }
+        EXPECT_EQ(snapshotTree(folder.path()), before);
+        EXPECT_EQ(logLines().mid(linesBefore),
+                  QStringList({QStringLiteral("Сохранение шрифта..."), QStringLiteral("Ошибка сохранения файла шрифта!")}));
+    }
+}
+
+// Every name of a file with several shows the saved font, and the file keeps its mode.
+TEST_F(LoadSave, SavingOverAHardLinkedFontChangesEveryName)
+{
+    writeWholeFile(pathOf(QStringLiteral("FONT.DAT")), writeFont(sampleFont(4)));
+    setMode(pathOf(QStringLiteral("FONT.DAT")), 0640);
+    makeHardLink(pathOf(QStringLiteral("FONT.DAT")), pathOf(QStringLiteral("OTHER.DAT")));
+    loadFontFile(writeFont(sampleFont(9, 100)), QStringLiteral("NEW.DAT"));
+    TreeSnapshot expected = snapshotTree(folder.path());
+
+    saveFontFile(pathOf(QStringLiteral("FONT.DAT")));
+
+    expected["FONT.DAT"].content = expected["OTHER.DAT"].content = contentOf(writeFont(window->Font));
+    EXPECT_EQ(snapshotTree(folder.path()), expected);
+    EXPECT_EQ(logLines().last(), QStringLiteral("Сохранение шрифта завершено."));
 }
 
 } // namespace

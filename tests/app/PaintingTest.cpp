@@ -5,9 +5,17 @@
 #include "tests/support/WindowFixture.h"
 
 #include <QLabel>
+#include <QApplication>
+#include <QDialog>
 #include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
+
+#include <functional>
 
 namespace {
 
@@ -157,6 +165,79 @@ TEST(PaintingWithoutAFont, ChangesNothing)
     untouched.setFileName(window.Font.WorkingDir(), std::string());
     EXPECT_EQ(window.Font, untouched);
     EXPECT_TRUE(window.imgLetter->pixmap().isNull());
+}
+
+// Painting ends whenever the release of the held button can no longer reach the matrix: a move
+// with no button held afterwards paints nothing.
+TEST_F(Painting, EndsWhenTheReleaseCannotReachTheMatrix)
+{
+    struct Case {
+        const char* name;
+        // Runs while the left button is held on the matrix; the release goes somewhere else.
+        std::function<void(TForm1& window)> interrupt;
+    };
+    const Case cases[] = {
+        {"a modal dialog opened from the keyboard",
+         [](TForm1& window) {
+             bool drawingWhileOpen = true;
+             QTimer::singleShot(0, [&drawingWhileOpen, &window] {
+                 QWidget* dialog = nullptr;
+                 ASSERT_TRUE(QTest::qWaitFor([&dialog] { return (dialog = QApplication::activeModalWidget()); }));
+                 drawingWhileOpen = window.Drawing;
+                 QTest::mouseRelease(dialog, Qt::LeftButton, {}, QPoint(5, 5));
+                 static_cast<QDialog*>(dialog)->reject();
+             });
+             window.Button2->setFocus();
+             QTest::keyClick(window.Button2, Qt::Key_Space);
+             EXPECT_FALSE(drawingWhileOpen);
+         }},
+        {"another window activated",
+         [](TForm1& window) {
+             QWidget other;
+             other.show();
+             other.activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+             EXPECT_FALSE(window.Drawing);
+             QTest::mouseRelease(&other, Qt::LeftButton);
+         }},
+        // Qt tells the pressed widget nothing when a popup takes the mouse: the first move after it
+        // comes without the button.
+        {"a popup took the mouse",
+         [](TForm1& window) {
+             QMenu menu(&window);
+             menu.addAction(QStringLiteral("item"));
+             menu.popup(window.mapToGlobal(QPoint(10, 10)));
+             ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+             QTest::mouseRelease(&menu, Qt::LeftButton, {}, QPoint(-5, -5));
+             menu.close();
+         }},
+        {"a move arrives without the button",
+         [](TForm1& window) {
+             // The release went to no widget of the program; the next move says the button is up.
+             TiLedMatrix* matrix = window.iLedMatrix;
+             const QPointF at = matrix->indicatorRect(6, 8).center();
+             QMouseEvent move(QEvent::MouseMove, at, matrix->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                              Qt::NoModifier);
+             QApplication::sendEvent(matrix, &move);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        press(Qt::LeftButton, 6, 0);
+        moveTo(6, 1);
+        ASSERT_TRUE(window->Drawing);
+        c.interrupt(*window);
+        for (int col = 2; col < 10; ++col)
+            moveTo(6, col);
+        EXPECT_FALSE(window->Drawing);
+        EXPECT_EQ(storedRow(6), 0x8000u >> 1);
+        // Back to a blank row for the next case, whatever this one left.
+        for (int col = 0; col < 16; ++col)
+            click(Qt::RightButton, 6, col);
+        EXPECT_EQ(storedRow(6), 0u);
+    }
 }
 
 } // namespace

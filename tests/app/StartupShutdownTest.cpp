@@ -1,40 +1,17 @@
-#include "app/TForm1.h"
 #include "app/TApplication.h"
 #include "app/TForm1.h"
+#include "tests/support/DialogDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 #include <stdexcept>
 
 namespace {
-
-// What the error box showed, read from a timer while it is up, then dismissed as the user would.
-struct ShownBox {
-    QString title;
-    QString text;
-    bool seen = false;
-};
-
-void readAndDismissNextBox(ShownBox& shown, int triesLeft = 400)
-{
-    QTimer::singleShot(5, [&shown, triesLeft] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) {
-            if (triesLeft > 0)
-                readAndDismissNextBox(shown, triesLeft - 1);
-            return;
-        }
-        shown = {box->windowTitle(), box->text(), true};
-        box->accept();
-    });
-}
 
 // An object whose event handler fails, as a handler of the window might.
 class FailingHandler : public QObject {
@@ -63,12 +40,12 @@ TEST(StartupShutdown, HandlerFailuresAreReportedWithTheTitleOfTheMomentAndTheLoo
     };
     for (const Case& c : {Case{true, QStringLiteral("broken handler")}, Case{false, QString()}}) {
         FailingHandler handler(c.withMessage);
-        ShownBox shown;
-        readAndDismissNextBox(shown);
+        // Read while it is up, then dismissed as the user would.
+        const auto shown = answerNextMessageBox();
         QCoreApplication::postEvent(&handler, new QEvent(QEvent::User));
-        EXPECT_TRUE(QTest::qWaitFor([&shown] { return shown.seen; }));
-        EXPECT_EQ(shown.title, QStringLiteral("{FONT.DAT}"));
-        EXPECT_EQ(shown.text, c.text);
+        EXPECT_TRUE(QTest::qWaitFor([&shown] { return shown->seen; }));
+        EXPECT_EQ(shown->title, QStringLiteral("{FONT.DAT}"));
+        EXPECT_EQ(shown->text, c.text);
     }
 }
 

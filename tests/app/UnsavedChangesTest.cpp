@@ -2,7 +2,7 @@
 #include "app/Texts.h"
 #include "controls/TiLedMatrix.h"
 #include "font/FontFormat.h"
-#include "tests/support/TestFiles.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QGuiApplication>
@@ -67,7 +67,7 @@ TEST_F(UnsavedChanges, ClosingAsksWithTheTitleAndEachAnswerDoesWhatItSays)
     paintAPixel();
     const FontDocument painted = window->Font;
 
-    for (const QString& keep : {Texts::CancelAnswer, QString()}) {
+    for (const QString& keep : {Texts::CancelAnswer, EscapeKey}) {
         auto box = answerNextMessageBox(keep);
         EXPECT_FALSE(closes());
         ASSERT_TRUE(box->seen);

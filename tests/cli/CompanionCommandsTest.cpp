@@ -2,7 +2,7 @@
 
 #include "convert/FontInfo.h"
 #include "tests/cli/CompanionFixture.h"
-#include "tests/convert/ExpectedCell.h"
+#include "tests/support/ExpectedCell.h"
 #include "tests/support/BdfReading.h"
 #include "tests/support/DebianFonts.h"
 
@@ -112,7 +112,7 @@ TEST_F(CompanionTest, ACyrillicMapFillsTheSlotsAndNamesWhatTheFontLacks)
 TEST_F(CompanionTest, IntoAFontReplacesOnlyTheListedGlyphsAndKeepsTheTrailer)
 {
     SKIP_WITHOUT_FONT(debianfonts::Fixed9x15);
-    const FontDocument existing = sampleFont(15, 1000);
+    const FontDocument existing = gameLikeFont(15, 1000);
     write("GAME.DAT", writeFont(existing));
     const ProgramRun import = run({"import", debianfonts::Fixed9x15, "--into", "GAME.DAT", "--only", "48-57,65", "-o", "NEW.DAT"});
     ASSERT_EQ(import.ExitCode, 0) << import.Stderr;
@@ -145,7 +145,7 @@ class CompanionRoundTripTest : public CompanionTest, public ::testing::WithParam
 
 TEST_P(CompanionRoundTripTest, ExportThenImportGivesBackTheIdenticalFile)
 {
-    write("GAME.DAT", writeFont(sampleFont(13, 77)));
+    write("GAME.DAT", writeFont(gameLikeFont(13, 77)));
     Args exportArgs{"export", "GAME.DAT", "-o", GetParam().output};
     exportArgs.insert(exportArgs.end(), GetParam().exportOptions.begin(), GetParam().exportOptions.end());
     const ProgramRun exported = run(exportArgs);
@@ -170,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, CompanionRoundTripTest,
 
 TEST_F(CompanionTest, ForceReplacesAnExistingOutput)
 {
-    write("GAME.DAT", writeFont(sampleFont(8, 0)));
+    write("GAME.DAT", writeFont(gameLikeFont(8, 0)));
     write("game.txt", {1, 2});
     const ProgramRun forced = run({"export", "GAME.DAT", "-o", "game.txt", "--force"});
 
@@ -181,7 +181,7 @@ TEST_F(CompanionTest, ForceReplacesAnExistingOutput)
 
 TEST_F(CompanionTest, DiffIsQuietForTheSameFontAndShowsOneChangedPixel)
 {
-    const FontDocument font = sampleFont(6, 20);
+    const FontDocument font = gameLikeFont(6, 20);
     FontDocument changed = font;
     changed.setPixel('b' - FirstCode, 5, 15, !font.pixel('b' - FirstCode, 5, 15));
     write("A.DAT", writeFont(font));
@@ -207,7 +207,7 @@ TEST_F(CompanionTest, DiffIsQuietForTheSameFontAndShowsOneChangedPixel)
 // A word in a font of the test's own, read back pixel by pixel through Qt's PNG reader.
 TEST_F(CompanionTest, RenderSetsAWordGlyphByGlyph)
 {
-    const FontDocument font = sampleFont(5, 0);
+    const FontDocument font = gameLikeFont(5, 0);
     write("GAME.DAT", writeFont(font));
     const ProgramRun render = run({"render", "GAME.DAT", "ab c", "--space", "3", "--scale", "2", "-o", "word.png"});
     ASSERT_EQ(render.ExitCode, 0) << render.Stderr;

@@ -39,7 +39,7 @@ class CompanionUsageTest : public CompanionTest, public ::testing::WithParamInte
 
 TEST_P(CompanionUsageTest, AUsageErrorExitsWithTwoAndOneLineOnStandardError)
 {
-    write("A.DAT", writeFont(sampleFont(8, 0)));
+    write("A.DAT", writeFont(gameLikeFont(8, 0)));
     const ProgramRun result = run(GetParam().args);
 
     EXPECT_EQ(result.ExitCode, 2);
@@ -90,13 +90,13 @@ class CompanionRefusalTest : public CompanionTest, public ::testing::WithParamIn
 TEST_P(CompanionRefusalTest, ARefusedFileExitsWithOneAndNamesTheFile)
 {
     SKIP_WITHOUT_FONT(debianfonts::DejaVuSans);
-    write("A.DAT", writeFont(sampleFont(8, 0)));
-    write("SHORT.DAT", firstBytesOf(writeFont(sampleFont(8, 0)), 100));
-    Bytes tall = writeFont(sampleFont(8, 0));
+    write("A.DAT", writeFont(gameLikeFont(8, 0)));
+    write("SHORT.DAT", firstBytesOf(writeFont(gameLikeFont(8, 0)), 100));
+    Bytes tall = writeFont(gameLikeFont(8, 0));
     tall[0] = 20;
     write("TALL.DAT", tall);
     write("HUGE.DAT", Bytes(16u * 1024u * 1024u + 1u, 1));
-    write("FLAT.DAT", writeFont(sampleFont(0, 0)));
+    write("FLAT.DAT", writeFont(gameLikeFont(0, 0)));
     writeText("notes.txt", "not a font\n");
     writeText("bad.map", "65 Ж\n66 XY\n");
     write("EXISTING.png", {1, 2, 3});
@@ -117,6 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"Truncated", {"info", "SHORT.DAT"}, "SHORT.DAT", "truncated: 100 bytes, but the height 8 needs 1599"},
         RefusalCase{"HeightAboveSixteen", {"info", "TALL.DAT"}, "TALL.DAT", "height 20 is above 16"},
         RefusalCase{"LargerThan16MiB", {"info", "HUGE.DAT"}, "HUGE.DAT", "larger than 16 MiB"},
+        RefusalCase{"ImportLargerThan16MiB", {"import", "HUGE.DAT", "-o", "OUT.DAT"}, "HUGE.DAT",
+                    "larger than 16 MiB, more than this program reads"},
         RefusalCase{"ImportOfText", {"import", "notes.txt", "-o", "OUT.DAT"}, "notes.txt",
                     "is not a font this program reads (BDF, PCF, TrueType, OpenType, a PNG sheet, the text form or a game font)"},
         RefusalCase{"BadMap", {"import", "A.DAT", "--map", "bad.map", "-o", "OUT.DAT"}, "bad.map",

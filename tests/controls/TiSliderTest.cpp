@@ -1,4 +1,5 @@
 #include "controls/TiSlider.h"
+#include "tests/controls/SliderSetUp.h"
 
 #include <QApplication>
 #include <QImage>
@@ -13,38 +14,6 @@
 #include <vector>
 
 namespace {
-
-enum class Kind { Width, Height };
-
-const char* kindName(Kind kind)
-{
-    return kind == Kind::Width ? "width slider" : "height slider";
-}
-
-// The two sliders as the main window sets them up.
-void setUpAsInWindow(TiSlider& slider, Kind kind)
-{
-    QFont labels(QStringLiteral("Arial Narrow"));
-    labels.setPixelSize(11);
-    slider.SetTickLabelFont(labels);
-    slider.SetPositionMin(1);
-    slider.SetPositionMax(16);
-    slider.SetTickMajorCount(16);
-    slider.SetTickMinorCount(3);
-    slider.SetKeyArrowStepSize(1);
-    slider.SetKeyPageStepSize(10);
-    slider.SetMouseWheelStepSize(1);
-    if (kind == Kind::Width) {
-        slider.resize(188, 33);
-        slider.SetPosition(1);
-    } else {
-        slider.SetOrientation(TiSlider::TOrientation::Vertical);
-        slider.SetReverseScale(true);
-        slider.SetOrientationTickMarks(TiSlider::TTickMarksSide::TopLeft);
-        slider.resize(33, 188);
-        slider.SetPosition(10);
-    }
-}
 
 // Counts the change events and records the position each one saw.
 struct Recorder {

@@ -55,23 +55,23 @@ const std::vector<SourceCase>& sourceCases()
         {"GzippedPcf", [] { return fileBytes(debianfonts::Fixed9x15); }, FileKind::Gzip, ""},
         {"Pcf", [] { return gunzipped(debianfonts::Fixed9x15); }, FileKind::Pcf, ""},
         {"TrueType", [] { return fileBytes(debianfonts::DejaVuSans); }, FileKind::Sfnt, ""},
-        {"Bdf", [] { return exportBdf(sampleFont(8, 0), {}).Bytes; }, FileKind::Bdf, ""},
-        {"PngSheet", [] { return exportPngSheet(sampleFont(8, 0), 1).Bytes; }, FileKind::Png, ""},
-        {"TextForm", [] { return textBytes(writeTextForm(sampleFont(8, 3))); }, FileKind::TextForm, ""},
-        {"GameFont", [] { return writeFont(sampleFont(8, 3)); }, FileKind::GameFont, ""},
+        {"Bdf", [] { return exportBdf(gameLikeFont(8, 0), {}).Bytes; }, FileKind::Bdf, ""},
+        {"PngSheet", [] { return exportPngSheet(gameLikeFont(8, 0), 1).Bytes; }, FileKind::Png, ""},
+        {"TextForm", [] { return textBytes(writeTextForm(gameLikeFont(8, 3))); }, FileKind::TextForm, ""},
+        {"GameFont", [] { return writeFont(gameLikeFont(8, 3)); }, FileKind::GameFont, ""},
         {"TruncatedGzippedPcf", [] { return firstBytes(fileBytes(debianfonts::Fixed9x15), 3000); }, FileKind::Gzip,
          "is not a font FreeType can read: unknown file format"},
         {"TruncatedPcf", [] { return firstBytes(gunzipped(debianfonts::Fixed9x15), 20000); }, FileKind::Pcf,
          "is not a font FreeType can read: unknown file format"},
         {"TruncatedTrueType", [] { return firstBytes(fileBytes(debianfonts::DejaVuSans), 30000); }, FileKind::Sfnt,
          "is not a font FreeType can read: unknown file format"},
-        {"TruncatedBdf", [] { return firstBytes(exportBdf(sampleFont(8, 0), {}).Bytes, 2000); }, FileKind::Bdf,
+        {"TruncatedBdf", [] { return firstBytes(exportBdf(gameLikeFont(8, 0), {}).Bytes, 2000); }, FileKind::Bdf,
          "is not a font FreeType can read: Font glyphs corrupted or missing fields"},
-        {"TruncatedPng", [] { return firstBytes(exportPngSheet(sampleFont(8, 0), 1).Bytes, 100); }, FileKind::Png,
+        {"TruncatedPng", [] { return firstBytes(exportPngSheet(gameLikeFont(8, 0), 1).Bytes, 100); }, FileKind::Png,
          "cannot be read as a PNG image: read beyond end of data"},
-        {"TruncatedTextForm", [] { return firstBytes(textBytes(writeTextForm(sampleFont(8, 3))), 500); },
+        {"TruncatedTextForm", [] { return firstBytes(textBytes(writeTextForm(gameLikeFont(8, 3))), 500); },
          FileKind::TextForm, "line 32: expected a row of 16 '#' or '.' for glyph 35"},
-        {"TruncatedGameFont", [] { return firstBytes(writeFont(sampleFont(8, 0)), 1000); }, FileKind::Unknown,
+        {"TruncatedGameFont", [] { return firstBytes(writeFont(gameLikeFont(8, 0)), 1000); }, FileKind::Unknown,
          "is not a font this program reads (BDF, PCF, TrueType, OpenType, a PNG sheet, the text form or a game font)"},
         {"Empty", [] { return Bytes{}; }, FileKind::Unknown,
          "is not a font this program reads (BDF, PCF, TrueType, OpenType, a PNG sheet, the text form or a game font)"},
@@ -86,7 +86,7 @@ TEST_P(SourceTest, IsToldByItsContentAndABrokenOneIsRefusedLeavingTheStartAlone)
     SKIP_WITHOUT_FONT(debianfonts::Fixed9x15);
     SKIP_WITHOUT_FONT(debianfonts::DejaVuSans);
     const Bytes bytes = GetParam().bytes();
-    const FontDocument start = sampleFont(6, 4);
+    const FontDocument start = gameLikeFont(6, 4);
     ImportOptions options;
     options.PixelSize = 8;
     options.Crop = true;

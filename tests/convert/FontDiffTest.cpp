@@ -9,13 +9,13 @@ using Lines = std::vector<std::string>;
 
 TEST(FontDiffTest, AFontDiffersInNothingFromItself)
 {
-    const FontDocument font = sampleFont(12, 50);
+    const FontDocument font = gameLikeFont(12, 50);
     EXPECT_TRUE(diffFonts(font, font, "a.DAT", "b.DAT").empty());
 }
 
 TEST(FontDiffTest, OneChangedPixelShowsItsGlyphAndRow)
 {
-    const FontDocument a = sampleFont(4, 0);
+    const FontDocument a = gameLikeFont(4, 0);
     FontDocument b = a;
     b.setRow('A' - FirstCode, 2, 0x8001);
 
@@ -28,7 +28,7 @@ TEST(FontDiffTest, OneChangedPixelShowsItsGlyphAndRow)
 
 TEST(FontDiffTest, HeightWidthAndTrailerEachGetTheirHunk)
 {
-    FontDocument a = sampleFont(2, 3);
+    FontDocument a = gameLikeFont(2, 3);
     FontDocument b = a;
     b.setHeight(3);
     b.setWidth(0, 7);

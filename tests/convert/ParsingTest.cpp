@@ -58,7 +58,7 @@ TEST(CharacterMapTest, NamedSlotsTakeTheirCharactersAndTheOthersKeepTheirOwn)
 
 TEST(TextFormTest, ReadsAsDocumentedWithTheCharacterForTheReader)
 {
-    FontDocument font = sampleFont(2, 3);
+    FontDocument font = gameLikeFont(2, 3);
     const std::string text = writeTextForm(font);
 
     std::string rows;
@@ -96,7 +96,7 @@ class TextFormErrorTest : public ::testing::TestWithParam<TextErrorCase> {};
 
 TEST_P(TextFormErrorTest, ADamagedTextIsRefusedWithTheReason)
 {
-    const std::string text = GetParam().damage(writeTextForm(sampleFont(3, 40)));
+    const std::string text = GetParam().damage(writeTextForm(gameLikeFont(3, 40)));
     const auto parsed = parseTextForm(text);
     ASSERT_TRUE(std::holds_alternative<TextFormError>(parsed));
     EXPECT_EQ(std::get<TextFormError>(parsed).Reason, GetParam().reason);

@@ -1,7 +1,7 @@
 // Bitmap fonts that Debian ships, imported through FreeType and held against pcf2bdf's reading.
 
 #include "convert/FontImport.h"
-#include "tests/convert/ExpectedCell.h"
+#include "tests/support/ExpectedCell.h"
 #include "tests/support/BdfReading.h"
 #include "tests/support/DebianFonts.h"
 #include "tests/support/SampleFonts.h"
@@ -106,7 +106,7 @@ TEST(MissingCharacterTest, ACharacterTheSourceLacksLeavesItsSlotEmptyAndIsNamed)
 TEST(ImportIntoTest, OnlyTheListedGlyphsAreReplacedAndTheTrailerIsKept)
 {
     SKIP_WITHOUT_FONT(debianfonts::Fixed9x15);
-    const FontDocument existing = sampleFont(15, 300);
+    const FontDocument existing = gameLikeFont(15, 300);
     ImportOptions options;
     options.IntoStart = true;
     options.Codes = std::set<int>{65, 66, 120};
@@ -125,7 +125,7 @@ TEST(ImportIntoTest, OnlyTheListedGlyphsAreReplacedAndTheTrailerIsKept)
 TEST(ImportIntoTest, AFontOfFewerRowsRefusesTheGlyphsThatReachBelowIt)
 {
     SKIP_WITHOUT_FONT(debianfonts::Fixed9x15);
-    const FontDocument existing = sampleFont(12, 0);
+    const FontDocument existing = gameLikeFont(12, 0);
     ImportOptions options;
     options.IntoStart = true;
     const ImportResult result = importFont(fileBytes(debianfonts::Fixed9x15), existing, options);

@@ -38,7 +38,7 @@ class TextFormRoundTripTest : public ::testing::TestWithParam<FontCase> {};
 
 TEST_P(TextFormRoundTripTest, ImportOfTheExportedTextGivesBackTheIdenticalFile)
 {
-    const FontDocument font = sampleFont(GetParam().height, GetParam().trailer);
+    const FontDocument font = gameLikeFont(GetParam().height, GetParam().trailer);
     const std::string text = writeTextForm(font);
     const ImportResult result = importFont(bytesOf(text), FontDocument{}, ImportOptions{});
 
@@ -68,7 +68,7 @@ class BdfRoundTripTest : public ::testing::TestWithParam<BdfCase> {};
 // FreeType reads our BDF back to the same pixels and widths at every baseline, 255 wide glyphs included.
 TEST_P(BdfRoundTripTest, FreeTypeReadsTheExportedBdfBackToTheIdenticalFile)
 {
-    const FontDocument font = sampleFont(GetParam().height, 0);
+    const FontDocument font = gameLikeFont(GetParam().height, 0);
     const ExportOutput bdf = exportBdf(font, {CharacterMap{}, GetParam().baseline, "Sample"});
     ASSERT_TRUE(bdf.ok()) << bdf.Error;
     const ImportResult result = importFont(bdf.Bytes, FontDocument{}, ImportOptions{});
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(Fonts, BdfRoundTripTest,
 
 TEST(BdfRoundTripTest, IntoTheOriginalTheTrailerComesBackToo)
 {
-    const FontDocument font = sampleFont(13, 500);
+    const FontDocument font = gameLikeFont(13, 500);
     const ExportOutput bdf = exportBdf(font, {});
     ImportOptions options;
     options.IntoStart = true;
@@ -99,7 +99,7 @@ TEST(BdfExportTest, AMappedSlotIsEncodedAsItsCharacterAndTheMetricsFollowTheBase
 {
     CharacterMap map;
     map.assign(65, U'Ж');
-    const ExportOutput bdf = exportBdf(sampleFont(12, 0), {map, 9, "Sample"});
+    const ExportOutput bdf = exportBdf(gameLikeFont(12, 0), {map, 9, "Sample"});
     const std::string text(bdf.Bytes.begin(), bdf.Bytes.end());
 
     EXPECT_NE(text.find("STARTCHAR uni0416\nENCODING 1046\n"), std::string::npos);
@@ -112,9 +112,9 @@ TEST(BdfExportTest, RefusesWhatCannotBeABdfFont)
 {
     CharacterMap twice;
     twice.assign(66, U'A');
-    EXPECT_EQ(exportBdf(sampleFont(0, 0), {}).Error, "has height 0: a BDF font needs at least one row");
-    EXPECT_EQ(exportBdf(sampleFont(8, 0), {CharacterMap{}, 9, "x"}).Error, "a baseline of 9 is not from 0 to the height 8");
-    EXPECT_EQ(exportBdf(sampleFont(8, 0), {twice, std::nullopt, "x"}).Error,
+    EXPECT_EQ(exportBdf(gameLikeFont(0, 0), {}).Error, "has height 0: a BDF font needs at least one row");
+    EXPECT_EQ(exportBdf(gameLikeFont(8, 0), {CharacterMap{}, 9, "x"}).Error, "a baseline of 9 is not from 0 to the height 8");
+    EXPECT_EQ(exportBdf(gameLikeFont(8, 0), {twice, std::nullopt, "x"}).Error,
               "the map gives one character to two slots: U+0041 is given to both slot 65 and slot 66");
 }
 
@@ -122,7 +122,7 @@ class PngRoundTripTest : public ::testing::TestWithParam<int> {};
 
 TEST_P(PngRoundTripTest, TheSheetImportedIntoItsFontGivesBackTheIdenticalFile)
 {
-    const FontDocument font = sampleFont(14, 40);
+    const FontDocument font = gameLikeFont(14, 40);
     const ExportOutput png = exportPngSheet(font, GetParam());
     ASSERT_TRUE(png.ok()) << png.Error;
     ImportOptions options;
@@ -195,7 +195,7 @@ TEST_P(SheetSizeTest, APictureOfAnotherSizeIsRefusedWithTheSizesExpected)
     QBuffer buffer(&data);
     ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG"));
     const std::vector<std::uint8_t> bytes(data.begin(), data.end());
-    const FontDocument start = sampleFont(5, 2);
+    const FontDocument start = gameLikeFont(5, 2);
     const ImportResult result = importFont(bytes, start, ImportOptions{});
 
     EXPECT_EQ(result.Error, "is " + std::to_string(GetParam().width) + " x " + std::to_string(GetParam().height)

@@ -2,7 +2,7 @@
 // with FreeType: the bitmap FreeType gives, placed by its own offsets below the ascent line.
 
 #include "convert/FontImport.h"
-#include "tests/convert/ExpectedCell.h"
+#include "tests/support/ExpectedCell.h"
 #include "tests/support/DebianFonts.h"
 #include "tests/support/SampleFonts.h"
 
@@ -111,7 +111,7 @@ TEST(TrueTypeHeightTest, AFontTallerThanSixteenRowsIsRefusedWithItsAscentAndDesc
     SKIP_WITHOUT_FONT(debianfonts::DejaVuSans);
     ImportOptions options;
     options.PixelSize = 16;
-    const FontDocument start = sampleFont(8, 3);
+    const FontDocument start = gameLikeFont(8, 3);
     const ImportResult result = importFont(fileBytes(debianfonts::DejaVuSans), start, options);
 
     EXPECT_EQ(result.Error, "is 19 pixels high (ascent 15 + descent 4), more than the 16 rows a glyph holds: "

@@ -1,4 +1,4 @@
-#include "FontBytes.h"
+#include "tests/support/FontBytes.h"
 
 #include "font/FontFormat.h"
 

@@ -1,9 +1,13 @@
-#include "FileConditions.h"
 #include "ScratchFolder.h"
 
 #include "fontfile/FontFile.h"
+#include "tests/support/FileConditions.h"
 
-#include <memory>
+#include <grp.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <cstring>
 
 namespace {
 
@@ -11,12 +15,11 @@ const std::size_t FontSize = 95 + 188 * 16;
 
 class FontFileFaultTest;
 
-// What a case leaves for the save: the target, the document, and what must hold while it runs.
+// What a case leaves for the save: the target, the document, and the conditions it runs under.
 struct FaultSetup {
     QString target;
     Bytes document = patternBytes(FontSize, 2);
-    std::unique_ptr<ScopedFileSizeLimit> limitDuringSave;
-    bool asNobody = false;
+    ChildConditions conditions;
 };
 
 struct FaultCase {
@@ -32,9 +35,9 @@ void PrintTo(const FaultCase& fault, std::ostream* out)
 
 class FontFileFaultTest : public ScratchFolderTest, public ::testing::WithParamInterface<FaultCase> {
 public:
-    QString oldFont(const QString& relative, mode_t mode = 0644)
+    QString oldFont(const QString& relative, mode_t mode = 0644, std::size_t size = FontSize)
     {
-        writeFile(path(relative), patternBytes(FontSize, 1));
+        writeWholeFile(path(relative), patternBytes(size, 1));
         setMode(path(relative), mode);
         return path(relative);
     }
@@ -53,10 +56,23 @@ public:
         atTearDown([folder = path(relative)] { setMode(folder, 0755); });
     }
 
-    // nobody has to reach the files inside; the temporary folder itself is private.
-    void openToNobody() { setMode(root(), 0755); }
+    // A file of root's group nogroup that its group may write: nobody's through that group only.
+    void makeFileOfRootInASharedFolder(mode_t mode, QString* file)
+    {
+        openToNobody();
+        makeFolder(path("shared"));
+        setMode(path("shared"), 0777);
+        *file = oldFont("shared/FONT.DAT", mode);
+        const group* nogroup = ::getgrnam("nogroup");
+        if (!nogroup)
+            GTEST_SKIP() << "there is no group nogroup";
+        if (const auto reason = setOwner(*file, 0, nogroup->gr_gid))
+            GTEST_SKIP() << *reason;
+    }
 };
 
+// The save runs as the program runs it: in a process that ignores SIGXFSZ only because the
+// program's own start said so, under the case's conditions.
 TEST_P(FontFileFaultTest, RefusesAndLeavesEverythingAsItWas)
 {
     FaultSetup setup;
@@ -65,28 +81,23 @@ TEST_P(FontFileFaultTest, RefusesAndLeavesEverythingAsItWas)
         return;
     const TreeSnapshot before = snapshotTree(root());
 
-    bool saved = false;
-    QString why;
-    if (setup.asNobody) {
-        const auto outcome = runAsNobody(
-            [&setup](QString* reason) { return writeFontFileSafely(setup.target, setup.document, reason); });
-        if (const auto* skip = std::get_if<std::string>(&outcome))
-            GTEST_SKIP() << *skip;
-        saved = std::get<ChildOutcome>(outcome).result;
-        why = std::get<ChildOutcome>(outcome).why;
-    } else {
-        saved = writeFontFileSafely(setup.target, setup.document, &why);
-    }
-    setup.limitDuringSave.reset();
+    const auto outcome = runInChild(setup.conditions, [&setup](QString* reason) {
+        ignoreFileSizeSignal();
+        return writeFontFileSafely(setup.target, setup.document, reason);
+    });
+    if (const auto* skip = std::get_if<std::string>(&outcome))
+        GTEST_SKIP() << *skip;
+    const ChildOutcome& save = std::get<ChildOutcome>(outcome);
 
-    EXPECT_FALSE(saved);
-    EXPECT_TRUE(why.contains(QLatin1String(GetParam().reason))) << why.toStdString();
+    EXPECT_EQ(save.signal, 0) << "the save was ended by " << strsignal(save.signal);
+    EXPECT_FALSE(save.result);
+    EXPECT_TRUE(save.why.contains(QLatin1String(GetParam().reason))) << save.why.toStdString();
     EXPECT_EQ(snapshotTree(root()), before);
 }
 
 const FaultCase faultCases[] = {
-    // The disk has 60 KiB free: one chunk, cut short without an error.
-    {"FullDiskDocumentLargerThanFreeSpace", "could not write every byte",
+    // The disk has 60 KiB free: one chunk, cut short without an error, then no room at all.
+    {"FullDiskDocumentLargerThanFreeSpace", "No space left on device",
      [](FontFileFaultTest& test, FaultSetup& setup) {
          test.mountSmallDisk("disk");
          if (test.IsSkipped())
@@ -94,8 +105,7 @@ const FaultCase faultCases[] = {
          setup.target = test.oldFont("disk/FONT.DAT");
          setup.document = patternBytes(64 * 1024, 2);
      }},
-    // A document this small waits in the write buffer; only the flush meets the full disk.
-    {"FullDiskSmallDocument", "could not flush",
+    {"FullDiskSmallDocument", "No space left on device",
      [](FontFileFaultTest& test, FaultSetup& setup) {
          test.mountSmallDisk("disk");
          if (test.IsSkipped())
@@ -103,30 +113,30 @@ const FaultCase faultCases[] = {
          setup.target = test.oldFont("disk/FONT.DAT");
          fillFileSystem(test.path("disk/filler"));
      }},
-    {"SizeLimitBelowSmallDocument", "could not flush",
+    {"SizeLimitBelowSmallDocument", "File too large",
      [](FontFileFaultTest& test, FaultSetup& setup) {
          setup.target = test.oldFont("FONT.DAT");
-         setup.limitDuringSave = std::make_unique<ScopedFileSizeLimit>(1000);
+         setup.conditions.fileSizeLimit = 1000;
      }},
-    // Only the last chunk is cut short, so no later write reports an error.
-    {"SizeLimitInTheLastChunk", "could not write every byte",
+    // Only the last chunk is cut short, without an error of its own.
+    {"SizeLimitInTheLastChunk", "File too large",
      [](FontFileFaultTest& test, FaultSetup& setup) {
          setup.target = test.oldFont("FONT.DAT");
          setup.document = patternBytes(1 << 20, 2);
-         setup.limitDuringSave = std::make_unique<ScopedFileSizeLimit>((1 << 20) - 1000);
+         setup.conditions.fileSizeLimit = (1 << 20) - 1000;
      }},
     {"SizeLimitAtAChunkBoundary", "File too large",
      [](FontFileFaultTest& test, FaultSetup& setup) {
          setup.target = test.oldFont("FONT.DAT");
          setup.document = patternBytes(1 << 20, 2);
-         setup.limitDuringSave = std::make_unique<ScopedFileSizeLimit>(2 * 64 * 1024);
+         setup.conditions.fileSizeLimit = 2 * 64 * 1024;
      }},
-    // Whole chunks fit; the one byte left over is written only by the flush.
-    {"SizeLimitOneByteShort", "could not flush",
+    // Whole chunks fit; only the one byte left over is beyond the limit.
+    {"SizeLimitOneByteShort", "File too large",
      [](FontFileFaultTest& test, FaultSetup& setup) {
          setup.target = test.oldFont("FONT.DAT");
          setup.document = patternBytes(65536 + 1, 2);
-         setup.limitDuringSave = std::make_unique<ScopedFileSizeLimit>(65536);
+         setup.conditions.fileSizeLimit = 65536;
      }},
     {"ImmutableFile", "cannot replace",
      [](FontFileFaultTest& test, FaultSetup& setup) {
@@ -144,13 +154,13 @@ const FaultCase faultCases[] = {
          makeFolder(test.path("shared"));
          setMode(test.path("shared"), 0777);
          setup.target = test.oldFont("shared/FONT.DAT");
-         setup.asNobody = true;
+         setup.conditions.asNobody = true;
      }},
     {"FolderOfAnotherUser", "cannot write to folder",
      [](FontFileFaultTest& test, FaultSetup& setup) {
          test.openToNobody();
          setup.target = test.path("FONT.DAT");
-         setup.asNobody = true;
+         setup.conditions.asNobody = true;
      }},
     {"ReadOnlyFolderNewFile", "cannot write to folder",
      [](FontFileFaultTest& test, FaultSetup& setup) {
@@ -185,6 +195,67 @@ const FaultCase faultCases[] = {
          makeLink(test.path("FONT.DAT"), QStringLiteral("OTHER.DAT"));
          makeLink(test.path("OTHER.DAT"), QStringLiteral("FONT.DAT"));
          setup.target = test.path("FONT.DAT");
+     }},
+    {"DanglingLinkIntoAMissingFolder", "cannot write to folder",
+     [](FontFileFaultTest& test, FaultSetup& setup) {
+         makeLink(test.path("FONT.DAT"), QStringLiteral("absent/NEW.DAT"));
+         setup.target = test.path("FONT.DAT");
+     }},
+    // Only a regular file is a font file; replacing anything else would destroy it.
+    {"Fifo", "is not a regular file",
+     [](FontFileFaultTest& test, FaultSetup& setup) {
+         makeFifo(test.path("FONT.DAT"));
+         setup.target = test.path("FONT.DAT");
+     }},
+    {"LinkToAFifoInAnotherFolder", "is not a regular file",
+     [](FontFileFaultTest& test, FaultSetup& setup) {
+         makeFolder(test.path("pipes"));
+         makeFifo(test.path("pipes/FONT.DAT"));
+         makeLink(test.path("FONT.DAT"), QStringLiteral("pipes/FONT.DAT"));
+         setup.target = test.path("FONT.DAT");
+     }},
+    {"Socket", "is not a regular file",
+     [](FontFileFaultTest& test, FaultSetup& setup) {
+         makeSocket(test.path("FONT.DAT"));
+         setup.target = test.path("FONT.DAT");
+     }},
+    {"CharacterDevice", "is not a regular file",
+     [](FontFileFaultTest& test, FaultSetup& setup) {
+         if (const auto reason = makeCharacterDevice(test.path("FONT.DAT"), 1, 3))
+             GTEST_SKIP() << *reason;
+         setup.target = test.path("FONT.DAT");
+     }},
+    // A file with two names is rewritten in place; the write fails beyond the limit, and the old
+    // content comes back from the copy kept beside it, which then goes.
+    {"HardLinkedFileOverTheSizeLimit", "the old content is back",
+     [](FontFileFaultTest& test, FaultSetup& setup) {
+         setup.target = test.oldFont("FONT.DAT");
+         makeHardLink(setup.target, test.path("OTHER.DAT"));
+         setup.document = patternBytes(1 << 20, 2);
+         setup.conditions.fileSizeLimit = 100000;
+     }},
+    {"HardLinkedFileOnAFullDisk", "the old content is back",
+     [](FontFileFaultTest& test, FaultSetup& setup) {
+         test.mountSmallDisk("disk");
+         if (test.IsSkipped())
+             return;
+         setup.target = test.oldFont("disk/FONT.DAT", 0644, 20000);
+         makeHardLink(setup.target, test.path("disk/OTHER.DAT"));
+         setup.document = patternBytes(60000, 2);
+     }},
+    // Without a copy of the old content the file is not touched at all.
+    {"HardLinkedFileLargerThanTheSizeLimit", "could not keep a copy",
+     [](FontFileFaultTest& test, FaultSetup& setup) {
+         setup.target = test.oldFont("FONT.DAT");
+         makeHardLink(setup.target, test.path("OTHER.DAT"));
+         setup.conditions.fileSizeLimit = 2000;
+     }},
+    // A new file could not be given root as its owner, and nobody cannot read the old one to keep
+    // a copy, so the file cannot be saved without losing something.
+    {"GroupWriteOnlyFileOfAnotherUser", "to rewrite it in place",
+     [](FontFileFaultTest& test, FaultSetup& setup) {
+         test.makeFileOfRootInASharedFolder(0620, &setup.target);
+         setup.conditions.asNobody = true;
      }},
 };
 

@@ -1,16 +1,19 @@
-#include "FileConditions.h"
 #include "ScratchFolder.h"
 
-#include "fontfile/FontFile.h"
 #include "font/FontFormat.h"
+#include "fontfile/FontFile.h"
+#include "tests/support/FileConditions.h"
 
-#include <algorithm>
+#include <memory>
 
 namespace {
 
 constexpr std::size_t Limit = MaxFontFileSize + 1;
 
-class FontFileReadTest : public ScratchFolderTest {};
+class FontFileReadTest : public ScratchFolderTest {
+public:
+    std::unique_ptr<FedFifo> fifo;
+};
 
 class FontFileReadSizeTest : public FontFileReadTest, public ::testing::WithParamInterface<SizeCase> {};
 
@@ -18,7 +21,7 @@ class FontFileReadSizeTest : public FontFileReadTest, public ::testing::WithPara
 TEST_P(FontFileReadSizeTest, ReturnsTheFileUpToOneByteBeyondTheLimit)
 {
     const Bytes content = patternBytes(GetParam().size, 7);
-    writeFile(path("FONT.DAT"), content);
+    writeWholeFile(path("FONT.DAT"), content);
 
     const auto bytes = readFontFileBytes(path("FONT.DAT"));
 
@@ -53,7 +56,7 @@ TEST_P(FontFileReadOnlyTest, LoadsAFileThatCannotBeWritten)
 {
     const QString file = path("FONT.DAT");
     const Bytes content = patternBytes(95 + 188 * 8, 3);
-    writeFile(file, content);
+    writeWholeFile(file, content);
     GetParam().lock(*this, file);
     if (IsSkipped())
         return;
@@ -89,9 +92,13 @@ void PrintTo(const RefusalCase& param, std::ostream* out)
 
 class FontFileReadRefusalTest : public FontFileReadTest, public ::testing::WithParamInterface<RefusalCase> {};
 
+// Nothing but a regular file is read, and nothing waits for a writer that may never come.
 TEST_P(FontFileReadRefusalTest, GivesNothing)
 {
-    EXPECT_FALSE(readFontFileBytes(GetParam().target(*this)).has_value());
+    const QString target = GetParam().target(*this);
+    if (IsSkipped())
+        return;
+    EXPECT_FALSE(readFontFileBytes(target).has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -103,16 +110,35 @@ INSTANTIATE_TEST_SUITE_P(
                                    }},
                       RefusalCase {"MissingFile", [](FontFileReadTest& test) { return test.path("FONT.DAT"); }},
                       // Opens fine, then every read fails: nothing is mapped at address zero.
-                      RefusalCase {"ReadError", [](FontFileReadTest&) { return QStringLiteral("/proc/self/mem"); }}),
+                      RefusalCase {"ReadError", [](FontFileReadTest&) { return QStringLiteral("/proc/self/mem"); }},
+                      // Its writer hands a whole font to whoever opens it, so a reader that
+                      // takes a FIFO for a file gets one instead of nothing.
+                      RefusalCase {"FifoWithAWriter",
+                                   [](FontFileReadTest& test) {
+                                       test.fifo = std::make_unique<FedFifo>(test.path("FONT.DAT"),
+                                                                             patternBytes(95 + 188 * 8, 4));
+                                       return test.path("FONT.DAT");
+                                   }},
+                      RefusalCase {"FifoWithoutAWriter",
+                                   [](FontFileReadTest& test) {
+                                       makeFifo(test.path("FONT.DAT"));
+                                       return test.path("FONT.DAT");
+                                   }},
+                      RefusalCase {"LinkToAFifo",
+                                   [](FontFileReadTest& test) {
+                                       test.fifo = std::make_unique<FedFifo>(test.path("PIPE"),
+                                                                             patternBytes(95 + 188 * 8, 4));
+                                       makeLink(test.path("FONT.DAT"), QStringLiteral("PIPE"));
+                                       return test.path("FONT.DAT");
+                                   }},
+                      RefusalCase {"Socket",
+                                   [](FontFileReadTest& test) {
+                                       makeSocket(test.path("FONT.DAT"));
+                                       return test.path("FONT.DAT");
+                                   }},
+                      // A device that never ends and one that gives nothing.
+                      RefusalCase {"CharacterDeviceThatNeverEnds", [](FontFileReadTest&) { return QStringLiteral("/dev/zero"); }},
+                      RefusalCase {"CharacterDeviceThatIsEmpty", [](FontFileReadTest&) { return QStringLiteral("/dev/null"); }}),
     [](const auto& info) { return std::string(info.param.name); });
-
-TEST_F(FontFileReadTest, StopsOneByteBeyondTheLimitOnAFileThatNeverEnds)
-{
-    const auto bytes = readFontFileBytes(QStringLiteral("/dev/zero"));
-
-    ASSERT_TRUE(bytes.has_value());
-    EXPECT_EQ(bytes->size(), Limit);
-    EXPECT_TRUE(std::all_of(bytes->begin(), bytes->end(), [](std::uint8_t byte) { return byte == 0; }));
-}
 
 } // namespace

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "tests/support/Bytes.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/FileTree.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
@@ -8,31 +12,9 @@
 #include <sys/types.h>
 
 #include <cstddef>
-#include <cstdint>
 #include <functional>
-#include <map>
 #include <ostream>
-#include <string>
 #include <vector>
-
-using Bytes = std::vector<std::uint8_t>;
-
-// Bytes without a short period, different for each seed: an old file never matches a new one,
-// and chunks written or read out of order show.
-Bytes patternBytes(std::size_t size, std::uint8_t seed);
-
-void writeFile(const QString& path, const Bytes& bytes);
-Bytes readFile(const QString& path);
-void makeFolder(const QString& path);
-void makeLink(const QString& link, const QString& target);
-void setMode(const QString& path, mode_t mode);
-mode_t modeOf(const QString& path);
-
-// Every entry under a folder with its type, permission bits and content; links by where they
-// point. Comparing two of them tells whether anything at all changed, a stray file included.
-using TreeSnapshot = std::map<std::string, std::string>;
-TreeSnapshot snapshotTree(const QString& root);
-std::string fileEntry(mode_t mode, const Bytes& bytes);
 
 // A file size for the parametrised cases, named in the test's name.
 struct SizeCase {
@@ -55,6 +37,8 @@ public:
     QString root() const { return folder_.path(); }
     QString path(const QString& relative) const { return folder_.filePath(relative); }
     void atTearDown(std::function<void()> undo) { undo_.push_back(std::move(undo)); }
+    // nobody has to reach the files inside; the temporary folder itself is private.
+    void openToNobody() { setMode(root(), 0755); }
 
 private:
     QTemporaryDir folder_;

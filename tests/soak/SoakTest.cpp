@@ -7,12 +7,11 @@
 #include "tests/soak/ShadowEditor.h"
 #include "tests/soak/WindowCheck.h"
 #include "tests/support/DialogDriver.h"
-#include "tests/support/TestFiles.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -38,15 +37,6 @@ qulonglong fromEnvironment(const char* name, qulonglong fallback)
     bool ok = false;
     const qulonglong value = qEnvironmentVariable(name).toULongLong(&ok);
     return ok ? value : fallback;
-}
-
-std::optional<std::vector<std::uint8_t>> bytesOf(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray data = file.readAll();
-    return std::vector<std::uint8_t>(data.begin(), data.end());
 }
 
 QRect rectInWindow(const QWidget* widget, const QWidget* window)
@@ -274,7 +264,7 @@ std::string Soak::save(const Action& action)
     if (cancelled)
         return {};
     model->logged(2);
-    const auto bytes = bytesOf(path);
+    const auto bytes = bytesIfReadable(path);
     if (!bytes)
         return "the save left no readable file";
     if (*bytes != writeFont(documentOf(model->document())))

@@ -1,27 +1,41 @@
 #include "tests/support/DialogDriver.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
-#include <memory>
-
 namespace {
 
-void answerWhenOpen(const QString& path, const std::shared_ptr<ShownDialog>& shown, int triesLeft)
+constexpr int PollMilliseconds = 5;
+constexpr int Tries = 400;
+
+void answerWhenOpen(const std::function<bool(QDialog*)>& isWanted, const std::function<void(QDialog*)>& answer,
+                    int triesLeft)
 {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (!dialog) {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog || !isWanted(dialog)) {
         if (triesLeft > 0)
-            QTimer::singleShot(5, [path, shown, triesLeft] { answerWhenOpen(path, shown, triesLeft - 1); });
+            QTimer::singleShot(PollMilliseconds,
+                               [isWanted, answer, triesLeft] { answerWhenOpen(isWanted, answer, triesLeft - 1); });
         return;
     }
+    answer(dialog);
+}
+
+template <typename Dialog>
+bool isA(QDialog* dialog)
+{
+    return qobject_cast<Dialog*>(dialog) != nullptr;
+}
+
+void typeIntoFileDialog(QFileDialog* dialog, const QString& path, ShownDialog* shown)
+{
     auto* nameEdit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     const auto* fileType = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
     *shown = {true, dialog->directory().absolutePath(), nameEdit->text(), fileType->currentText()};
@@ -37,41 +51,46 @@ void answerWhenOpen(const QString& path, const std::shared_ptr<ShownDialog>& sho
     static_cast<QDialog*>(dialog)->accept();
 }
 
-void pressWhenOpen(const QString& buttonText, const std::shared_ptr<ShownBox>& shown, int triesLeft)
+void pressInMessageBox(QMessageBox* box, const QString& buttonText, ShownMessageBox* shown)
 {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) {
-        if (triesLeft > 0)
-            QTimer::singleShot(5, [buttonText, shown, triesLeft] { pressWhenOpen(buttonText, shown, triesLeft - 1); });
-        return;
-    }
     *shown = {true, box->windowTitle(), box->text(), {}};
-    QAbstractButton* chosen = nullptr;
+    QAbstractButton* wanted = nullptr;
     for (QAbstractButton* button : box->buttons()) {
         shown->buttons << button->text();
         if (button->text() == buttonText)
-            chosen = button;
+            wanted = button;
     }
-    if (buttonText.isEmpty())
+    if (buttonText == EscapeKey)
         QTest::keyClick(box, Qt::Key_Escape);
-    else if (chosen)
-        QTest::mouseClick(chosen, Qt::LeftButton);
+    else if (buttonText.isEmpty())
+        box->accept();
+    else if (wanted)
+        wanted->click();
     else
-        box->done(QMessageBox::Cancel);
+        box->reject();
 }
 
 } // namespace
 
-std::shared_ptr<ShownBox> answerNextMessageBox(const QString& buttonText)
+void answerNextModalDialog(const std::function<bool(QDialog*)>& isWanted, std::function<void(QDialog*)> answer)
 {
-    auto shown = std::make_shared<ShownBox>();
-    QTimer::singleShot(0, [buttonText, shown] { pressWhenOpen(buttonText, shown, 400); });
-    return shown;
+    QTimer::singleShot(0, [isWanted, answer = std::move(answer)] { answerWhenOpen(isWanted, answer, Tries); });
 }
 
 std::shared_ptr<ShownDialog> answerNextFileDialog(const QString& path)
 {
     auto shown = std::make_shared<ShownDialog>();
-    QTimer::singleShot(0, [path, shown] { answerWhenOpen(path, shown, 400); });
+    answerNextModalDialog(isA<QFileDialog>, [path, shown](QDialog* dialog) {
+        typeIntoFileDialog(static_cast<QFileDialog*>(dialog), path, shown.get());
+    });
+    return shown;
+}
+
+std::shared_ptr<ShownMessageBox> answerNextMessageBox(const QString& buttonText)
+{
+    auto shown = std::make_shared<ShownMessageBox>();
+    answerNextModalDialog(isA<QMessageBox>, [buttonText, shown](QDialog* dialog) {
+        pressInMessageBox(static_cast<QMessageBox*>(dialog), buttonText, shown.get());
+    });
     return shown;
 }

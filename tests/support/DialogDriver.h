@@ -3,7 +3,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
+
+class QDialog;
+
+// Modal dialogs run their own event loop, so a test answers them from a timer armed before the
+// call that opens them. Each helper answers only the next modal dialog of its kind and gives up
+// quietly after about two seconds, so a dialog that never comes fails the test's own checks
+// instead of hanging it.
+
+// Arms a timer that hands the next modal dialog to answer, as soon as one of the wanted type is
+// up; answer must close it (accept, reject or a button click).
+void answerNextModalDialog(const std::function<bool(QDialog*)>& isWanted, std::function<void(QDialog*)> answer);
 
 // What a file dialog offered when it came up.
 struct ShownDialog {
@@ -13,17 +25,22 @@ struct ShownDialog {
     QString fileType;
 };
 
-// The file dialogs are modal: this arms a timer that answers the next one as the user would, by
-// typing the path and pressing OK. An empty path cancels it.
+// Answers the next file dialog as the user would, by typing the path and pressing OK. An empty
+// path cancels it.
 std::shared_ptr<ShownDialog> answerNextFileDialog(const QString& path);
 
-// What a message box showed when it came up.
-struct ShownBox {
+// What a message box showed.
+struct ShownMessageBox {
     bool seen = false;
     QString title;
     QString text;
-    QStringList buttons;
+    QStringList buttons;  // the texts of its buttons
 };
 
-// Answers the next message box by clicking the button with that text; an empty text presses Escape.
-std::shared_ptr<ShownBox> answerNextMessageBox(const QString& buttonText);
+// Answers the next message box by clicking the button with this text ("Не сохранять", say); an
+// empty text takes the box's default answer (accept). A box without that button is rejected,
+// and the returned record shows which buttons it had.
+std::shared_ptr<ShownMessageBox> answerNextMessageBox(const QString& buttonText = QString());
+
+// As a button text: the box is answered with the Escape key instead.
+inline const QString EscapeKey = QStringLiteral("<Escape>");

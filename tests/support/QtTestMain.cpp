@@ -1,4 +1,5 @@
 #include "app/TApplication.h"
+#include "fontfile/FontFile.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@ int main(int argc, char** argv)
     // Test discovery and runs from a shell have no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the editor's own main() does, so that a save beyond the file-size limit fails instead.
+    ignoreFileSizeSignal();
     testing::InitGoogleTest(&argc, argv);
     TApplication application(argc, argv);
     return RUN_ALL_TESTS();

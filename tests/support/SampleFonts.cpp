@@ -1,11 +1,28 @@
 #include "tests/support/SampleFonts.h"
 
+#include "tests/support/FontBytes.h"
+
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
-#include <string>
+#include <utility>
 
 FontDocument sampleFont(int height, std::size_t trailerSize)
+{
+    GlyphTable table{};
+    for (int i = 0; i < GlyphCount; ++i) {
+        GlyphRecord& glyph = table[std::size_t(i)];
+        glyph.Code = std::uint16_t(FirstCode + i);
+        glyph.Width = std::uint8_t(1 + i % 16);
+        for (int row = 0; row < height; ++row)
+            glyph.Rows[std::size_t(row)] = std::uint16_t((i * 2654435761u + row * 40503u) >> 7);
+    }
+    FontDocument font;
+    font.replaceFont(table, std::uint8_t(height), fontbytes::trailerBytes(trailerSize));
+    return font;
+}
+
+FontDocument gameLikeFont(int height, std::size_t trailerSize)
 {
     GlyphTable table{};
     for (int i = 0; i < GlyphCount; ++i) {

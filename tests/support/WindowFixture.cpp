@@ -4,7 +4,7 @@
 #include "controls/TiLedMatrix.h"
 #include "font/FontFormat.h"
 #include "tests/support/DialogDriver.h"
-#include "tests/support/TestFiles.h"
+#include "tests/support/FileBytes.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -80,22 +80,4 @@ bool WindowFixture::previewShows(int row, int col) const
         EXPECT_EQ(preview.pixel(p), colour) << "block " << col << "," << row;
     EXPECT_TRUE(colour == 0xFFFFFFFF || colour == 0xFF000000);
     return colour == 0xFFFFFFFF;
-}
-
-FontDocument sampleFont(int height, std::size_t trailerSize)
-{
-    GlyphTable table{};
-    for (int i = 0; i < GlyphCount; ++i) {
-        GlyphRecord& glyph = table[i];
-        glyph.Code = std::uint16_t(FirstCode + i);
-        glyph.Width = std::uint8_t(1 + i % 16);
-        for (int row = 0; row < height; ++row)
-            glyph.Rows[row] = std::uint16_t((i * 2654435761u + row * 40503u) >> 7);
-    }
-    std::vector<std::uint8_t> trailer;
-    for (std::size_t k = 0; k < trailerSize; ++k)
-        trailer.push_back(std::uint8_t(k * 7 + 3));
-    FontDocument font;
-    font.replaceFont(table, std::uint8_t(height), std::move(trailer));
-    return font;
 }

@@ -3,6 +3,7 @@
 #include "app/TForm1.h"
 #include "font/FontDocument.h"
 #include "tests/support/DialogDriver.h"
+#include "tests/support/SampleFonts.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,3 @@ protected:
     QTemporaryDir folder;
     std::unique_ptr<TForm1> window;
 };
-
-// A font with recognisable widths and rows: glyph i has width 1 + i % 16 and row r = pattern(i, r).
-FontDocument sampleFont(int height, std::size_t trailerSize = 0);

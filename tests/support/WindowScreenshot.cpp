@@ -4,7 +4,7 @@
 #include "app/TForm1.h"
 #include "font/FontFormat.h"
 #include "tests/support/DialogDriver.h"
-#include "tests/support/TestFiles.h"
+#include "tests/support/FileBytes.h"
 
 #include <QListWidget>
 #include <QPushButton>

@@ -1,4 +1,6 @@
-#include "FileConditions.h"
+#include "tests/support/FileConditions.h"
+
+#include "tests/support/FileTree.h"
 
 #include <QFile>
 
@@ -12,6 +14,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <stdexcept>
 
@@ -78,42 +81,49 @@ std::optional<std::string> setImmutable(const QString& path, bool immutable)
 
 ScopedFileSizeLimit::ScopedFileSizeLimit(rlim_t bytes)
 {
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    if (::getrlimit(RLIMIT_FSIZE, &previousLimit_) != 0 || ::sigaction(SIGXFSZ, &ignore, &previousAction_) != 0)
-        throw std::runtime_error(systemError("preparing the file size limit"));
+    if (::getrlimit(RLIMIT_FSIZE, &previousLimit_) != 0)
+        throw std::runtime_error(systemError("reading the file size limit"));
     const rlimit lowered {bytes, previousLimit_.rlim_max};
-    if (::setrlimit(RLIMIT_FSIZE, &lowered) != 0) {
-        ::sigaction(SIGXFSZ, &previousAction_, nullptr);
+    if (::setrlimit(RLIMIT_FSIZE, &lowered) != 0)
         throw std::runtime_error(systemError("lowering the file size limit"));
-    }
 }
 
 ScopedFileSizeLimit::~ScopedFileSizeLimit()
 {
     ::setrlimit(RLIMIT_FSIZE, &previousLimit_);
-    ::sigaction(SIGXFSZ, &previousAction_, nullptr);
 }
 
-std::variant<ChildOutcome, std::string> runAsNobody(const std::function<bool(QString* why)>& work)
+std::variant<ChildOutcome, std::string> runInChild(const ChildConditions& conditions,
+                                                   const std::function<bool(QString* why)>& work)
 {
-    if (::geteuid() != 0)
-        return std::string("becoming nobody needs root");
-    const passwd* nobody = ::getpwnam("nobody");
-    if (!nobody)
-        return std::string("there is no user nobody");
+    const passwd* nobody = nullptr;
+    if (conditions.asNobody) {
+        if (::geteuid() != 0)
+            return std::string("becoming nobody needs root");
+        nobody = ::getpwnam("nobody");
+        if (!nobody)
+            return std::string("there is no user nobody");
+    }
     int channel[2];
     if (::pipe(channel) != 0)
         return systemError("pipe");
 
-    // The child reports through its exit code: 0 true, 1 false, 2 it could not become nobody.
+    // The child reports through its exit code: 0 true, 1 false, 2 it could not set up, 3 it
+    // could not report.
     const pid_t child = ::fork();
     if (child < 0)
         return systemError("fork");
     if (child == 0) {
         ::close(channel[0]);
-        if (::setgroups(0, nullptr) != 0 || ::setresgid(nobody->pw_gid, nobody->pw_gid, nobody->pw_gid) != 0
-            || ::setresuid(nobody->pw_uid, nobody->pw_uid, nobody->pw_uid) != 0)
+        ::signal(SIGXFSZ, SIG_DFL);
+        if (conditions.fileSizeLimit) {
+            const rlimit lowered {*conditions.fileSizeLimit, *conditions.fileSizeLimit};
+            if (::setrlimit(RLIMIT_FSIZE, &lowered) != 0)
+                ::_exit(2);
+        }
+        if (nobody
+            && (::setgroups(0, nullptr) != 0 || ::setresgid(nobody->pw_gid, nobody->pw_gid, nobody->pw_gid) != 0
+                || ::setresuid(nobody->pw_uid, nobody->pw_uid, nobody->pw_uid) != 0))
             ::_exit(2);
         QString why;
         const bool result = work(&why);
@@ -129,7 +139,42 @@ std::variant<ChildOutcome, std::string> runAsNobody(const std::function<bool(QSt
         text.append(buffer, got);
     ::close(channel[0]);
     int status = 0;
-    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) > 1)
-        return std::string("the child could not become nobody or report back");
-    return ChildOutcome {WEXITSTATUS(status) == 0, QString::fromUtf8(text)};
+    if (::waitpid(child, &status, 0) != child)
+        return systemError("waitpid");
+    if (WIFSIGNALED(status))
+        return ChildOutcome {false, QString::fromUtf8(text), WTERMSIG(status)};
+    if (WEXITSTATUS(status) == 2)
+        return std::string("the child could not take on its conditions");
+    if (WEXITSTATUS(status) > 1)
+        throw std::runtime_error("the child could not report back");
+    return ChildOutcome {WEXITSTATUS(status) == 0, QString::fromUtf8(text), 0};
+}
+
+FedFifo::FedFifo(const QString& path, const Bytes& bytes)
+{
+    makeFifo(path);
+    const QByteArray name = QFile::encodeName(path);
+    writer_ = ::fork();
+    if (writer_ < 0)
+        throw std::runtime_error(systemError("fork"));
+    if (writer_ == 0) {
+        // Waits for a reader; only calls that are safe in a child of a threaded process.
+        const int fd = ::open(name.constData(), O_WRONLY);
+        if (fd >= 0) {
+            for (std::size_t done = 0; done < bytes.size();) {
+                const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+                if (written <= 0)
+                    break;
+                done += static_cast<std::size_t>(written);
+            }
+            ::close(fd);
+        }
+        ::_exit(0);
+    }
+}
+
+FedFifo::~FedFifo()
+{
+    ::kill(writer_, SIGKILL);
+    ::waitpid(writer_, nullptr, 0);
 }

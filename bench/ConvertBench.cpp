@@ -1,0 +1,78 @@
+// The conversions of dravik-font: importing Debian's 9x15 (gzip-compressed PCF) and DejaVu Sans
+// (TrueType at 12 pixels), and exporting a full-height font to each format.
+
+#include "bench/BenchFont.h"
+#include "convert/BdfExport.h"
+#include "convert/FontImport.h"
+#include "convert/PngSheet.h"
+#include "convert/TextForm.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+std::vector<std::uint8_t> fileBytes(const char* path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void importFrom(benchmark::State& state, const char* path, int pixelSize)
+{
+    const std::vector<std::uint8_t> bytes = fileBytes(path);
+    ImportOptions options;
+    options.PixelSize = pixelSize;
+    options.Crop = true;
+    for (auto _ : state) {
+        const ImportResult result = importFont(bytes, FontDocument{}, options);
+        benchmark::DoNotOptimize(result);
+        if (result.failed()) {
+            state.SkipWithError((std::string(path) + ": " + result.Error).c_str());
+            break;
+        }
+    }
+}
+
+void Import_pcf_9x15(benchmark::State& state)
+{
+    importFrom(state, "/usr/share/fonts/X11/misc/9x15.pcf.gz", 15);
+}
+BENCHMARK(Import_pcf_9x15)->Unit(benchmark::kMicrosecond);
+
+void Import_truetype_dejavu12(benchmark::State& state)
+{
+    importFrom(state, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 12);
+}
+BENCHMARK(Import_truetype_dejavu12)->Unit(benchmark::kMicrosecond);
+
+const FontDocument& font()
+{
+    static const FontDocument document = benchFont(16, 1024);
+    return document;
+}
+
+void Export_png(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(exportPngSheet(font(), int(state.range(0))));
+}
+BENCHMARK(Export_png)->Arg(1)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+void Export_bdf(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(exportBdf(font(), {}));
+}
+BENCHMARK(Export_bdf)->Unit(benchmark::kMicrosecond);
+
+void Export_text(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(writeTextForm(font()));
+}
+BENCHMARK(Export_text)->Unit(benchmark::kMicrosecond);
+
+} // namespace
