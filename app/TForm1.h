@@ -89,6 +89,7 @@ public:
     QAction* FlipHorizontallyAction;
     QAction* FlipVerticallyAction;
     QAction* TextPreviewAction;
+    QAction* ImportAction;
     // Made the first time it is opened.
     TextPreviewWindow* TextPreview = nullptr;
     // The glyph operations, as the list and the matrix offer them.
@@ -122,6 +123,10 @@ private:
     void copyGlyph();
     void pasteGlyph();
     void openTextPreview();
+    // Runs the import dialog; its import, once accepted, is one step of the history.
+    void importFromFont();
+    // The 94 lines of the glyph list, none selected.
+    void fillGlyphList();
     // Tells the windows that show the font that it changed.
     void fontChanged();
     void paintIndicator(int Row, int Col);

@@ -61,6 +61,8 @@ void TForm1::createActions()
     FlipVerticallyAction = windowAction(this, Texts::FlipGlyphVertically, {});
     TextPreviewAction = windowAction(this, Texts::PreviewTitle, {QKeySequence(Qt::Key_F2)});
     connect(TextPreviewAction, &QAction::triggered, this, &TForm1::openTextPreview);
+    ImportAction = windowAction(this, Texts::ImportAction, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I)});
+    connect(ImportAction, &QAction::triggered, this, &TForm1::importFromFont);
 
     connect(CopyAction, &QAction::triggered, this, &TForm1::copyGlyph);
     connect(PasteAction, &QAction::triggered, this, &TForm1::pasteGlyph);
@@ -94,7 +96,7 @@ void TForm1::createGlyphMenu()
     GlyphMenu->addSeparator();
     GlyphMenu->addActions({FlipHorizontallyAction, FlipVerticallyAction});
     GlyphMenu->addSeparator();
-    GlyphMenu->addAction(TextPreviewAction);
+    GlyphMenu->addActions({TextPreviewAction, ImportAction});
 
     FontMatrixList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FontMatrixList, &QWidget::customContextMenuRequested, this,

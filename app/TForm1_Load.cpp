@@ -27,16 +27,17 @@ QString refusalLine(const FontReadResult& result)
     return {};
 }
 
-QStringList glyphLines()
+} // namespace
+
+void TForm1::fillGlyphList()
 {
     QStringList lines;
     for (int code = FirstCode; code < FirstCode + GlyphCount; ++code)
-        lines << Texts::GlyphLinePrefix + QString::number(code) + QStringLiteral(" '") + QChar(code)
-                     + QLatin1Char('\'');
-    return lines;
+        lines << Texts::glyphLine(code);
+    const QSignalBlocker blocker(FontMatrixList);
+    FontMatrixList->clear();
+    FontMatrixList->addItems(lines);
 }
-
-} // namespace
 
 void TForm1::Button1Click()
 {
@@ -72,11 +73,7 @@ void TForm1::loadFontFile(const QString& path)
     titleName.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     setWindowTitle(Texts::AppTitle + QStringLiteral(" {") + titleName + QLatin1Char('}'));
     AppendToLog(Texts::LoadStarted);
-    {
-        const QSignalBlocker blocker(FontMatrixList);
-        FontMatrixList->clear();
-        FontMatrixList->addItems(glyphLines());
-    }
+    fillGlyphList();
     AppendToLog(Texts::LoadFinished);
     History->clear();
 

@@ -29,6 +29,11 @@ inline const QString ReadTruncated = QStringLiteral("Ошибка чтения �
 inline const QString ReadHeightTooLarge = QStringLiteral("Ошибка чтения файла шрифта: высота %1 больше 16.");
 inline const QString ReadTooLarge = QStringLiteral("Ошибка чтения файла шрифта: файл больше 16 МБ.");
 inline const QString GlyphLinePrefix = QStringLiteral("Символ №");
+// The list's line for a glyph: "Символ №65 'A'".
+inline QString glyphLine(int code)
+{
+    return GlyphLinePrefix + QString::number(code) + QStringLiteral(" '") + QChar(code) + QLatin1Char('\'');
+}
 
 inline const QString SaveStarted = QStringLiteral("Сохранение шрифта...");
 inline const QString SaveFinished = QStringLiteral("Сохранение шрифта завершено.");
@@ -46,6 +51,47 @@ inline const QString ShiftGlyphLeft = QStringLiteral("Сдвинуть влев�
 inline const QString ShiftGlyphRight = QStringLiteral("Сдвинуть вправо");
 inline const QString FlipGlyphHorizontally = QStringLiteral("Отразить по горизонтали");
 inline const QString FlipGlyphVertically = QStringLiteral("Отразить по вертикали");
+
+// The import from another font.
+inline const QString ImportAction = QStringLiteral("Импорт из шрифта…");
+inline const QString ImportTitle = QStringLiteral("Импорт из шрифта");
+inline const QString ImportStarted = QStringLiteral("Импорт шрифта...");
+inline const QString ImportFinished = QStringLiteral("Импорт шрифта завершён.");
+inline const QString ImportSourceCaption = QStringLiteral("Источник");
+inline const QString ImportFromFile = QStringLiteral("Файл шрифта:");
+inline const QString ImportFromInstalled = QStringLiteral("Установленный шрифт:");
+inline const QString ImportNoFile = QStringLiteral("не выбран");
+inline const QString ImportChooseInstalled = QStringLiteral("выберите шрифт");
+inline const QString ImportChoose = QStringLiteral("Выбрать…");
+// %1: the file the import reads.
+inline const QString ImportFileInUse = QStringLiteral("Файл: %1");
+inline const QString ImportPixelSize = QStringLiteral("Размер, пикселей:");
+inline const QString ImportMap = QStringLiteral("Таблица символов:");
+inline const QString ImportNoMap = QStringLiteral("нет");
+inline const QString ImportRemoveMap = QStringLiteral("Убрать");
+inline const QString ImportGlyphs = QStringLiteral("Символы:");
+inline const QString ImportAllGlyphs = QStringLiteral("все");
+// %1: the glyph's line, as the list shows it.
+inline const QString ImportSelectedGlyph = QStringLiteral("только выбранный: %1");
+inline const QString ImportCrop = QStringLiteral("Обрезать то, что не помещается в ячейку");
+inline const QString ImportPreviewCaption = QStringLiteral("Шрифт после импорта:");
+inline const QString ImportNotesCaption = QStringLiteral("Замечания:");
+inline const QString ImportFontFilter
+    = QStringLiteral("Шрифты BDF, PCF, TrueType, OpenType (*.bdf *.pcf *.pcf.gz *.ttf *.otf *.ttc *.otc)");
+inline const QString ImportMapFilter = QStringLiteral("Таблицы символов (*.txt *.map)");
+inline const QString AllFilesFilter = QStringLiteral("Все файлы (*)");
+inline const QString ImportNoSource = QStringLiteral("Выберите файл шрифта или установленный шрифт.");
+// %1: the file.
+inline const QString ImportUnreadable = QStringLiteral("Файл не читается: %1");
+inline const QString ImportTooLarge = QStringLiteral("Файл больше 16 МБ.");
+// %1: what is wrong with the source, as the import says it.
+inline const QString ImportBrokenSource = QStringLiteral("Шрифт не импортируется: %1");
+inline const QString ImportMapUnreadable = QStringLiteral("Таблица символов не читается: %1");
+// %1: the line, %2: what is wrong with it.
+inline const QString ImportMapError = QStringLiteral("Ошибка в таблице символов, строка %1: %2");
+// %1: how many glyphs.
+inline const QString ImportRefused = QStringLiteral("Не помещается в ячейку символов: %1. Без обрезки импорт невозможен.");
+inline const QString OkAnswer = QStringLiteral("OK");
 
 inline const QString UnsavedQuestion = QStringLiteral("Шрифт изменён. Сохранить изменения?");
 inline const QString SaveAnswer = QStringLiteral("Сохранить");

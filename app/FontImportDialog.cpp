@@ -1,0 +1,337 @@
+#include "app/FontImportDialog.h"
+
+#include "app/ImportPreviewView.h"
+#include "app/Texts.h"
+#include "font/FontFormat.h"
+#include "fontfile/FontFile.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <string_view>
+
+namespace {
+
+const QColor ProblemColour(0xB0, 0x00, 0x00);
+
+// `import --into` the start font with the source's own height: a first pass that imports no glyph
+// tells that height, as the companion's import into a new font would take it.
+ImportResult importWithSourceHeight(std::span<const std::uint8_t> bytes, const FontDocument& start, ImportOptions options)
+{
+    ImportOptions heightOnly = options;
+    heightOnly.IntoStart = false;
+    heightOnly.Codes = std::set<int>{};
+    const ImportResult probe = importFont(bytes, FontDocument{}, heightOnly);
+    if (probe.failed()) {
+        ImportResult refused;
+        refused.Font = start;
+        refused.Height = start.FontHeight();
+        refused.Error = probe.Error;
+        return refused;
+    }
+    options.IntoStart = true;
+    // A source without rows of its own (a game font of height 0) leaves the start's height.
+    if (probe.Height >= 1)
+        options.Height = probe.Height;
+    return importFont(bytes, start, options);
+}
+
+QLabel* captionLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+} // namespace
+
+FontImportDialog::FontImportDialog(const FontDocument& font, int selectedGlyph, const QString& folder, QWidget* parent)
+    : QDialog(parent), start_(font), selectedGlyph_(selectedGlyph), folder_(folder), installed_(listInstalledFonts())
+{
+    setWindowTitle(Texts::ImportTitle);
+    result_.Font = start_;
+    result_.Height = start_.FontHeight();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(makeSourceGroup());
+    layout->addWidget(makeSettings());
+
+    layout->addWidget(captionLabel(Texts::ImportPreviewCaption, this));
+    preview_ = new ImportPreviewView(this);
+    layout->addWidget(preview_, 0, Qt::AlignHCenter);
+    layout->addWidget(captionLabel(Texts::ImportNotesCaption, this));
+    notes_ = new QListWidget(this);
+    notes_->setSelectionMode(QAbstractItemView::NoSelection);
+    notes_->setFixedHeight(notes_->fontMetrics().height() * 5 + 2 * notes_->frameWidth() + 4);
+    layout->addWidget(notes_);
+    problem_ = new QLabel(this);
+    problem_->setWordWrap(true);
+    QPalette palette = problem_->palette();
+    palette.setColor(QPalette::WindowText, ProblemColour);
+    problem_->setPalette(palette);
+    layout->addWidget(problem_);
+
+    buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons_->button(QDialogButtonBox::Ok)->setText(Texts::OkAnswer);
+    buttons_->button(QDialogButtonBox::Cancel)->setText(Texts::CancelAnswer);
+    connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons_);
+
+    refresh();
+}
+
+QWidget* FontImportDialog::makeSourceGroup()
+{
+    auto* group = new QGroupBox(Texts::ImportSourceCaption, this);
+    auto* grid = new QGridLayout(group);
+    fromFile_ = new QRadioButton(Texts::ImportFromFile, group);
+    fileField_ = new QLineEdit(group);
+    fileField_->setReadOnly(true);
+    fileField_->setPlaceholderText(Texts::ImportNoFile);
+    chooseFile_ = new QPushButton(Texts::ImportChoose, group);
+    fromInstalled_ = new QRadioButton(Texts::ImportFromInstalled, group);
+    installedBox_ = new QComboBox(group);
+    installedBox_->setPlaceholderText(Texts::ImportChooseInstalled);
+    installedBox_->setMaxVisibleItems(20);
+    for (const InstalledFont& installed : installed_)
+        installedBox_->addItem(installed.label());
+    installedBox_->setCurrentIndex(-1);
+    fileInUse_ = new QLabel(group);
+    fileInUse_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    grid->addWidget(fromFile_, 0, 0);
+    grid->addWidget(fileField_, 0, 1);
+    grid->addWidget(chooseFile_, 0, 2);
+    grid->addWidget(fromInstalled_, 1, 0);
+    grid->addWidget(installedBox_, 1, 1, 1, 2);
+    grid->addWidget(fileInUse_, 2, 1, 1, 2);
+    grid->setColumnStretch(1, 1);
+    fromFile_->setChecked(true);
+
+    connect(chooseFile_, &QPushButton::clicked, this, &FontImportDialog::chooseSourceFile);
+    connect(fromFile_, &QRadioButton::toggled, this, &FontImportDialog::refresh);
+    connect(installedBox_, &QComboBox::currentIndexChanged, this, [this] {
+        if (fromInstalled_->isChecked())
+            refresh();
+        else
+            fromInstalled_->setChecked(true);  // its toggle refreshes
+    });
+    return group;
+}
+
+QWidget* FontImportDialog::makeSettings()
+{
+    auto* settings = new QWidget(this);
+    auto* grid = new QGridLayout(settings);
+    grid->setContentsMargins(0, 0, 0, 0);
+
+    pixelSize_ = new QSpinBox(settings);
+    pixelSize_->setRange(1, 64);
+    pixelSize_->setValue(ImportOptions{}.PixelSize);
+    grid->addWidget(captionLabel(Texts::ImportPixelSize, settings), 0, 0);
+    grid->addWidget(pixelSize_, 0, 1, Qt::AlignLeft);
+
+    mapField_ = new QLineEdit(settings);
+    mapField_->setReadOnly(true);
+    mapField_->setPlaceholderText(Texts::ImportNoMap);
+    chooseMap_ = new QPushButton(Texts::ImportChoose, settings);
+    removeMap_ = new QPushButton(Texts::ImportRemoveMap, settings);
+    removeMap_->setEnabled(false);
+    auto* mapRow = new QHBoxLayout;
+    mapRow->addWidget(mapField_, 1);
+    mapRow->addWidget(chooseMap_);
+    mapRow->addWidget(removeMap_);
+    grid->addWidget(captionLabel(Texts::ImportMap, settings), 1, 0);
+    grid->addLayout(mapRow, 1, 1);
+
+    allGlyphs_ = new QRadioButton(Texts::ImportAllGlyphs, settings);
+    const QString selectedLine = selectedGlyph_ >= 0 ? Texts::glyphLine(FirstCode + selectedGlyph_) : QString();
+    selectedOnly_ = new QRadioButton(Texts::ImportSelectedGlyph.arg(selectedLine), settings);
+    selectedOnly_->setEnabled(selectedGlyph_ >= 0);
+    allGlyphs_->setChecked(true);
+    auto* glyphRow = new QHBoxLayout;
+    glyphRow->addWidget(allGlyphs_);
+    glyphRow->addWidget(selectedOnly_);
+    glyphRow->addStretch(1);
+    grid->addWidget(captionLabel(Texts::ImportGlyphs, settings), 2, 0);
+    grid->addLayout(glyphRow, 2, 1);
+
+    crop_ = new QCheckBox(Texts::ImportCrop, settings);
+    grid->addWidget(crop_, 3, 1);
+    grid->setColumnStretch(1, 1);
+
+    connect(pixelSize_, &QSpinBox::valueChanged, this, &FontImportDialog::refresh);
+    connect(chooseMap_, &QPushButton::clicked, this, &FontImportDialog::chooseMapFile);
+    connect(removeMap_, &QPushButton::clicked, this, &FontImportDialog::removeMap);
+    connect(allGlyphs_, &QRadioButton::toggled, this, &FontImportDialog::refresh);
+    connect(crop_, &QCheckBox::toggled, this, &FontImportDialog::refresh);
+    return settings;
+}
+
+void FontImportDialog::accept()
+{
+    // Also for Return and for a caller: nothing is accepted that OK would not accept.
+    if (okButton()->isEnabled())
+        QDialog::accept();
+}
+
+QPushButton* FontImportDialog::okButton() const
+{
+    return buttons_->button(QDialogButtonBox::Ok);
+}
+
+QString FontImportDialog::chooseFile(const QStringList& filters)
+{
+    QFileDialog dialog(this);
+    // Qt's own dialog, as the main window's: the same on every desktop, and the tests can drive it.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    dialog.setDirectory(folder_);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    const QString path = dialog.selectedFiles().constFirst();
+    folder_ = QFileInfo(path).absolutePath();
+    return path;
+}
+
+void FontImportDialog::chooseSourceFile()
+{
+    const QString path = chooseFile({Texts::ImportFontFilter, Texts::AllFilesFilter});
+    if (path.isEmpty())
+        return;
+    chosenFile_ = path;
+    // Chosen again, a file is read again: it may have changed since.
+    sourcePath_.clear();
+    fileField_->setText(QDir::toNativeSeparators(path));
+    if (fromFile_->isChecked())
+        refresh();
+    else
+        fromFile_->setChecked(true);
+}
+
+void FontImportDialog::chooseMapFile()
+{
+    const QString path = chooseFile({Texts::ImportMapFilter, Texts::AllFilesFilter});
+    if (path.isEmpty())
+        return;
+    mapFile_ = path;
+    mapField_->setText(QDir::toNativeSeparators(path));
+    removeMap_->setEnabled(true);
+    map_ = CharacterMap{};
+    mapProblem_.clear();
+    const auto bytes = readFontFileBytes(path);
+    if (!bytes || bytes->size() > MaxFontFileSize) {
+        mapProblem_ = Texts::ImportMapUnreadable.arg(QDir::toNativeSeparators(path));
+    } else {
+        auto parsed = parseCharacterMap(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+        if (const auto* error = std::get_if<CharacterMapError>(&parsed))
+            mapProblem_ = Texts::ImportMapError.arg(error->Line).arg(QString::fromStdString(error->Reason));
+        else
+            map_ = std::get<CharacterMap>(parsed);
+    }
+    refresh();
+}
+
+void FontImportDialog::removeMap()
+{
+    mapFile_.clear();
+    mapField_->clear();
+    removeMap_->setEnabled(false);
+    map_ = CharacterMap{};
+    mapProblem_.clear();
+    refresh();
+}
+
+std::optional<QString> FontImportDialog::readSource()
+{
+    QString path;
+    if (fromFile_->isChecked())
+        path = chosenFile_;
+    else if (const int index = installedBox_->currentIndex(); index >= 0)
+        path = installed_[std::size_t(index)].fileFor(pixelSize_->value());
+    fileInUse_->setText(fromInstalled_->isChecked() && !path.isEmpty()
+                            ? Texts::ImportFileInUse.arg(QDir::toNativeSeparators(path))
+                            : QString());
+    if (path.isEmpty()) {
+        sourcePath_.clear();
+        sourceBytes_.reset();
+        return Texts::ImportNoSource;
+    }
+    if (path != sourcePath_) {
+        sourcePath_ = path;
+        sourceBytes_ = readFontFileBytes(path);
+    }
+    if (!sourceBytes_)
+        return Texts::ImportUnreadable.arg(QDir::toNativeSeparators(path));
+    // The file library stops one byte past the limit: the rest of such a font is not there.
+    if (sourceBytes_->size() > MaxFontFileSize)
+        return Texts::ImportTooLarge;
+    return std::nullopt;
+}
+
+void FontImportDialog::refresh()
+{
+    result_ = ImportResult{};
+    result_.Font = start_;
+    result_.Height = start_.FontHeight();
+    if (const auto problem = readSource()) {
+        showOutcome(*problem);
+        return;
+    }
+    if (!mapProblem_.isEmpty()) {
+        showOutcome(mapProblem_);
+        return;
+    }
+    ImportOptions options;
+    options.PixelSize = pixelSize_->value();
+    options.Crop = crop_->isChecked();
+    options.Map = map_;
+    if (selectedOnly_->isChecked() && selectedGlyph_ >= 0)
+        options.Codes = std::set<int>{FirstCode + selectedGlyph_};
+    result_ = importWithSourceHeight(*sourceBytes_, start_, options);
+    if (result_.failed()) {
+        showOutcome(Texts::ImportBrokenSource.arg(QString::fromStdString(result_.Error)));
+        return;
+    }
+    const auto refused = std::count_if(result_.Notes.begin(), result_.Notes.end(),
+                                       [](const GlyphNote& note) { return note.Kind == GlyphNoteKind::Refused; });
+    showOutcome(refused > 0 ? Texts::ImportRefused.arg(refused) : QString());
+}
+
+void FontImportDialog::showOutcome(const QString& problem)
+{
+    std::array<bool, GlyphCount> refused{};
+    notes_->clear();
+    for (const GlyphNote& note : result_.Notes) {
+        auto* item = new QListWidgetItem(QString::fromStdString(describeNote(note)), notes_);
+        if (note.Kind == GlyphNoteKind::Refused) {
+            refused[std::size_t(note.Code - FirstCode)] = true;
+            item->setForeground(ProblemColour);
+        }
+    }
+    preview_->showGlyphs(result_.Font.FontTable(), result_.Font.FontHeight(), refused);
+    problem_->setText(problem);
+    okButton()->setEnabled(problem.isEmpty());
+}

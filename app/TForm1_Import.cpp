@@ -1,0 +1,32 @@
+#include "app/TForm1.h"
+
+#include "app/FontImportDialog.h"
+#include "app/Texts.h"
+
+#include <QListWidget>
+
+void TForm1::importFromFont()
+{
+    endPainting();
+    const int glyph = selectedGlyph();
+    FontImportDialog dialog(Font, glyph, DialogFolder, this);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    takeBackTheKeyboard();
+    if (!accepted)
+        return;
+
+    // The dialog accepts only an import that can be applied whole, and it imported from the bytes
+    // it had read, so what is applied is what its preview showed.
+    AppendToLog(Texts::ImportStarted);
+    const FontDocument& imported = dialog.result().Font;
+    const FontState before = FontState::of(Font);
+    Font.setHeight(imported.FontHeight());
+    for (int i = 0; i < GlyphCount; ++i)
+        Font.setGlyph(i, imported.glyph(i));
+    recordEdit(before);
+    // Before the first load the list is empty; the imported glyphs are to be seen and edited.
+    if (FontMatrixList->count() != GlyphCount)
+        fillGlyphList();
+    showEditedGlyph(glyph >= 0 ? glyph : 0);
+    AppendToLog(Texts::ImportFinished);
+}
