@@ -2,7 +2,7 @@
 # Sourced by the scripts; $1 is what they do: run, test, bench or fuzz. Each needs what the
 # editor needs to run, plus its own.
 
-run_packages="cmake g++ make qt6-base-dev fonts-liberation fonts-dejavu-core libfreetype-dev libpng-dev libcli11-dev nlohmann-json3-dev"
+run_packages="cmake g++ make qt6-base-dev fonts-liberation fonts-dejavu-core libfreetype-dev libpng-dev libcli11-dev nlohmann-json3-dev libfontconfig-dev"
 test_packages="libgtest-dev xvfb xdotool x11-utils dpkg-dev file appstream desktop-file-utils groff-base acl xfonts-base xfonts-terminus pcf2bdf"
 bench_packages="libbenchmark-dev xfonts-base pcf2bdf"
 fuzz_packages="clang libclang-rt-14-dev"
