@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -45,6 +46,13 @@ void WindowFixture::clickButton(QWidget* button)
 {
     QTest::mouseClick(button, Qt::LeftButton);
     returnToWindow();
+}
+
+void WindowFixture::clickGlyph(int glyph)
+{
+    QListWidget* list = window->FontMatrixList;
+    list->scrollToItem(list->item(glyph));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(glyph)).center());
 }
 
 void WindowFixture::returnToWindow()

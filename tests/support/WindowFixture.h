@@ -28,6 +28,8 @@ protected:
     std::shared_ptr<ShownDialog> saveFontFile(const QString& path);
     // Clicks a button; a dialog it opens must have been armed to be answered.
     void clickButton(QWidget* button);
+    // Selects a glyph the way the user does: a click on its line in the list.
+    void clickGlyph(int glyph);
     // After a modal window over it has closed, the window is the active one again.
     void returnToWindow();
     QStringList logLines() const;
