@@ -186,4 +186,19 @@ TEST_F(History, ASaveMarksTheSavedStateAndUndoingPastItModifiesAgain)
     EXPECT_FALSE(window->FontModified());
 }
 
+TEST(HistoryBeforeALoad, UndoingTheHeightMovesItsSliderBack)
+{
+    TForm1 window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.iSliderY->setFocus();
+    QTest::keyClick(window.iSliderY, Qt::Key_Up);
+    ASSERT_EQ(window.Font.FontHeight(), 11);
+    QTest::keyClick(window.iSliderY, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window.Font.FontHeight(), 0);
+    EXPECT_EQ(window.iSliderY->Position(), 1.0);
+    EXPECT_FALSE(window.FontModified());
+}
+
 } // namespace
