@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <memory>
 
 // What a file dialog offered when it came up.
@@ -12,6 +14,18 @@ struct ShownDialog {
     QString fileType;
 };
 
+// What a message box showed when it came up.
+struct ShownMessageBox {
+    bool seen = false;
+    QString title;
+    QString text;
+    QStringList buttons;
+};
+
 // The file dialogs are modal: this arms a timer that answers the next one as the user would, by
-// typing the path and pressing OK. An empty path cancels it.
-std::shared_ptr<ShownDialog> answerNextFileDialog(const QString& path);
+// typing the path and pressing OK. An empty path cancels it. `then` runs once it is answered, to
+// arm the answer to whatever dialog comes next.
+std::shared_ptr<ShownDialog> answerNextFileDialog(const QString& path, std::function<void()> then = {});
+
+// Answers the next message box by clicking the button of that text; an empty text presses Escape.
+std::shared_ptr<ShownMessageBox> answerNextMessageBox(const QString& button, std::function<void()> then = {});

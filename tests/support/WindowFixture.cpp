@@ -6,6 +6,7 @@
 #include "tests/support/DialogDriver.h"
 #include "tests/support/TestFiles.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -43,6 +44,17 @@ std::shared_ptr<ShownDialog> WindowFixture::saveFontFile(const QString& path)
 void WindowFixture::clickButton(QWidget* button)
 {
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+bool WindowFixture::reactivateWindow()
+{
+    // Offscreen a dialog's own activation can arrive after it has closed and leave it the active window.
+    QCoreApplication::processEvents();
+    if (QApplication::activeWindow() != window.get()) {
+        window->activateWindow();
+        QApplication::setActiveWindow(window.get());
+    }
+    return QTest::qWaitForWindowActive(window.get()) && QApplication::activeWindow() == window.get();
 }
 
 QStringList WindowFixture::logLines() const

@@ -26,6 +26,9 @@ protected:
     // Saves through the save button and the save dialog; an empty path cancels the dialog.
     std::shared_ptr<ShownDialog> saveFontFile(const QString& path);
     void clickButton(QWidget* button);
+    // Makes the window the active one again after a dialog, as a window manager would, so that its
+    // shortcuts work; false when it does not become so.
+    bool reactivateWindow();
     QStringList logLines() const;
 
     // The centre of a matrix cell in matrix coordinates.
