@@ -108,7 +108,7 @@ std::string Action::describe() const
     case Kind::Load:
         out << (byKey ? "[Ctrl+O] " : "") << "if asked: " << answerName(answer);
         if (answer == Answer::Save)
-            out << (saveFile == File::Cancelled ? " then cancel saving" : " to ") << saveName.toStdString();
+            out << (saveFile == File::Cancelled ? " then cancel saving" : " to " + saveName.toStdString());
         out << "; ";
         if (file == File::Cancelled) {
             out << "cancel loading";

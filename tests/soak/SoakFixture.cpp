@@ -42,6 +42,7 @@ void Soak::SetUp()
     ASSERT_FALSE(HasFatalFailure());
     // Nothing left on the clipboard: pasting starts with nothing to paste.
     QGuiApplication::clipboard()->clear();
+    guard.emplace();
     // The model's cell geometry and drag scale are those of the shown window.
     TiLedMatrix* matrix = window->iLedMatrix;
     ASSERT_EQ(matrix->size(), QSize(186, 186));
@@ -83,6 +84,15 @@ QWidget* Soak::keyTarget() const
 }
 
 std::string Soak::perform(const Action& action)
+{
+    std::string problem = performOnly(action);
+    if (const QStringList closed = guard->takeClosed(); !closed.isEmpty())
+        problem = "nothing answered a dialog captioned '" + closed.join(QStringLiteral("', '")).toStdString()
+                  + "', so it was closed" + (problem.empty() ? "" : "; then: " + problem);
+    return problem;
+}
+
+std::string Soak::performOnly(const Action& action)
 {
     switch (action.kind) {
     case Action::Kind::Press:

@@ -22,6 +22,7 @@ protected:
 
     // Does what the action says to the window and tells the model; a problem seen on the way, or empty.
     std::string perform(const Action& action);
+    std::string performOnly(const Action& action);
 
     std::string mouse(const Action& action);
     std::string listKey(int key);
@@ -48,4 +49,6 @@ protected:
     std::map<QString, ShadowFont> saved;
     // How the question about unsaved changes was answered, by answer.
     std::array<qulonglong, 4> answers{};
+    // A dialog the soak does not expect would otherwise wait for an answer for ever.
+    std::optional<UnansweredDialogGuard> guard;
 };

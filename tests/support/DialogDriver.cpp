@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 constexpr int Tries = 400;
@@ -81,4 +83,29 @@ std::shared_ptr<ShownMessageBox> answerNextMessageBox(const QString& button, std
     };
     QTimer::singleShot(0, [answer] { answerWhenOpen<QMessageBox>(answer, Tries); });
     return shown;
+}
+
+UnansweredDialogGuard::UnansweredDialogGuard(std::chrono::milliseconds patience) : patience_(patience)
+{
+    connect(&timer_, &QTimer::timeout, this, &UnansweredDialogGuard::look);
+    timer_.start(100);
+}
+
+void UnansweredDialogGuard::look()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != seen_) {
+        seen_ = modal;
+        since_.start();
+        return;
+    }
+    if (modal && since_.elapsed() > patience_.count()) {
+        closed_ << modal->windowTitle();
+        modal->close();
+    }
+}
+
+QStringList UnansweredDialogGuard::takeClosed()
+{
+    return std::exchange(closed_, {});
 }

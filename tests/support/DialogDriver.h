@@ -1,8 +1,13 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -29,3 +34,21 @@ std::shared_ptr<ShownDialog> answerNextFileDialog(const QString& path, std::func
 
 // Answers the next message box by clicking the button of that text; an empty text presses Escape.
 std::shared_ptr<ShownMessageBox> answerNextMessageBox(const QString& button, std::function<void()> then = {});
+
+// Closes any modal window that stays up longer than its patience, as a dialog that nothing answers
+// would, so that a test fails on what it sees instead of hanging; remembers each one's title.
+class UnansweredDialogGuard : public QObject {
+public:
+    explicit UnansweredDialogGuard(std::chrono::milliseconds patience = std::chrono::milliseconds(3000));
+    // The titles of the windows closed since the last call.
+    QStringList takeClosed();
+
+private:
+    void look();
+
+    std::chrono::milliseconds patience_;
+    QTimer timer_;
+    QPointer<QWidget> seen_;
+    QElapsedTimer since_;
+    QStringList closed_;
+};
