@@ -54,6 +54,7 @@ struct Action {
     std::vector<std::uint8_t> bytes;
     std::optional<ShadowFont> font;
 
+    // The action in words, for failure messages and traces.
     std::string describe() const;
 };
 
