@@ -45,7 +45,9 @@ std::shared_ptr<ShownDialog> WindowFixture::saveFontFile(const QString& path)
 void WindowFixture::clickButton(QWidget* button)
 {
     QTest::mouseClick(button, Qt::LeftButton);
-    returnToWindow();
+    if (window->isVisible()) {
+        EXPECT_TRUE(reactivateWindow());
+    }
 }
 
 void WindowFixture::clickGlyph(int glyph)
@@ -55,12 +57,16 @@ void WindowFixture::clickGlyph(int glyph)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(glyph)).center());
 }
 
-void WindowFixture::returnToWindow()
+
+bool WindowFixture::reactivateWindow()
 {
-    // The offscreen platform leaves a closed modal dialog as the active window, and the window's
-    // shortcuts work only while it is active; a window manager hands activation back by itself.
-    if (window->isVisible() && QApplication::activeWindow() != window.get())
+    // Offscreen a dialog's own activation can arrive after it has closed and leave it the active window.
+    QCoreApplication::processEvents();
+    if (QApplication::activeWindow() != window.get()) {
+        window->activateWindow();
         QApplication::setActiveWindow(window.get());
+    }
+    return QTest::qWaitForWindowActive(window.get()) && QApplication::activeWindow() == window.get();
 }
 
 QStringList WindowFixture::logLines() const

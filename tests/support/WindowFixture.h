@@ -30,8 +30,9 @@ protected:
     void clickButton(QWidget* button);
     // Selects a glyph the way the user does: a click on its line in the list.
     void clickGlyph(int glyph);
-    // After a modal window over it has closed, the window is the active one again.
-    void returnToWindow();
+    // Makes the window the active one again after a dialog, as a window manager would, so that its
+    // shortcuts work; false when it does not become so.
+    bool reactivateWindow();
     QStringList logLines() const;
 
     // The centre of a matrix cell in matrix coordinates.
