@@ -13,7 +13,8 @@ bool TForm1::FontModified() const
 
 void TForm1::recordEdit(const FontState& before, FontEdit::Merge merge)
 {
-    auto edit = std::make_unique<FontEdit>(Font, before, [this](int glyph) { showEditedGlyph(glyph); }, merge);
+    auto edit = std::make_unique<FontEdit>(Font, before, [this](int glyph) { showEditedGlyph(glyph); }, merge,
+                                           HistoryRun);
     if (edit->changesAnything())
         History->push(edit.release());
 }

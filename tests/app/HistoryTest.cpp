@@ -186,6 +186,23 @@ TEST_F(History, ASaveMarksTheSavedStateAndUndoingPastItModifiesAgain)
     EXPECT_FALSE(window->FontModified());
 }
 
+TEST_F(History, ASliderChangeAfterAnUndoIsAStepOfItsOwn)
+{
+    clickGlyph(5);
+    window->iSlider->setFocus();
+    QTest::keyClick(window->iSlider, Qt::Key_Right);
+    clickGlyph(3);
+    stroke(Qt::LeftButton, {{2, 1}});
+    undo();
+    clickGlyph(5);
+    window->iSlider->setFocus();
+    QTest::keyClick(window->iSlider, Qt::Key_Right);
+    EXPECT_EQ(window->Font.glyph(5).Width, loaded.glyph(5).Width + 2);
+
+    undo();
+    EXPECT_EQ(window->Font.glyph(5).Width, loaded.glyph(5).Width + 1);
+}
+
 TEST(HistoryBeforeALoad, UndoingTheHeightMovesItsSliderBack)
 {
     TForm1 window;
