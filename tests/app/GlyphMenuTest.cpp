@@ -52,7 +52,7 @@ protected:
             menu->close();
         });
         open();
-        QTRY_VERIFY_WITH_TIMEOUT(chosen, 2000);
+        EXPECT_TRUE(QTest::qWaitFor([&chosen] { return chosen; }, 2000)) << "no menu entry " << entry.toStdString();
     }
     void fromListMenu(const QString& entry)
     {
