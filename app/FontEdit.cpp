@@ -9,12 +9,13 @@ constexpr std::chrono::milliseconds MergeWindow(1000);
 
 } // namespace
 
-FontEdit::FontEdit(FontDocument& font, const FontState& before, ShowChange show, Merge merge)
+FontEdit::FontEdit(FontDocument& font, const FontState& before, ShowChange show, Merge merge, int run)
     : font_(font),
       heightBefore_(before.height),
       heightAfter_(font.FontHeight()),
       show_(std::move(show)),
       merge_(merge),
+      run_(run),
       lastChange_(std::chrono::steady_clock::now())
 {
     for (int i = 0; i < GlyphCount; ++i) {
@@ -47,7 +48,7 @@ void FontEdit::apply(bool after)
 bool FontEdit::mergeWith(const QUndoCommand* other)
 {
     const auto* next = static_cast<const FontEdit*>(other);
-    if (next->lastChange_ - lastChange_ > MergeWindow)
+    if (next->run_ != run_ || next->lastChange_ - lastChange_ > MergeWindow)
         return false;
     // A width merges only with the same glyph's width.
     const auto glyphOf = [](const FontEdit* edit) { return edit->glyphs_.empty() ? -1 : edit->glyphs_.front().index; };

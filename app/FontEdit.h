@@ -26,8 +26,9 @@ public:
     // Told which glyph an undo or redo changed (-1 for the height alone), to show it.
     using ShowChange = std::function<void(int glyph)>;
 
-    // The change is already in the document: the first redo only records it.
-    FontEdit(FontDocument& font, const FontState& before, ShowChange show, Merge merge = Merge::None);
+    // The change is already in the document: the first redo only records it. Edits merge only
+    // within one run: an undo or a redo in between starts a new one.
+    FontEdit(FontDocument& font, const FontState& before, ShowChange show, Merge merge, int run);
 
     // False when the act changed nothing, so that no empty step is kept.
     bool changesAnything() const { return !glyphs_.empty() || heightBefore_ != heightAfter_; }
@@ -52,6 +53,7 @@ private:
     std::uint8_t heightAfter_;
     ShowChange show_;
     Merge merge_;
+    int run_;
     std::chrono::steady_clock::time_point lastChange_;
     bool recorded_ = false;
 };

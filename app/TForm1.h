@@ -150,6 +150,8 @@ private:
 
     // Set while FontMatrixListClick moves the sliders to show a glyph: showing stores nothing.
     bool ShowingGlyph = false;
+    // Counts undos and redos: a slider's changes on either side of one are separate steps.
+    int HistoryRun = 0;
     // The font as it was when the stroke under way began.
     std::optional<FontState> StrokeStart;
     // The folder both file dialogs open in, and the name the save dialog offers.

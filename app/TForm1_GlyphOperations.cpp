@@ -37,10 +37,12 @@ void TForm1::createActions()
     RedoAction = windowAction(this, Texts::RedoAction, redoKeys);
     connect(UndoAction, &QAction::triggered, this, [this] {
         endPainting();
+        ++HistoryRun;
         History->undo();
     });
     connect(RedoAction, &QAction::triggered, this, [this] {
         endPainting();
+        ++HistoryRun;
         History->redo();
     });
 

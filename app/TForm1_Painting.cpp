@@ -44,6 +44,9 @@ void TForm1::paintIndicator(int Row, int Col)
     // With no font loaded there is no glyph to paint, so the matrix must not show a pixel either.
     if (glyph < 0)
         return;
+    // The click at the release of a second button comes after the stroke has ended: it is a step of its own.
+    if (!StrokeStart)
+        StrokeStart = FontState::of(Font);
 
     Font.setPixel(glyph, Row, Col, PaintValue);
     FontMatrixListClick();

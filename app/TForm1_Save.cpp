@@ -3,6 +3,7 @@
 #include "fontfile/FontFile.h"
 #include "font/FontFormat.h"
 
+#include <QDir>
 #include <QUndoStack>
 
 void TForm1::Button2Click()
@@ -18,8 +19,12 @@ bool TForm1::saveFont()
     SaveDialogName = path;
 
     AppendToLog(Texts::SaveStarted);
-    if (!writeFontFileSafely(path, writeFont(Font))) {
+    QString keptCopy;
+    if (!writeFontFileSafely(path, writeFont(Font), nullptr, &keptCopy)) {
         AppendToLog(Texts::SaveFailed);
+        // The old font is then only in that copy: the user must know where.
+        if (!keptCopy.isEmpty())
+            AppendToLog(Texts::OldFontKeptIn.arg(QDir::toNativeSeparators(keptCopy)));
         return false;
     }
     AppendToLog(Texts::SaveFinished);

@@ -64,6 +64,18 @@ std::optional<LoadedFont> readGameFont(const std::string& path)
     return loaded;
 }
 
+int writeMadeFile(const std::string& source, const ExportOutput& output, const std::string& path, bool force)
+{
+    if (!output.ok()) {
+        complain(source, output.Error);
+        return ExitRefused;
+    }
+    if (!writeOutput(path, output.Bytes, force))
+        return ExitRefused;
+    std::cout << "wrote " << path << '\n';
+    return ExitSuccess;
+}
+
 bool writeOutput(const std::string& path, std::span<const std::uint8_t> bytes, bool force)
 {
     std::error_code error;

@@ -3,6 +3,7 @@
 // How the commands meet files and the user: every read and write goes through the file library,
 // the same as the editor's, and every complaint is one English line on standard error.
 
+#include "convert/ExportOutput.h"
 #include "font/FontDocument.h"
 
 #include <cstdint>
@@ -34,3 +35,6 @@ std::optional<LoadedFont> readGameFont(const std::string& path);
 
 // Writes through the safe replacing: never over an existing file unless force is set.
 bool writeOutput(const std::string& path, std::span<const std::uint8_t> bytes, bool force);
+
+// Writes what an export or a render of source made, or says why it could not be made; the exit status.
+int writeMadeFile(const std::string& source, const ExportOutput& output, const std::string& path, bool force);

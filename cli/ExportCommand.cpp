@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <iostream>
 
 namespace {
 
@@ -69,12 +68,5 @@ int runExport(const ExportRequest& request)
         break;
     }
     }
-    if (!output.ok()) {
-        complain(request.File, output.Error);
-        return ExitRefused;
-    }
-    if (!writeOutput(request.Output, output.Bytes, request.Force))
-        return ExitRefused;
-    std::cout << "wrote " << request.Output << '\n';
-    return ExitSuccess;
+    return writeMadeFile(request.File, output, request.Output, request.Force);
 }

@@ -3,7 +3,6 @@
 
 #include "convert/TextRender.h"
 
-#include <iostream>
 
 int runRender(const RenderRequest& request)
 {
@@ -14,13 +13,6 @@ int runRender(const RenderRequest& request)
     const auto loaded = readGameFont(request.File);
     if (!loaded)
         return ExitRefused;
-    const ExportOutput output = renderText(loaded->Font, request.Text, {request.Space, request.Scale});
-    if (!output.ok()) {
-        complain(request.File, output.Error);
-        return ExitRefused;
-    }
-    if (!writeOutput(request.Output, output.Bytes, request.Force))
-        return ExitRefused;
-    std::cout << "wrote " << request.Output << '\n';
-    return ExitSuccess;
+    return writeMadeFile(request.File, renderText(loaded->Font, request.Text, {request.Space, request.Scale}),
+                         request.Output, request.Force);
 }

@@ -3,6 +3,7 @@
 
 #include "cli/CliFiles.h"
 #include "cli/Commands.h"
+#include "fontfile/FontFile.h"
 
 #include <CLI/CLI.hpp>
 
@@ -76,6 +77,8 @@ void addRender(CLI::App& app, RenderRequest& request)
 
 int main(int argc, char** argv)
 {
+    // A write past the file-size limit must fail like any other, not end the process.
+    ignoreFileSizeSignal();
     CLI::App app("Shows, compares and converts the bitmap fonts (*.DAT) of the game.", "dravik-font");
     app.set_version_flag("--version", Version);
     app.require_subcommand(1);

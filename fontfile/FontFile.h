@@ -20,8 +20,10 @@ std::optional<std::vector<std::uint8_t>> readFontFileBytes(const QString& path);
 // file's owner, group, mode and extended attributes (its ACL too) and is renamed over it. A file
 // with more than one name, or one whose owner or attributes a new file could not be given, is
 // rewritten in place instead, with a copy of its old content beside it until that is done.
-// On failure, why says what went wrong (for the developer; the user sees one log line).
-bool writeFontFileSafely(const QString& path, std::span<const std::uint8_t> bytes, QString* why = nullptr);
+// On failure, why says what went wrong (for the developer; the user sees one log line), and
+// keptCopy names the copy of the old content in the rare case that it could not be put back.
+bool writeFontFileSafely(const QString& path, std::span<const std::uint8_t> bytes, QString* why = nullptr,
+                         QString* keptCopy = nullptr);
 
 // Writing beyond the file-size limit (RLIMIT_FSIZE) raises SIGXFSZ, which ends the program with
 // every unsaved edit. Ignored, the write fails with EFBIG and the save is refused like any failed

@@ -25,8 +25,9 @@ RenameOutcome replaceByRename(const SaveTarget& target, std::span<const std::uin
 
 // Keeps a synced copy of the old content beside the target, rewrites the target and deletes the
 // copy; on failure the old content is put back from the copy, and where even that fails the copy
-// stays and the reason names it.
-std::optional<QString> rewriteInPlace(const SaveTarget& target, std::span<const std::uint8_t> bytes);
+// stays, the reason names it and keptCopy is set to its path.
+std::optional<QString> rewriteInPlace(const SaveTarget& target, std::span<const std::uint8_t> bytes,
+                                      QString* keptCopy);
 
 // Makes the folder's entries (a rename, a new or deleted file) last through a power cut.
 std::optional<QString> syncFolder(const SaveTarget& target);

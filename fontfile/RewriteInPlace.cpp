@@ -39,7 +39,8 @@ std::optional<QString> putBack(int file, int copy, off_t oldSize)
 
 } // namespace
 
-std::optional<QString> rewriteInPlace(const SaveTarget& target, std::span<const std::uint8_t> bytes)
+std::optional<QString> rewriteInPlace(const SaveTarget& target, std::span<const std::uint8_t> bytes,
+                                      QString* keptCopy)
 {
     const int folder = target.folder.get();
     UniqueFd file(::openat(folder, target.name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
@@ -71,6 +72,8 @@ std::optional<QString> rewriteInPlace(const SaveTarget& target, std::span<const 
     if (const auto written = overwrite(file.get(), bytes)) {
         if (const auto notBack = putBack(file.get(), copy.fd.get(), oldSize)) {
             const QString kept = QFile::decodeName(target.folderPath + '/' + copy.name);
+            if (keptCopy)
+                *keptCopy = kept;
             return QStringLiteral("could not rewrite %1 in place: %2; putting the old content back failed too (%3): "
                                   "it is kept in %4")
                 .arg(target.describe(), *written, *notBack, kept);

@@ -79,7 +79,7 @@ TEST_F(Drop, ADropOverUnsavedChangesAsksFirst)
 
     auto box = answerNextMessageBox(Texts::CancelAnswer);
     EXPECT_TRUE(drop({path}));
-    QTRY_VERIFY(box->seen);
+    EXPECT_TRUE(QTest::qWaitFor([&box] { return box->seen; }));
     EXPECT_EQ(window->Font, edited);
 }
 

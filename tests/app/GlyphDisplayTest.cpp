@@ -12,13 +12,6 @@ namespace {
 
 using GlyphDisplay = WindowFixture;
 
-// Selects a glyph the way the user does: a click on its line in the list.
-void clickGlyph(QListWidget* list, int index)
-{
-    list->scrollToItem(list->item(index));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(index)).center());
-}
-
 TEST_F(GlyphDisplay, ShowsEveryPixelOfTheSelectedGlyphOnTheMatrixAndThePreview)
 {
     FontDocument font = sampleFont(16);
@@ -39,7 +32,7 @@ TEST_F(GlyphDisplay, ShowsEveryPixelOfTheSelectedGlyphOnTheMatrixAndThePreview)
             ASSERT_FALSE(previewShows(row, col));
         }
 
-    clickGlyph(window->FontMatrixList, 1);
+    clickGlyph(1);
     for (int col = 0; col < 16; ++col) {
         EXPECT_EQ(matrixShows(3, col), col >= 5) << col;
         EXPECT_EQ(previewShows(3, col), col >= 5) << col;
@@ -80,8 +73,8 @@ TEST_F(GlyphDisplay, ShowingAGlyphNeverChangesTheDocument)
         font.setWidth(1, c.secondWidth);
         const std::vector<std::uint8_t> bytes = writeFont(font);
         loadFontFile(bytes);
-        clickGlyph(window->FontMatrixList, 1);
-        clickGlyph(window->FontMatrixList, 0);
+        clickGlyph(1);
+        clickGlyph(0);
         QTest::keyClick(window->FontMatrixList, Qt::Key_Down);
         EXPECT_EQ(writeFont(window->Font), bytes);
         EXPECT_EQ(window->iSlider->Position(), std::clamp(double(c.secondWidth), 1.0, 16.0));
@@ -99,9 +92,9 @@ TEST_F(GlyphDisplay, SelectingAGlyphOfTheSameWidthLeavesTheCaption)
     // Both sliders already stood at the first glyph's width and the font's height, so no slider
     // handler ran; the label shows the sizes all the same.
     EXPECT_EQ(window->Label2->text(), QStringLiteral("1x10"));
-    clickGlyph(window->FontMatrixList, 5);
+    clickGlyph(5);
     EXPECT_EQ(window->Label2->text(), QStringLiteral("1x10"));
-    clickGlyph(window->FontMatrixList, 2);
+    clickGlyph(2);
     EXPECT_EQ(window->Label2->text(), QStringLiteral("3x10"));
     // Showing the sizes stores nothing.
     EXPECT_EQ(writeFont(window->Font), bytes);

@@ -30,16 +30,10 @@ protected:
         FontDocument font = sampleFont(10);
         font.setWidth(CapitalA, 11);  // wide enough that every flip changes it
         loadFontFile(writeFont(font));
-        select(CapitalA);
+        clickGlyph(CapitalA);
         loaded = window->Font;
     }
 
-    void select(int glyph)
-    {
-        QListWidget* list = window->FontMatrixList;
-        list->scrollToItem(list->item(glyph));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(glyph)).center());
-    }
 
     // Opens a context menu as the user does and clicks the entry with that text.
     void chooseFromMenu(const std::function<void()>& open, const QString& entry)
@@ -58,7 +52,7 @@ protected:
             menu->close();
         });
         open();
-        QTRY_VERIFY_WITH_TIMEOUT(chosen, 2000);
+        EXPECT_TRUE(QTest::qWaitFor([&chosen] { return chosen; }, 2000)) << "no menu entry " << entry.toStdString();
     }
     void fromListMenu(const QString& entry)
     {
@@ -160,7 +154,7 @@ TEST_F(GlyphMenu, CopyThenPasteOntoAnotherGlyphGivesItsRowsAndWidth)
             ASSERT_EQ(lines[row][col], lit ? QLatin1Char('#') : QLatin1Char('.'));
         }
 
-    select(CapitalB);
+    clickGlyph(CapitalB);
     QTest::keyClick(window->FontMatrixList, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(window->Font.glyph(CapitalB).Rows, loaded.glyph(CapitalA).Rows);
     EXPECT_EQ(window->Font.glyph(CapitalB).Width, loaded.glyph(CapitalA).Width);

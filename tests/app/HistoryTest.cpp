@@ -29,12 +29,6 @@ protected:
         loaded = window->Font;
     }
 
-    void select(int glyph)
-    {
-        QListWidget* list = window->FontMatrixList;
-        list->scrollToItem(list->item(glyph));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(glyph)).center());
-    }
     void stroke(Qt::MouseButton button, std::initializer_list<std::pair<int, int>> cells)
     {
         TiLedMatrix* matrix = window->iLedMatrix;
@@ -55,7 +49,7 @@ protected:
 
 TEST_F(History, AStrokeIsUndoneAndRedoneAsOneStep)
 {
-    select(3);
+    clickGlyph(3);
     stroke(Qt::LeftButton, {{2, 1}, {2, 2}, {2, 3}, {3, 3}});
     const FontDocument painted = window->Font;
     ASSERT_NE(painted, loaded);
@@ -78,7 +72,7 @@ TEST_F(History, AStrokeIsUndoneAndRedoneAsOneStep)
 
 TEST_F(History, AStrokeThatChangesNothingLeavesNoStep)
 {
-    select(3);
+    clickGlyph(3);
     const bool lit = window->Font.pixel(3, 5, 5);
     stroke(lit ? Qt::LeftButton : Qt::RightButton, {{5, 5}});
     EXPECT_EQ(window->Font, loaded);
@@ -88,7 +82,7 @@ TEST_F(History, AStrokeThatChangesNothingLeavesNoStep)
 
 TEST_F(History, UndoingASliderRestoresTheStoredWidthAndTheCaption)
 {
-    select(CapitalA + 1);  // width 200: the slider shows 16
+    clickGlyph(CapitalA + 1);  // width 200: the slider shows 16
     window->iSlider->setFocus();
     QTest::keyClick(window->iSlider, Qt::Key_Home);
     EXPECT_EQ(window->Font.glyph(CapitalA + 1).Width, 1);
@@ -103,7 +97,7 @@ TEST_F(History, UndoingASliderRestoresTheStoredWidthAndTheCaption)
 
 TEST_F(History, KeyPressesOnOneSliderMergeIntoOneStepAndAZeroWidthComesBack)
 {
-    select(CapitalA);  // width 0: the slider shows 1
+    clickGlyph(CapitalA);  // width 0: the slider shows 1
     window->iSlider->setFocus();
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(window->iSlider, Qt::Key_Right);
@@ -124,10 +118,10 @@ TEST_F(History, KeyPressesOnOneSliderMergeIntoOneStepAndAZeroWidthComesBack)
 
 TEST_F(History, WidthChangesOfTwoGlyphsStayTwoSteps)
 {
-    select(5);
+    clickGlyph(5);
     window->iSlider->setFocus();
     QTest::keyClick(window->iSlider, Qt::Key_End);
-    select(6);
+    clickGlyph(6);
     window->iSlider->setFocus();
     QTest::keyClick(window->iSlider, Qt::Key_Home);
     EXPECT_EQ(window->History->count(), 2);
@@ -138,10 +132,10 @@ TEST_F(History, WidthChangesOfTwoGlyphsStayTwoSteps)
 
 TEST_F(History, UndoAcrossGlyphsSelectsEachInTurn)
 {
-    select(2);
+    clickGlyph(2);
     stroke(Qt::RightButton, {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {0, 7}});
     stroke(Qt::LeftButton, {{1, 1}});
-    select(40);
+    clickGlyph(40);
     stroke(Qt::LeftButton, {{9, 9}, {9, 10}});
     const int steps = window->History->count();
     ASSERT_EQ(steps, 3);
@@ -166,7 +160,7 @@ TEST_F(History, UndoAcrossGlyphsSelectsEachInTurn)
 
 TEST_F(History, ALoadClearsTheHistory)
 {
-    select(3);
+    clickGlyph(3);
     stroke(Qt::LeftButton, {{2, 1}});
     ASSERT_TRUE(window->FontModified());
     answerNextMessageBox(QStringLiteral("Не сохранять"));
@@ -182,7 +176,7 @@ TEST_F(History, ALoadClearsTheHistory)
 
 TEST_F(History, ASaveMarksTheSavedStateAndUndoingPastItModifiesAgain)
 {
-    select(3);
+    clickGlyph(3);
     stroke(Qt::LeftButton, {{2, 1}});
     saveFontFile(pathOf(QStringLiteral("SAVED.DAT")));
     EXPECT_FALSE(window->FontModified());
@@ -190,6 +184,38 @@ TEST_F(History, ASaveMarksTheSavedStateAndUndoingPastItModifiesAgain)
     EXPECT_TRUE(window->FontModified());
     redo();
     EXPECT_FALSE(window->FontModified());
+}
+
+TEST_F(History, ASliderChangeAfterAnUndoIsAStepOfItsOwn)
+{
+    clickGlyph(5);
+    window->iSlider->setFocus();
+    QTest::keyClick(window->iSlider, Qt::Key_Right);
+    clickGlyph(3);
+    stroke(Qt::LeftButton, {{2, 1}});
+    undo();
+    clickGlyph(5);
+    window->iSlider->setFocus();
+    QTest::keyClick(window->iSlider, Qt::Key_Right);
+    EXPECT_EQ(window->Font.glyph(5).Width, loaded.glyph(5).Width + 2);
+
+    undo();
+    EXPECT_EQ(window->Font.glyph(5).Width, loaded.glyph(5).Width + 1);
+}
+
+TEST(HistoryBeforeALoad, UndoingTheHeightMovesItsSliderBack)
+{
+    TForm1 window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.iSliderY->setFocus();
+    QTest::keyClick(window.iSliderY, Qt::Key_Up);
+    ASSERT_EQ(window.Font.FontHeight(), 11);
+    QTest::keyClick(window.iSliderY, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window.Font.FontHeight(), 0);
+    EXPECT_EQ(window.iSliderY->Position(), 1.0);
+    EXPECT_FALSE(window.FontModified());
 }
 
 } // namespace

@@ -49,7 +49,7 @@ protected:
                                       dialog->reject();
                               });
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
-        returnToWindow();
+        EXPECT_TRUE(reactivateWindow());
         return opened;
     }
 
@@ -92,13 +92,6 @@ protected:
         return readWholeFile(pathOf(QStringLiteral("EXPECTED.DAT")));
     }
     ProgramRun companion(const Args& args) const { return runProgram(DRAVIK_FONT, args, folder.path().toStdString()); }
-
-    void select(int glyph)
-    {
-        QListWidget* list = window->FontMatrixList;
-        list->scrollToItem(list->item(glyph));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(glyph)).center());
-    }
 
     Bytes openDocument() const { return writeFont(window->Font); }
 

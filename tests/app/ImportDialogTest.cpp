@@ -52,7 +52,7 @@ TEST_P(ImportFromFile, OkGivesTheCompanionsImportIntoTheOpenFontAsOneStep)
 TEST_F(ImportDialogTest, OnlyTheSelectedGlyphIsImportedWithTheSourcesHeight)
 {
     SKIP_WITHOUT_FONT(debianfonts::Fixed9x15);
-    select(CapitalA);
+    clickGlyph(CapitalA);
     ASSERT_TRUE(inImportDialog([](FontImportDialog& dialog) {
         EXPECT_TRUE(dialog.allGlyphsButton()->isChecked());
         EXPECT_EQ(dialog.selectedGlyphButton()->text(), QStringLiteral("только выбранный: Символ №65 'A'"));
@@ -154,7 +154,7 @@ TEST_F(ImportBeforeALoad, GoesIntoTheBlankDocumentAndFillsTheList)
                               QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
                           });
     QTest::keyClick(window.get(), Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
-    returnToWindow();
+    EXPECT_TRUE(reactivateWindow());
     ASSERT_TRUE(opened);
 
     const ProgramRun run = runProgram(DRAVIK_FONT, {"import", debianfonts::Fixed9x15, "-o", "EXPECTED.DAT", "--into", "BLANK.DAT",

@@ -32,7 +32,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(preview));
         preview->textField()->setText(QStringLiteral("AA"));
         preview->scaleBox()->setValue(1);
-        returnToWindow();
+        ASSERT_TRUE(reactivateWindow());
     }
 
     // Whether the preview shows a lit pixel of the font at (col, row) of the line.

@@ -33,8 +33,10 @@ protected:
     bool closes()
     {
         window->close();
-        returnToWindow();
-        return !window->isVisible();
+        if (!window->isVisible())
+            return true;
+        EXPECT_TRUE(reactivateWindow());
+        return false;
     }
 
     FontDocument loaded;
@@ -123,7 +125,7 @@ TEST_F(UnsavedChanges, LoadingAsksFirstAndCancelKeepsTheFont)
     auto box = answerNextMessageBox(Texts::CancelAnswer);
     auto dialog = answerNextFileDialog(pathOf(QStringLiteral("NEXT.DAT")));
     QTest::mouseClick(window->Button1, Qt::LeftButton);
-    returnToWindow();
+    EXPECT_TRUE(reactivateWindow());
     EXPECT_TRUE(box->seen);
     QTest::qWait(20);
     EXPECT_FALSE(dialog->seen);

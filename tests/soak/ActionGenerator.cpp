@@ -1,110 +1,13 @@
 #include "tests/soak/ActionGenerator.h"
 
-#include <QKeySequence>
-
 #include <algorithm>
-#include <sstream>
 
 namespace {
 
 // The largest font file the editor takes.
 constexpr std::size_t LargestFile = 16u * 1024u * 1024u;
 
-std::string buttonName(Qt::MouseButton button)
-{
-    return button == Qt::LeftButton ? "left" : button == Qt::RightButton ? "right" : "middle";
-}
-
-std::string targetName(Target target)
-{
-    switch (target) {
-    case Target::Matrix:
-        return "the matrix";
-    case Target::WidthSlider:
-        return "the width slider";
-    case Target::HeightSlider:
-        return "the height slider";
-    case Target::Inert:
-        break;
-    }
-    return "no control";
-}
-
-std::string fileKind(Action::File file)
-{
-    switch (file) {
-    case Action::File::Font:
-        return "a good font";
-    case Action::File::Saved:
-        return "a saved font";
-    case Action::File::Truncated:
-        return "a truncated file";
-    case Action::File::TooTall:
-        return "a font taller than 16";
-    case Action::File::TooLarge:
-        return "a file over 16 MiB";
-    case Action::File::Folder:
-        return "a folder";
-    case Action::File::Missing:
-        return "a missing file";
-    case Action::File::Cancelled:
-        break;
-    }
-    return "no file";
-}
-
 } // namespace
-
-std::string Action::describe() const
-{
-    std::ostringstream out;
-    const auto point = [](QPoint p) { return "(" + std::to_string(p.x()) + ", " + std::to_string(p.y()) + ")"; };
-    const std::string keyName = QKeySequence(key).toString().toStdString();
-    switch (kind) {
-    case Kind::Press:
-        out << "press " << buttonName(button) << " at " << point(at) << " over " << targetName(target);
-        break;
-    case Kind::Move:
-        out << "move to " << point(at) << " over " << targetName(target);
-        break;
-    case Kind::Release:
-        out << "release " << buttonName(button) << " at " << point(at);
-        break;
-    case Kind::DoubleClick:
-        out << "double click " << buttonName(button) << " at " << point(at);
-        break;
-    case Kind::ListClick:
-        out << "click the list at " << point(at);
-        break;
-    case Kind::ListKey:
-        out << "key " << keyName << " in the list";
-        break;
-    case Kind::ListWheel:
-        out << "wheel " << point(wheel) << " over the list";
-        break;
-    case Kind::SliderKey:
-        out << "key " << keyName << " on " << targetName(target);
-        break;
-    case Kind::SliderWheel:
-        out << "wheel " << point(wheel) << (inverted ? " inverted" : "") << " on " << targetName(target);
-        break;
-    case Kind::Load:
-        if (file == File::Cancelled) {
-            out << "cancel loading";
-            break;
-        }
-        out << "load " << fileKind(file) << " " << name.toStdString();
-        if (!bytes.empty())
-            out << " of " << bytes.size() << " bytes";
-        if (font)
-            out << ", height " << int(font->FontHeight) << ", trailer " << font->TrailerCount();
-        break;
-    case Kind::Save:
-        out << (file == File::Cancelled ? "cancel saving " : "save ") << name.toStdString();
-        break;
-    }
-    return out.str();
-}
 
 ActionGenerator::ActionGenerator(std::uint64_t seed, WindowGeometry geometry)
     : random_(seed), geometry_(std::move(geometry))
@@ -194,12 +97,15 @@ Action ActionGenerator::mouse(Action::Kind kind, Qt::MouseButton button, QPoint 
     } else if (kind == Action::Kind::Release) {
         held_ &= ~Qt::MouseButtons(button);
     }
+    action.gesture = kind == Action::Kind::Press || held_ != Qt::NoButton || kind == Action::Kind::Release
+                         ? grabbed_
+                         : Target::Inert;
     return action;
 }
 
-Action ActionGenerator::next()
+Action ActionGenerator::next(const std::function<bool(Target)>& mayChange)
 {
-    return held_ == Qt::NoButton ? idle() : held();
+    return held_ == Qt::NoButton ? idle(mayChange) : held();
 }
 
 Action ActionGenerator::held()
@@ -215,12 +121,19 @@ Action ActionGenerator::held()
     return mouse(Action::Kind::Move, Qt::NoButton, heldPoint());
 }
 
-Action ActionGenerator::idle()
+Action ActionGenerator::idle(const std::function<bool(Target)>& mayChange)
 {
     // Per mille: presses on the sliders and elsewhere, a double click, a bare move, the list, the
-    // sliders' keys and wheel, loads, saves, and presses on the matrix for the rest.
-    const int roll = pick(0, 999);
-    const Target slider = chance(500) ? Target::WidthSlider : Target::HeightSlider;
+    // sliders' keys and wheel, loads, saves, undo, redo, glyph operations by key and by menu, and
+    // presses on the matrix for the rest. A slider that may not change now gives way to the other,
+    // and where neither may, to a press on the matrix.
+    int roll = pick(0, 999);
+    Target slider = chance(500) ? Target::WidthSlider : Target::HeightSlider;
+    if (!mayChange(slider))
+        slider = slider == Target::WidthSlider ? Target::HeightSlider : Target::WidthSlider;
+    const bool onSlider = roll < 40 || (roll >= 380 && roll < 550);
+    if (onSlider && !mayChange(slider))
+        roll = 999;
     if (roll < 40)
         return mouse(Action::Kind::Press, chance(800) ? Qt::LeftButton : anyButton(), pressPoint(slider));
     if (roll < 60)
@@ -234,6 +147,18 @@ Action ActionGenerator::idle()
         return load();
     if (roll >= 558 && roll < 562)
         return save();
+    if (roll >= 562 && roll < 592) {
+        Action action;
+        const bool undo = roll < 582;
+        action.kind = undo ? Action::Kind::Undo : Action::Kind::Redo;
+        action.key = undo || chance(500) ? Qt::Key_Z : Qt::Key_Y;
+        action.modifiers = Qt::ControlModifier | (!undo && action.key == Qt::Key_Z ? Qt::ShiftModifier : Qt::NoModifier);
+        return action;
+    }
+    if (roll >= 592 && roll < 607)
+        return glyphKey();
+    if (roll >= 607 && roll < 615)
+        return glyphMenu();
     if (roll >= 562)
         return mouse(Action::Kind::Press, anyButton(), pressPoint(Target::Matrix));
 
@@ -268,10 +193,70 @@ Action ActionGenerator::idle()
     return action;
 }
 
+Action ActionGenerator::glyphKey()
+{
+    struct Key {
+        GlyphOperation operation;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Key keys[] = {{GlyphOperation::Copy, Qt::Key_C, Qt::ControlModifier},
+                        {GlyphOperation::Paste, Qt::Key_V, Qt::ControlModifier},
+                        {GlyphOperation::Clear, Qt::Key_Delete, Qt::NoModifier},
+                        {GlyphOperation::Invert, Qt::Key_I, Qt::ControlModifier},
+                        {GlyphOperation::ShiftUp, Qt::Key_Up, Qt::AltModifier},
+                        {GlyphOperation::ShiftDown, Qt::Key_Down, Qt::AltModifier},
+                        {GlyphOperation::ShiftLeft, Qt::Key_Left, Qt::AltModifier},
+                        {GlyphOperation::ShiftRight, Qt::Key_Right, Qt::AltModifier}};
+    const Key& key = keys[pick(0, 7)];
+    Action action;
+    action.kind = Action::Kind::GlyphKey;
+    action.operation = key.operation;
+    action.key = key.key;
+    action.modifiers = key.modifiers;
+    return action;
+}
+
+Action ActionGenerator::glyphMenu()
+{
+    Action action;
+    action.kind = Action::Kind::GlyphMenu;
+    action.target = chance(500) ? Target::Matrix : Target::Inert;
+    action.at = action.target == Target::Matrix ? pressPoint(Target::Matrix) : pointIn(geometry_.listViewport);
+    action.dismissed = chance(100);
+    action.operation = GlyphOperation(pick(0, GlyphOperationCount - 1));
+    return action;
+}
+
+void ActionGenerator::saveTarget(Action::File& file, QString& name, bool remember)
+{
+    const int slot = pick(0, SaveSlots - 1);
+    name = QStringLiteral("S%1.DAT").arg(slot);
+    const int roll = pick(0, 99);
+    if (roll < 10) {
+        file = Action::File::Cancelled;
+    } else if (roll < 15) {
+        file = Action::File::Unwritable;
+        name = QStringLiteral("NO-SUCH-FOLDER/S.DAT");
+    } else {
+        file = Action::File::Saved;
+        if (remember && std::find(savedSlots_.begin(), savedSlots_.end(), slot) == savedSlots_.end())
+            savedSlots_.push_back(slot);
+    }
+}
+
 Action ActionGenerator::load()
 {
     Action action;
     action.kind = Action::Kind::Load;
+    action.byKey = chance(300);
+    const int answer = pick(0, 99);
+    action.answer = answer < 35   ? Action::Answer::Save
+                    : answer < 80 ? Action::Answer::Discard
+                    : answer < 92 ? Action::Answer::Cancel
+                                  : Action::Answer::Escape;
+    // Whether the question comes is the editor's business, so a save from it is not remembered here.
+    saveTarget(action.saveFile, action.saveName, false);
     const int roll = pick(0, 99);
     // Some good loads take a file saved earlier, once there is one.
     if (roll >= 55 && roll < 65 && !savedSlots_.empty()) {
@@ -316,13 +301,8 @@ Action ActionGenerator::save()
 {
     Action action;
     action.kind = Action::Kind::Save;
-    const int slot = pick(0, SaveSlots - 1);
-    action.name = QStringLiteral("S%1.DAT").arg(slot);
-    if (chance(100)) {
-        action.file = Action::File::Cancelled;
-    } else if (std::find(savedSlots_.begin(), savedSlots_.end(), slot) == savedSlots_.end()) {
-        savedSlots_.push_back(slot);
-    }
+    action.byKey = chance(300);
+    saveTarget(action.file, action.name, true);
     return action;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "tests/soak/ShadowEditor.h"
-#include "tests/soak/ShadowEditor.h"
 
 #include <QPoint>
 #include <QRect>
@@ -17,17 +16,36 @@
 // One thing the user does. Mouse positions are in window coordinates.
 struct Action {
     enum class Kind {
-        Press, Move, Release, DoubleClick, ListClick, ListKey, ListWheel, SliderKey, SliderWheel, Load, Save
+        Press, Move, Release, DoubleClick, ListClick, ListKey, ListWheel, SliderKey, SliderWheel, Load, Save,
+        Undo, Redo, GlyphKey, GlyphMenu
     };
-    // What a load offers the editor, or that the user cancels the dialog.
-    enum class File { Font, Saved, Truncated, TooTall, TooLarge, Folder, Missing, Cancelled };
+    static constexpr int KindCount = 15;
+    // What a load offers the editor, or that the user cancels the dialog; a save can also go to a
+    // folder that does not exist.
+    enum class File { Font, Saved, Truncated, TooTall, TooLarge, Folder, Missing, Cancelled, Unwritable };
+    static constexpr int FileCount = 9;
+    // How the user answers the question about unsaved changes.
+    enum class Answer { Save, Discard, Cancel, Escape };
 
     Kind kind = Kind::Move;
-    // Under the pointer for mouse input; the slider for slider keys and wheel.
+    // Under the pointer for mouse input; the slider for slider keys and wheel; for a glyph menu the
+    // matrix (opened with Ctrl and the right button) or no control (the list's, by the right button).
     Target target = Target::Inert;
+    // For mouse input: what the gesture it belongs to pressed first.
+    Target gesture = Target::Inert;
     Qt::MouseButton button = Qt::NoButton;
     QPoint at;
     int key = 0;
+    Qt::KeyboardModifiers modifiers;
+    GlyphOperation operation = GlyphOperation::Copy;
+    // A glyph menu closed with Escape instead.
+    bool dismissed = false;
+    // A load or save by its shortcut instead of its button.
+    bool byKey = false;
+    // For a load over unsaved changes: the answer, and for "save" the file the save dialog gets.
+    Answer answer = Answer::Discard;
+    File saveFile = File::Saved;
+    QString saveName;
     QPoint wheel;
     bool inverted = false;
     File file = File::Font;
@@ -36,6 +54,7 @@ struct Action {
     std::vector<std::uint8_t> bytes;
     std::optional<ShadowFont> font;
 
+    // The action in words, for failure messages and traces.
     std::string describe() const;
 };
 
@@ -58,7 +77,9 @@ inline constexpr int FontSlots = 6;
 class ActionGenerator {
 public:
     ActionGenerator(std::uint64_t seed, WindowGeometry geometry);
-    Action next();
+    // mayChange says whether a slider may be changed now: the soak starts a slider's run of
+    // changes only where it cannot merge with an older step, so that no merge depends on time.
+    Action next(const std::function<bool(Target)>& mayChange);
     bool holding() const { return held_ != Qt::NoButton; }
 
 private:
@@ -69,7 +90,11 @@ private:
     QPoint heldPoint();
     Qt::MouseButton anyButton();
     Action mouse(Action::Kind kind, Qt::MouseButton button, QPoint at);
-    Action idle();
+    Action idle(const std::function<bool(Target)>& mayChange);
+    Action glyphKey();
+    Action glyphMenu();
+    // Where a save goes; remembered for loading it again only where the save surely happens.
+    void saveTarget(Action::File& file, QString& name, bool remember);
     Action held();
     Action load();
     Action save();

@@ -86,6 +86,8 @@ void ShadowEditor::deliverPress(Target receiver, Qt::MouseButton button, QPoint 
         const int row = cellAlong(local.y());
         const int col = cellAlong(local.x());
         pressedCell_[buttonSlot(button)] = row >= 0 && col >= 0 ? std::optional(Cell{row, col}) : std::nullopt;
+        if (!drawing_ && selected_ >= 0)
+            strokeStart_ = document_.FontTable[selected_];
         drawing_ = true;
         if (button == Qt::LeftButton)
             paintValue_ = true;
@@ -123,6 +125,7 @@ void ShadowEditor::deliverRelease(Target receiver, Qt::MouseButton button, QPoin
         if (row >= 0 && col >= 0 && pressed == Cell{row, col})
             paint({row, col});
         drawing_ = false;
+        endStroke();
     } else if (receiver != Target::Inert && button == Qt::LeftButton) {
         slider(receiver).dragging = false;
     }
@@ -132,10 +135,82 @@ void ShadowEditor::paint(Cell cell)
 {
     if (selected_ < 0)
         return;
+    // A click at the release of a second button comes after the stroke has ended: it is an act of its own.
+    if (!strokeStart_)
+        strokeStart_ = document_.FontTable[selected_];
     std::uint32_t& row = document_.FontTable[selected_].Rows[cell.row];
     const std::uint32_t mask = 0x8000u >> cell.col;
     row = paintValue_ ? row | mask : row & ~mask;
     showGlyph(selected_);
+}
+
+void ShadowEditor::endStroke()
+{
+    if (const std::optional<GlyphRecord> before = std::exchange(strokeStart_, std::nullopt))
+        history_.record({ShadowHistory::Kind::Single, selected_, *before, document_.FontTable[selected_],
+                         document_.FontHeight, document_.FontHeight});
+}
+
+void ShadowEditor::undo()
+{
+    if (const auto step = history_.undo())
+        applyStep(*step, false);
+}
+
+void ShadowEditor::redo()
+{
+    if (const auto step = history_.redo())
+        applyStep(*step, true);
+}
+
+void ShadowEditor::applyStep(const ShadowHistory::Step& step, bool after)
+{
+    if (step.glyph >= 0)
+        document_.FontTable[step.glyph] = after ? step.after : step.before;
+    document_.FontHeight = after ? step.heightAfter : step.heightBefore;
+    // The glyph the step changes is selected and shown; a change of the height shows the selected one.
+    if (step.glyph >= 0 && listFilled_)
+        selected_ = step.glyph;
+    if (selected_ >= 0) {
+        showGlyph(selected_);
+    } else {
+        // Before the first load the height slider alone shows what the step put back.
+        showing_ = true;
+        setPosition(height_, document_.FontHeight);
+        showing_ = false;
+    }
+}
+
+void ShadowEditor::operate(GlyphOperation operation)
+{
+    if (selected_ < 0)
+        return;
+    GlyphRecord& glyph = document_.FontTable[selected_];
+    if (operation == GlyphOperation::Copy) {
+        clipboard_ = glyph;
+        return;
+    }
+    GlyphRecord changed = glyph;
+    if (operation == GlyphOperation::Paste) {
+        if (!clipboard_)
+            return;
+        changed.Rows = clipboard_->Rows;
+        changed.Width = clipboard_->Width;
+    } else {
+        changed = operatedOn(operation, glyph, document_.FontHeight);
+    }
+    if (changed == glyph)
+        return;
+    history_.record({ShadowHistory::Kind::Single, selected_, glyph, changed, document_.FontHeight,
+                     document_.FontHeight});
+    glyph = changed;
+    showGlyph(selected_);
+}
+
+bool ShadowEditor::sliderWouldMerge(Target slider) const
+{
+    return slider == Target::WidthSlider ? selected_ >= 0 && history_.wouldMerge(ShadowHistory::Kind::Width, selected_)
+                                         : history_.wouldMerge(ShadowHistory::Kind::Height, -1);
 }
 
 void ShadowEditor::selectRow(int row)
@@ -211,10 +286,18 @@ void ShadowEditor::positionChanged(Slider& s)
     caption_ = QString::number(int(width_.position)) + QLatin1Char('x') + QString::number(int(height_.position));
     // Only the user's own move stores; showing a glyph only moves the pointer.
     if (!showing_) {
-        if (s.which == Target::HeightSlider)
-            document_.FontHeight = std::uint8_t(int(s.position));
-        else if (selected_ >= 0)
-            document_.FontTable[selected_].Width = std::uint8_t(int(s.position));
+        const std::uint8_t value = std::uint8_t(int(s.position));
+        if (s.which == Target::HeightSlider) {
+            history_.record({ShadowHistory::Kind::Height, -1, {}, {}, document_.FontHeight, value});
+            document_.FontHeight = value;
+        } else if (selected_ >= 0) {
+            GlyphRecord& glyph = document_.FontTable[selected_];
+            GlyphRecord changed = glyph;
+            changed.Width = value;
+            history_.record({ShadowHistory::Kind::Width, selected_, glyph, changed, document_.FontHeight,
+                             document_.FontHeight});
+            glyph = changed;
+        }
     }
     setPosition(s, std::trunc(s.position));
 }
@@ -225,9 +308,15 @@ void ShadowEditor::loaded(const ShadowFont& file, const std::string& name, const
     document_.FontFileName = name;
     document_.WorkingDir = folder;
     listFilled_ = true;
+    history_.clear();
     selected_ = 0;
     showGlyph(0);
     logLines_ += 2;
+}
+
+void ShadowEditor::saved()
+{
+    history_.markSaved();
 }
 
 std::vector<std::uint8_t> fontFileBytes(const ShadowFont& font)

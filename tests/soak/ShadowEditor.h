@@ -1,6 +1,8 @@
 #pragma once
 
 #include "font/FontDocument.h"
+#include "tests/soak/ShadowGlyphOperations.h"
+#include "tests/soak/ShadowHistory.h"
 
 #include <QPoint>
 #include <QString>
@@ -35,8 +37,8 @@ struct Placement {
 };
 
 // The editor as the rules say it must be after each user action: the document, the selection,
-// the sliders, the size caption and the painting state. It is told the user's input, never the
-// window's reaction to it.
+// the sliders, the size caption, the painting state, the history and whether the font has unsaved
+// changes. It is told the user's input, never the window's reaction to it.
 class ShadowEditor {
 public:
     ShadowEditor(const Placement& placement, const std::string& workingDir);
@@ -48,13 +50,22 @@ public:
     void press(Target under, Qt::MouseButton button, QPoint at);
     void move(Target under, QPoint at);
     void release(Qt::MouseButton button, QPoint at);
+    // After a click in a popup menu, where the pointer is lies outside the window.
+    void pointerLeft() { pointer_.reset(); }
 
     // The list's current row after a click or key; the window shows a glyph only when it changes.
     void selectRow(int row);
     void sliderKey(Target slider, int key);
     void sliderWheel(Target slider, QPoint angleDelta, bool inverted);
 
+    void undo();
+    void redo();
+    void operate(GlyphOperation operation);
+    // Whether a change of the slider now would merge with the last step of the history.
+    bool sliderWouldMerge(Target slider) const;
+
     void loaded(const ShadowFont& file, const std::string& name, const std::string& folder);
+    void saved();
     void logged(int lines) { logLines_ += lines; }
 
     const ShadowFont& document() const { return document_; }
@@ -66,6 +77,10 @@ public:
     bool drawing() const { return drawing_; }
     bool paintValue() const { return paintValue_; }
     int logLines() const { return logLines_; }
+    bool modified() const { return history_.modified(); }
+    const ShadowHistory& history() const { return history_; }
+    std::size_t historySteps() const { return history_.count(); }
+    std::size_t historyIndex() const { return history_.index(); }
 
 private:
     struct Slider {
@@ -88,6 +103,8 @@ private:
     void deliverMove(Target receiver, QPoint local);
     void deliverRelease(Target receiver, Qt::MouseButton button, QPoint local);
     void paint(Cell cell);
+    void endStroke();
+    void applyStep(const ShadowHistory::Step& step, bool after);
     void showGlyph(int glyph);
     void setPosition(Slider& s, double position);
     void positionChanged(Slider& s);
@@ -107,6 +124,11 @@ private:
     Target grabber_ = Target::Inert;
     std::optional<QPoint> pointer_;
     int logLines_ = 0;
+    ShadowHistory history_;
+    // The selected glyph as it was when the stroke under way began.
+    std::optional<GlyphRecord> strokeStart_;
+    // What the window's own clipboard form holds: the rows and the width of the glyph copied.
+    std::optional<GlyphRecord> clipboard_;
 };
 
 // The bytes of a font file holding the document, written here independently of the editor.

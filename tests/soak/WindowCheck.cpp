@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTextDocument>
+#include <QUndoStack>
 
 #include <sstream>
 
@@ -59,7 +60,8 @@ std::string mismatchBetween(const TForm1& window, const ShadowEditor& model)
     const double height = window.iSliderY->Position();
     if (width != model.widthPosition() || height != model.heightPosition()) {
         out << "sliders at " << width << " and " << height << " instead of " << model.widthPosition() << " and "
-            << model.heightPosition();
+            << model.heightPosition() << " (stored heights " << int(window.Font.FontHeight()) << " and "
+            << int(model.document().FontHeight) << ")";
         return out.str();
     }
     const QString caption = window.Label2->text();
@@ -83,6 +85,16 @@ std::string mismatchBetween(const TForm1& window, const ShadowEditor& model)
         return "the written document reads back differently: " + differenceBetween(shadowOf(back), asReadBack(shown));
     if (logLineCount(window.Memo) != model.logLines()) {
         out << "the log has " << logLineCount(window.Memo) << " lines instead of " << model.logLines();
+        return out.str();
+    }
+    if (window.FontModified() != model.modified()) {
+        out << "the window takes the font for " << (window.FontModified() ? "modified" : "unmodified");
+        return out.str();
+    }
+    const QUndoStack* history = window.History;
+    if (std::size_t(history->count()) != model.historySteps() || std::size_t(history->index()) != model.historyIndex()) {
+        out << "the history has " << history->count() << " steps and stands at " << history->index() << " instead of "
+            << model.historySteps() << " and " << model.historyIndex();
         return out.str();
     }
     return {};

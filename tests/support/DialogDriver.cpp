@@ -23,6 +23,8 @@ void answerWhenOpen(const std::function<bool(QDialog*)>& isWanted, const std::fu
         if (triesLeft > 0)
             QTimer::singleShot(PollMilliseconds,
                                [isWanted, answer, triesLeft] { answerWhenOpen(isWanted, answer, triesLeft - 1); });
+        else if (QWidget* inTheWay = QApplication::activeModalWidget())
+            inTheWay->close();
         return;
     }
     answer(dialog);
@@ -77,20 +79,24 @@ void answerNextModalDialog(const std::function<bool(QDialog*)>& isWanted, std::f
     QTimer::singleShot(0, [isWanted, answer = std::move(answer)] { answerWhenOpen(isWanted, answer, Tries); });
 }
 
-std::shared_ptr<ShownDialog> answerNextFileDialog(const QString& path)
+std::shared_ptr<ShownDialog> answerNextFileDialog(const QString& path, std::function<void()> then)
 {
     auto shown = std::make_shared<ShownDialog>();
-    answerNextModalDialog(isA<QFileDialog>, [path, shown](QDialog* dialog) {
+    answerNextModalDialog(isA<QFileDialog>, [path, shown, then](QDialog* dialog) {
         typeIntoFileDialog(static_cast<QFileDialog*>(dialog), path, shown.get());
+        if (then)
+            then();
     });
     return shown;
 }
 
-std::shared_ptr<ShownMessageBox> answerNextMessageBox(const QString& buttonText)
+std::shared_ptr<ShownMessageBox> answerNextMessageBox(const QString& buttonText, std::function<void()> then)
 {
     auto shown = std::make_shared<ShownMessageBox>();
-    answerNextModalDialog(isA<QMessageBox>, [buttonText, shown](QDialog* dialog) {
+    answerNextModalDialog(isA<QMessageBox>, [buttonText, shown, then](QDialog* dialog) {
         pressInMessageBox(static_cast<QMessageBox*>(dialog), buttonText, shown.get());
+        if (then)
+            then();
     });
     return shown;
 }

@@ -9,9 +9,9 @@
 class QDialog;
 
 // Modal dialogs run their own event loop, so a test answers them from a timer armed before the
-// call that opens them. Each helper answers only the next modal dialog of its kind and gives up
-// quietly after about two seconds, so a dialog that never comes fails the test's own checks
-// instead of hanging it.
+// call that opens them. Each helper answers only the next modal dialog of its kind. When none comes
+// within about two seconds it gives up, closing whatever modal window is in the way, so that the
+// test fails on its own checks instead of hanging.
 
 // Arms a timer that hands the next modal dialog to answer, as soon as one of the wanted type is
 // up; answer must close it (accept, reject or a button click).
@@ -26,8 +26,8 @@ struct ShownDialog {
 };
 
 // Answers the next file dialog as the user would, by typing the path and pressing OK. An empty
-// path cancels it.
-std::shared_ptr<ShownDialog> answerNextFileDialog(const QString& path);
+// path cancels it. `then` runs once it is answered, to arm the answer to the dialog after it.
+std::shared_ptr<ShownDialog> answerNextFileDialog(const QString& path, std::function<void()> then = {});
 
 // What a message box showed.
 struct ShownMessageBox {
@@ -40,7 +40,8 @@ struct ShownMessageBox {
 // Answers the next message box by clicking the button with this text ("Не сохранять", say); an
 // empty text takes the box's default answer (accept). A box without that button is rejected,
 // and the returned record shows which buttons it had.
-std::shared_ptr<ShownMessageBox> answerNextMessageBox(const QString& buttonText = QString());
+std::shared_ptr<ShownMessageBox> answerNextMessageBox(const QString& buttonText = QString(),
+                                                     std::function<void()> then = {});
 
 // As a button text: the box is answered with the Escape key instead.
 inline const QString EscapeKey = QStringLiteral("<Escape>");

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -44,15 +45,28 @@ std::shared_ptr<ShownDialog> WindowFixture::saveFontFile(const QString& path)
 void WindowFixture::clickButton(QWidget* button)
 {
     QTest::mouseClick(button, Qt::LeftButton);
-    returnToWindow();
+    if (window->isVisible()) {
+        EXPECT_TRUE(reactivateWindow());
+    }
 }
 
-void WindowFixture::returnToWindow()
+void WindowFixture::clickGlyph(int glyph)
 {
-    // The offscreen platform leaves a closed modal dialog as the active window, and the window's
-    // shortcuts work only while it is active; a window manager hands activation back by itself.
-    if (window->isVisible() && QApplication::activeWindow() != window.get())
+    QListWidget* list = window->FontMatrixList;
+    list->scrollToItem(list->item(glyph));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(glyph)).center());
+}
+
+
+bool WindowFixture::reactivateWindow()
+{
+    // Offscreen a dialog's own activation can arrive after it has closed and leave it the active window.
+    QCoreApplication::processEvents();
+    if (QApplication::activeWindow() != window.get()) {
+        window->activateWindow();
         QApplication::setActiveWindow(window.get());
+    }
+    return QTest::qWaitForWindowActive(window.get()) && QApplication::activeWindow() == window.get();
 }
 
 QStringList WindowFixture::logLines() const

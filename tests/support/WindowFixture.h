@@ -28,8 +28,11 @@ protected:
     std::shared_ptr<ShownDialog> saveFontFile(const QString& path);
     // Clicks a button; a dialog it opens must have been armed to be answered.
     void clickButton(QWidget* button);
-    // After a modal window over it has closed, the window is the active one again.
-    void returnToWindow();
+    // Selects a glyph the way the user does: a click on its line in the list.
+    void clickGlyph(int glyph);
+    // Makes the window the active one again after a dialog, as a window manager would, so that its
+    // shortcuts work; false when it does not become so.
+    bool reactivateWindow();
     QStringList logLines() const;
 
     // The centre of a matrix cell in matrix coordinates.
