@@ -1,7 +1,9 @@
 #include "app/TForm1.h"
 
 #include "app/FontImportDialog.h"
+#include "app/ImportPreviewView.h"
 #include "app/Texts.h"
+#include "controls/TiLedMatrix.h"
 
 #include <QListWidget>
 
@@ -10,6 +12,7 @@ void TForm1::importFromFont()
     endPainting();
     const int glyph = selectedGlyph();
     FontImportDialog dialog(Font, glyph, DialogFolder, this);
+    dialog.preview()->setLitColour(iLedMatrix->IndicatorActiveColor());
     const bool accepted = dialog.exec() == QDialog::Accepted;
     takeBackTheKeyboard();
     if (!accepted)
