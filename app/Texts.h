@@ -92,7 +92,7 @@ inline const QString ImportMapUnreadable = QStringLiteral("Таблица сим
 // %1: the line, %2: what is wrong with it.
 inline const QString ImportMapError = QStringLiteral("Ошибка в таблице символов, строка %1: %2");
 // %1: how many glyphs.
-inline const QString ImportRefused = QStringLiteral("Не помещается в ячейку символов: %1. Без обрезки импорт невозможен.");
+inline const QString ImportRefused = QStringLiteral("Символов, которые не помещаются в ячейку: %1. Без обрезки импорт невозможен.");
 inline const QString OkAnswer = QStringLiteral("OK");
 
 inline const QString UnsavedQuestion = QStringLiteral("Шрифт изменён. Сохранить изменения?");
