@@ -38,21 +38,10 @@ protected:
     // Opens a context menu as the user does and clicks the entry with that text.
     void chooseFromMenu(const std::function<void()>& open, const QString& entry)
     {
-        bool chosen = false;
-        QTimer::singleShot(20, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu)
-                return;
-            for (QAction* action : menu->actions())
-                if (action->text() == entry) {
-                    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-                    chosen = true;
-                    return;
-                }
-            menu->close();
-        });
+        const auto chosen = chooseInNextMenu(entry);
         open();
-        EXPECT_TRUE(QTest::qWaitFor([&chosen] { return chosen; }, 2000)) << "no menu entry " << entry.toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&chosen] { return *chosen; }, 2000)) << "no menu entry " << entry.toStdString();
+        EXPECT_TRUE(reactivateWindow());
     }
     void fromListMenu(const QString& entry)
     {

@@ -108,29 +108,17 @@ TEST_F(ImportDialogTest, TheListsMenuEntryOpensTheDialog)
 {
     QListWidget* list = window->FontMatrixList;
     bool opened = false;
-    bool chosen = false;
-    QTimer::singleShot(20, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (QAction* action : menu->actions())
-            if (action->text() == QStringLiteral("Импорт из шрифта…")) {
-                chosen = true;
-                answerNextModalDialog([](QDialog* dialog) { return qobject_cast<FontImportDialog*>(dialog) != nullptr; },
-                                      [&opened](QDialog* dialog) {
-                                          opened = true;
-                                          dialog->reject();
-                                      });
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
-                return;
-            }
-        menu->close();
-    });
+    const auto chosen = chooseInNextMenu(QStringLiteral("Импорт из шрифта…"));
+    answerNextModalDialog([](QDialog* dialog) { return qobject_cast<FontImportDialog*>(dialog) != nullptr; },
+                          [&opened](QDialog* dialog) {
+                              opened = true;
+                              dialog->reject();
+                          });
     const QPoint at = list->viewport()->mapTo(window.get(), list->visualItemRect(list->currentItem()).center());
     QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, at);
     // QTest's own QTRY macros report to QTest, not to this test: wait, then check.
     EXPECT_TRUE(QTest::qWaitFor([&] { return opened; }, 2000));
-    EXPECT_TRUE(chosen);
+    EXPECT_TRUE(*chosen);
     EXPECT_EQ(window->ImportAction->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
     EXPECT_EQ(window->Font, loaded);
 }

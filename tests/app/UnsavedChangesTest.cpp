@@ -3,6 +3,7 @@
 #include "controls/TiLedMatrix.h"
 #include "font/FontFormat.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/UnansweredDialogGuard.h"
 #include "tests/support/WindowFixture.h"
 
 #include <QGuiApplication>
@@ -44,12 +45,12 @@ protected:
 
 TEST_F(UnsavedChanges, WithoutChangesClosingAndLoadingAskNothing)
 {
-    auto box = answerNextMessageBox(Texts::CancelAnswer);
+    // A question nothing answers is closed and named here, instead of hanging the test.
+    UnansweredDialogGuard guard(std::chrono::milliseconds(300));
     loadFontFile(writeFont(sampleFont(5)), QStringLiteral("NEXT.DAT"));
     EXPECT_EQ(window->Font.FontHeight(), 5);
     EXPECT_TRUE(closes());
-    QTest::qWait(20);
-    EXPECT_FALSE(box->seen);
+    EXPECT_EQ(guard.takeClosed(), QStringList());
 }
 
 TEST_F(UnsavedChanges, UndoingBackToTheLoadedFontCountsAsUnchanged)
@@ -57,10 +58,9 @@ TEST_F(UnsavedChanges, UndoingBackToTheLoadedFontCountsAsUnchanged)
     paintAPixel();
     QTest::keyClick(window->FontMatrixList, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_FALSE(window->FontModified());
-    auto box = answerNextMessageBox(Texts::CancelAnswer);
+    UnansweredDialogGuard guard(std::chrono::milliseconds(300));
     EXPECT_TRUE(closes());
-    QTest::qWait(20);
-    EXPECT_FALSE(box->seen);
+    EXPECT_EQ(guard.takeClosed(), QStringList());
 }
 
 TEST_F(UnsavedChanges, ClosingAsksWithTheTitleAndEachAnswerDoesWhatItSays)

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -77,6 +78,34 @@ void pressInMessageBox(QMessageBox* box, const QString& buttonText, ShownMessage
 void answerNextModalDialog(const std::function<bool(QDialog*)>& isWanted, std::function<void(QDialog*)> answer)
 {
     QTimer::singleShot(0, [isWanted, answer = std::move(answer)] { answerWhenOpen(isWanted, answer, Tries); });
+}
+
+namespace {
+
+void chooseWhenOpen(const QString& entry, const std::shared_ptr<bool>& chosen, int triesLeft)
+{
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) {
+        if (triesLeft > 0)
+            QTimer::singleShot(PollMilliseconds, [entry, chosen, triesLeft] { chooseWhenOpen(entry, chosen, triesLeft - 1); });
+        return;
+    }
+    for (QAction* action : menu->actions())
+        if (action->text() == entry) {
+            *chosen = true;
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            return;
+        }
+    menu->close();
+}
+
+} // namespace
+
+std::shared_ptr<bool> chooseInNextMenu(const QString& entry)
+{
+    auto chosen = std::make_shared<bool>(false);
+    QTimer::singleShot(0, [entry, chosen] { chooseWhenOpen(entry, chosen, Tries); });
+    return chosen;
 }
 
 std::shared_ptr<ShownDialog> answerNextFileDialog(const QString& path, std::function<void()> then)

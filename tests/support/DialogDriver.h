@@ -43,5 +43,9 @@ struct ShownMessageBox {
 std::shared_ptr<ShownMessageBox> answerNextMessageBox(const QString& buttonText = QString(),
                                                      std::function<void()> then = {});
 
+// Clicks the entry with this text in the next popup menu, as the user would; a menu without it is
+// closed. The record tells whether the entry was there and clicked.
+std::shared_ptr<bool> chooseInNextMenu(const QString& entry);
+
 // As a button text: the box is answered with the Escape key instead.
 inline const QString EscapeKey = QStringLiteral("<Escape>");
