@@ -32,10 +32,14 @@ namespace {
 
 const QColor ProblemColour(0xB0, 0x00, 0x00);
 
-// `import --into` the start font with the source's own height: a first pass that imports no glyph
-// tells that height, as the companion's import into a new font would take it.
+// `import --into` the start font with the height asked for or else the source's own: a first pass
+// that imports no glyph tells that height, as the companion's import into a new font would take it.
 ImportResult importWithSourceHeight(std::span<const std::uint8_t> bytes, const FontDocument& start, ImportOptions options)
 {
+    if (options.Height) {
+        options.IntoStart = true;
+        return importFont(bytes, start, options);
+    }
     ImportOptions heightOnly = options;
     heightOnly.IntoStart = false;
     heightOnly.Codes = std::set<int>{};
@@ -150,6 +154,14 @@ QWidget* FontImportDialog::makeSettings()
     grid->addWidget(captionLabel(Texts::ImportPixelSize, settings), 0, 0);
     grid->addWidget(pixelSize_, 0, 1, Qt::AlignLeft);
 
+    // 0 stands for the source's own height, shown as words rather than a number.
+    height_ = new QSpinBox(settings);
+    height_->setRange(0, MaxFontHeight);
+    height_->setSpecialValueText(Texts::ImportSourceHeight);
+    height_->setValue(0);
+    grid->addWidget(captionLabel(Texts::ImportHeight, settings), 1, 0);
+    grid->addWidget(height_, 1, 1, Qt::AlignLeft);
+
     mapField_ = new QLineEdit(settings);
     mapField_->setReadOnly(true);
     mapField_->setPlaceholderText(Texts::ImportNoMap);
@@ -160,8 +172,8 @@ QWidget* FontImportDialog::makeSettings()
     mapRow->addWidget(mapField_, 1);
     mapRow->addWidget(chooseMap_);
     mapRow->addWidget(removeMap_);
-    grid->addWidget(captionLabel(Texts::ImportMap, settings), 1, 0);
-    grid->addLayout(mapRow, 1, 1);
+    grid->addWidget(captionLabel(Texts::ImportMap, settings), 2, 0);
+    grid->addLayout(mapRow, 2, 1);
 
     allGlyphs_ = new QRadioButton(Texts::ImportAllGlyphs, settings);
     const QString selectedLine = selectedGlyph_ >= 0 ? Texts::glyphLine(FirstCode + selectedGlyph_) : QString();
@@ -172,14 +184,15 @@ QWidget* FontImportDialog::makeSettings()
     glyphRow->addWidget(allGlyphs_);
     glyphRow->addWidget(selectedOnly_);
     glyphRow->addStretch(1);
-    grid->addWidget(captionLabel(Texts::ImportGlyphs, settings), 2, 0);
-    grid->addLayout(glyphRow, 2, 1);
+    grid->addWidget(captionLabel(Texts::ImportGlyphs, settings), 3, 0);
+    grid->addLayout(glyphRow, 3, 1);
 
     crop_ = new QCheckBox(Texts::ImportCrop, settings);
-    grid->addWidget(crop_, 3, 1);
+    grid->addWidget(crop_, 4, 1);
     grid->setColumnStretch(1, 1);
 
     connect(pixelSize_, &QSpinBox::valueChanged, this, &FontImportDialog::refresh);
+    connect(height_, &QSpinBox::valueChanged, this, &FontImportDialog::refresh);
     connect(chooseMap_, &QPushButton::clicked, this, &FontImportDialog::chooseMapFile);
     connect(removeMap_, &QPushButton::clicked, this, &FontImportDialog::removeMap);
     connect(allGlyphs_, &QRadioButton::toggled, this, &FontImportDialog::refresh);
@@ -306,6 +319,8 @@ void FontImportDialog::refresh()
     }
     ImportOptions options;
     options.PixelSize = pixelSize_->value();
+    if (height_->value() > 0)
+        options.Height = height_->value();
     options.Crop = crop_->isChecked();
     options.Map = map_;
     if (selectedOnly_->isChecked() && selectedGlyph_ >= 0)

@@ -47,6 +47,7 @@ public:
     QRadioButton* installedSourceButton() const { return fromInstalled_; }
     QComboBox* installedFontBox() const { return installedBox_; }
     QSpinBox* pixelSizeBox() const { return pixelSize_; }
+    QSpinBox* heightBox() const { return height_; }
     QPushButton* chooseMapButton() const { return chooseMap_; }
     QPushButton* removeMapButton() const { return removeMap_; }
     QRadioButton* allGlyphsButton() const { return allGlyphs_; }
@@ -95,6 +96,7 @@ private:
     QComboBox* installedBox_;
     QLabel* fileInUse_;
     QSpinBox* pixelSize_;
+    QSpinBox* height_;
     QLineEdit* mapField_;
     QPushButton* chooseMap_;
     QPushButton* removeMap_;

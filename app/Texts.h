@@ -68,6 +68,8 @@ inline const QString ImportChoose = QStringLiteral("Выбрать…");
 // %1: the file the import reads.
 inline const QString ImportFileInUse = QStringLiteral("Файл: %1");
 inline const QString ImportPixelSize = QStringLiteral("Размер, пикселей:");
+inline const QString ImportHeight = QStringLiteral("Высота, строк:");
+inline const QString ImportSourceHeight = QStringLiteral("как в шрифте");
 inline const QString ImportMap = QStringLiteral("Таблица символов:");
 inline const QString ImportNoMap = QStringLiteral("нет");
 inline const QString ImportRemoveMap = QStringLiteral("Убрать");

@@ -144,6 +144,30 @@ TEST_F(ImportDialogTest, AGlyphThatDoesNotFitIsMarkedAndNamedUntilCropped)
     EXPECT_EQ(openDocument(), companionImport(debianfonts::DejaVuSans, {"--size", "12", "--crop"}));
 }
 
+TEST_F(ImportDialogTest, AHeightGivenInTheDialogFitsATallScalableFontAsTheCompanionsHeightDoes)
+{
+    SKIP_WITHOUT_FONT(debianfonts::DejaVuSans);
+    ASSERT_TRUE(inImportDialog([](FontImportDialog& dialog) {
+        chooseSourceFile(dialog, debianfonts::DejaVuSans);
+        typePixelSize(dialog, 16);
+        // 19 rows at 16 pixels: more than a font of the game holds.
+        EXPECT_FALSE(dialog.okButton()->isEnabled());
+        EXPECT_EQ(dialog.heightBox()->text(), QStringLiteral("как в шрифте"));
+        QSpinBox* height = dialog.heightBox();
+        height->setFocus();
+        QTest::keyClick(height, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(height, QStringLiteral("16"));
+        click(dialog.cropBox());
+        EXPECT_TRUE(dialog.okButton()->isEnabled());
+        click(dialog.okButton());
+    }));
+    EXPECT_EQ(window->Font.FontHeight(), 16);
+    const ProgramRun expected = companion({"import", debianfonts::DejaVuSans, "-o", "EXPECTED.DAT", "--into", "OPEN.DAT",
+                                           "--size", "16", "--height", "16", "--crop", "--force"});
+    ASSERT_EQ(expected.ExitCode, 0) << expected.Stderr;
+    EXPECT_EQ(openDocument(), readWholeFile(pathOf(QStringLiteral("EXPECTED.DAT"))));
+}
+
 TEST_F(ImportDialogTest, ABadMapShowsItsLineAndAGoodOneIsUsedAsTheCompanionUsesIt)
 {
     SKIP_WITHOUT_FONT(debianfonts::Terminus16);
