@@ -6,13 +6,13 @@
 #include "app/TForm1.h"
 #include "font/FontFormat.h"
 #include "tests/support/DialogDriver.h"
-#include "tests/support/FileBytes.h"
+#include "tests/support/ScreenshotProgram.h"
 #include "tests/support/SampleFonts.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QListWidget>
-#include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,23 +37,17 @@ int installedIndexOf(const FontImportDialog& dialog, const QString& file)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenUnlessSet();
     TApplication application(argc, argv);
-    const QString output = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("import.png");
+    const QString output = screenshotOutput(argc, argv, "import.png");
 
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("DEMO.DAT"));
-    writeWholeFile(path, writeFont(sampleFont(12)));
     TForm1 window;
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
+    if (!showWithFontLoaded(window, sampleFont(12), folder))
         return 1;
-    answerNextFileDialog(path);
-    QTest::mouseClick(window.Button1, Qt::LeftButton);
     window.FontMatrixList->setCurrentRow('A' - FirstCode);
 
-    bool saved = false;
+    QImage shot;
     answerNextModalDialog([](QDialog* dialog) { return qobject_cast<FontImportDialog*>(dialog) != nullptr; },
                           [&](QDialog* shown) {
                               auto* dialog = static_cast<FontImportDialog*>(shown);
@@ -63,16 +57,11 @@ int main(int argc, char** argv)
                               dialog->installedFontBox()->setCurrentIndex(index);
                               dialog->pixelSizeBox()->setValue(15);
                               QTest::qWait(50);
-                              saved = dialog->grab().save(output);
+                              shot = dialog->grab().toImage();
                               dialog->reject();
                           });
     // The offscreen platform leaves the closed file dialog as the active window.
     QApplication::setActiveWindow(&window);
     QTest::keyClick(&window, Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
-    if (!saved) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(output));
-        return 1;
-    }
-    std::printf("%s\n", qPrintable(output));
-    return 0;
+    return saveScreenshot(shot, output);
 }

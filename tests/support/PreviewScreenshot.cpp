@@ -3,6 +3,7 @@
 #include "app/TApplication.h"
 #include "app/TForm1.h"
 #include "app/TextPreviewWindow.h"
+#include "tests/support/ScreenshotProgram.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -10,8 +11,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QTest>
-
-#include <cstdio>
 
 namespace {
 
@@ -49,10 +48,9 @@ GlyphTable demoGlyphs()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenUnlessSet();
     TApplication application(argc, argv);
-    const QString output = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("preview.png");
+    const QString output = screenshotOutput(argc, argv, "preview.png");
 
     TForm1 window;
     window.Font.replaceFont(demoGlyphs(), DemoHeight, {});
@@ -65,10 +63,5 @@ int main(int argc, char** argv)
     preview.textField()->end(false);
     preview.textField()->insert(QStringLiteral(" Жж"));
     QTest::qWait(50);
-    if (!preview.grab().save(output)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(output));
-        return 1;
-    }
-    std::printf("%s\n", qPrintable(output));
-    return 0;
+    return saveScreenshot(preview.grab().toImage(), output);
 }

@@ -3,15 +3,11 @@
 #include "app/TApplication.h"
 #include "app/TForm1.h"
 #include "font/FontFormat.h"
-#include "tests/support/DialogDriver.h"
-#include "tests/support/FileBytes.h"
+#include "tests/support/ScreenshotProgram.h"
 
 #include <QListWidget>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <cstdio>
 
 namespace {
 
@@ -34,28 +30,16 @@ FontDocument demoFont()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    useOffscreenUnlessSet();
     TApplication application(argc, argv);
-    const QString output = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("window.png");
+    const QString output = screenshotOutput(argc, argv, "window.png");
 
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("DEMO.DAT"));
-    writeWholeFile(path, writeFont(demoFont()));
-
     TForm1 window;
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
+    if (!showWithFontLoaded(window, demoFont(), folder))
         return 1;
-    answerNextFileDialog(path);
-    QTest::mouseClick(window.Button1, Qt::LeftButton);
     QTest::keyClick(window.FontMatrixList, Qt::Key_Down);
     window.FontMatrixList->setCurrentRow('A' - FirstCode);
     QTest::qWait(50);
-    if (!window.grab().save(output)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(output));
-        return 1;
-    }
-    std::printf("%s\n", qPrintable(output));
-    return 0;
+    return saveScreenshot(window.grab().toImage(), output);
 }
