@@ -6,6 +6,7 @@ run_packages="cmake g++ make qt6-base-dev fonts-liberation fonts-dejavu-core lib
 test_packages="libgtest-dev xvfb xdotool x11-utils dpkg-dev file appstream desktop-file-utils groff-base acl xfonts-base xfonts-terminus pcf2bdf"
 bench_packages="libbenchmark-dev xfonts-base pcf2bdf"
 fuzz_packages="clang libclang-rt-14-dev"
+windows_packages="g++-mingw-w64-x86-64-posix wine wine64 nsis ninja-build googletest zip unzip zlib1g-dev"
 
 install_missing_packages() {
     local wanted="$run_packages"
@@ -13,6 +14,7 @@ install_missing_packages() {
         test) wanted="$wanted $test_packages" ;;
         bench) wanted="$wanted $bench_packages" ;;
         fuzz) wanted="$wanted $fuzz_packages" ;;
+        windows) wanted="$wanted $test_packages $windows_packages" ;;
     esac
     local missing=""
     for package in $wanted; do
