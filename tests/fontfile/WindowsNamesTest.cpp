@@ -1,0 +1,68 @@
+// The names Windows takes for devices or changes on the way, checked on every platform: a path
+// that passes here is handed to the wide calls exactly as the user wrote it.
+#include "fontfile/WindowsNames.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct NameCase {
+    const wchar_t* path;
+    const char* refusedFor;  // a word of the reason, or nullptr when the path is accepted
+};
+
+std::ostream& operator<<(std::ostream& out, const NameCase& c)
+{
+    std::string narrow;
+    for (const wchar_t* p = c.path; *p; ++p)
+        narrow += *p < 0x80 ? char(*p) : '?';
+    return out << narrow;
+}
+
+class WindowsNameTest : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(WindowsNameTest, IsRefusedOnlyWhenWindowsWouldOpenSomethingElse)
+{
+    const auto refused = windows::whyNameRefused(GetParam().path);
+    if (GetParam().refusedFor == nullptr) {
+        EXPECT_FALSE(refused) << *refused;
+    } else {
+        ASSERT_TRUE(refused);
+        EXPECT_NE(refused->find(GetParam().refusedFor), std::string::npos) << *refused;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(DeviceNames, WindowsNameTest, ::testing::Values(
+    NameCase {L"CON", "device"}, NameCase {L"con", "device"}, NameCase {L"Con.DAT", "device"},
+    NameCase {L"PRN.dat", "device"}, NameCase {L"aux", "device"}, NameCase {L"NUL.txt", "device"},
+    NameCase {L"COM1", "device"}, NameCase {L"com9.DAT", "device"}, NameCase {L"LPT1.DAT", "device"},
+    NameCase {L"lpt9.a.b", "device"}, NameCase {L"CON .DAT", "device"}, NameCase {L"COM\u00B9.DAT", "device"},
+    NameCase {L"CONOUT$", "device"}, NameCase {L"C:\\fonts\\NUL\\X.DAT", "device"},
+    NameCase {L"Z:/home/u/aux.dat", "device"}, NameCase {L"\\\\.\\COM1", "device"},
+    NameCase {L"\\\\?\\C:\\games\\con.DAT", "device"}));
+
+INSTANTIATE_TEST_SUITE_P(ChangedNames, WindowsNameTest, ::testing::Values(
+    NameCase {L"X.DAT.", "dot or a space"}, NameCase {L"X.DAT ", "dot or a space"},
+    NameCase {L"C:\\fonts.\\X.DAT", "dot or a space"}, NameCase {L"C:\\fonts \\X.DAT", "dot or a space"},
+    NameCase {L"X.DAT:hidden", "stream"}, NameCase {L"C:\\fonts\\X.DAT::$DATA", "stream"}));
+
+INSTANTIATE_TEST_SUITE_P(OrdinaryNames, WindowsNameTest, ::testing::Values(
+    NameCase {L"CONSOLE.DAT", nullptr}, NameCase {L"COM10.DAT", nullptr}, NameCase {L"LPT0.DAT", nullptr},
+    NameCase {L"COM.DAT", nullptr}, NameCase {L"NULL", nullptr}, NameCase {L"xcon.dat", nullptr},
+    NameCase {L"C:\\fonts\\X.DAT", nullptr}, NameCase {L"..\\fonts\\.\\X.DAT", nullptr},
+    NameCase {L"\\\\?\\C:\\fonts\\X.DAT", nullptr}, NameCase {L"\\\\server\\share\\X.DAT", nullptr},
+    NameCase {L"C:\\\u0428\u0440\u0438\u0444\u0442\u044B\\\u0416.DAT", nullptr}, NameCase {L".hidden", nullptr},
+    NameCase {L"C:/fonts/X.DAT", nullptr}));
+
+TEST(WindowsExtendedPath, PassesEveryKindOfFullPathUntouched)
+{
+    EXPECT_EQ(windows::extendedForm(L"C:\\fonts\\X.DAT"), L"\\\\?\\C:\\fonts\\X.DAT");
+    EXPECT_EQ(windows::extendedForm(L"\\\\server\\share\\X.DAT"), L"\\\\?\\UNC\\server\\share\\X.DAT");
+    EXPECT_EQ(windows::extendedForm(L"\\\\?\\C:\\X.DAT"), L"\\\\?\\C:\\X.DAT");
+    for (const wchar_t* shown : {L"C:\\fonts\\X.DAT", L"\\\\server\\share\\X.DAT"})
+        EXPECT_EQ(windows::withoutExtendedPrefix(windows::extendedForm(shown)), shown);
+}
+
+} // namespace
