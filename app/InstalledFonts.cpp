@@ -1,6 +1,9 @@
 #include "app/InstalledFonts.h"
 
+// The fontconfig side; InstalledFontsWindows.cpp lists them on Windows.
+#ifndef _WIN32
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <QCollator>
 #include <QStringList>
@@ -12,6 +15,7 @@
 #include <tuple>
 #include <utility>
 
+#ifndef _WIN32
 namespace {
 
 template <typename T, void (*Destroy)(T*)>
@@ -83,6 +87,7 @@ struct Key {
 };
 
 } // namespace
+#endif
 
 QString InstalledFont::label() const
 {
@@ -105,6 +110,7 @@ QString InstalledFont::fileFor(int pixelSize) const
     return nearest->File;
 }
 
+#ifndef _WIN32
 std::vector<InstalledFont> listInstalledFonts()
 {
     const ConfigPtr config = configurationWithBitmaps();
@@ -160,3 +166,4 @@ std::vector<InstalledFont> listInstalledFonts()
     });
     return list;
 }
+#endif
