@@ -50,7 +50,7 @@ private:
 // file", anything else with the system's reason. Never waits for a writer to appear (a FIFO).
 // Holds a shared lock on the file for as long as it is open, so that no save that keeps to
 // these locks rewrites it meanwhile; waits at most LockWait for a save under way to end, then
-// fails saying the file is being written.
+// fails saying the file is being written. (A file system that has no locks is read unlocked.)
 Result<File> openForReading(const std::filesystem::path& path);
 
 // Reads up to bytes.size() bytes at the offset into bytes and gives how many came: 0 only at
@@ -129,8 +129,9 @@ Result<void> carryOverAttributes(const SaveTarget& target, const File& newFile);
 
 // Opens the target's existing file and takes an exclusive lock on it, waiting at most LockWait
 // for another save or a load to end, then failing with a reason that says the file is in use.
-// The lock holds until the File is closed. Fails too when the entry no longer is the regular
-// file that resolveSaveTarget found (another program replaced it meanwhile).
+// The lock holds until the File is closed. When another save replaced the file while this one
+// waited, the lock is taken on the file the name leads to now: the File returned is always the
+// one the name names while the lock is held. Fails when that is no longer a regular file.
 // ForRewrite opens it for reading and writing, to be rewritten in place; ForReplace opens it
 // only as far as the lock needs, to be renamed over while it is held.
 enum class LockPurpose { ForRewrite, ForReplace };
