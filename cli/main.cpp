@@ -9,6 +9,11 @@
 
 #include <iostream>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
 
 const char* const Version = "dravik-font " DRAVIK_VERSION;
@@ -79,9 +84,17 @@ int main(int argc, char** argv)
 {
     // A write past the file-size limit must fail like any other, not end the process.
     ignoreFileSizeSignal();
+#ifdef _WIN32
+    // The bytes the Linux build writes, with no CR before each LF, so that output compares and
+    // pipes the same on both.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+#endif
     CLI::App app("Shows, compares and converts the bitmap fonts (*.DAT) of the game.", "dravik-font");
     app.set_version_flag("--version", Version);
     app.require_subcommand(1);
+    // A path such as /usr/share/fonts/... is a file on Windows too, never an option.
+    app.allow_windows_style_options(false);
 
     InfoRequest info;
     ExportRequest exportRequest;

@@ -8,9 +8,9 @@ namespace {
 Result<void> checkTarget(const SaveTarget& target)
 {
     if (target.existing && target.existing->kind == ExistingFile::Kind::Folder)
-        return failure(target.fullPath().native() + " is a folder");
+        return failure(messagePath(target.fullPath()) + " is a folder");
     if (target.existing && target.existing->kind == ExistingFile::Kind::Other)
-        return failure(target.fullPath().native() + " is not a regular file");
+        return failure(messagePath(target.fullPath()) + " is not a regular file");
     return checkWritable(target);
 }
 

@@ -16,8 +16,17 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 
 namespace platform {
+
+// The path as a message shows it: the system's own bytes on POSIX, UTF-8 on Windows (where a
+// path is UTF-16 and native() would not make a std::string).
+inline std::string messagePath(const std::filesystem::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
 
 // How long a load or a save waits for another program's save (or load) of the same file to end
 // before it gives up.

@@ -43,7 +43,7 @@ RenameOutcome replaceByRename(const SaveTarget& target, std::span<const std::uin
     // private until it has the old file's mode.
     auto created = createHiddenFile(target.folder, target.existing.has_value());
     if (!created)
-        return failed("cannot create a file in " + target.folder.realPath.native() + ": " + created.error());
+        return failed("cannot create a file in " + messagePath(target.folder.realPath) + ": " + created.error());
     PendingFile file(target.folder, std::move(*created));
 
     if (auto written = writeAllAt(file.file(), bytes, 0); !written)

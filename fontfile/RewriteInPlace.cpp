@@ -51,7 +51,7 @@ Result<void> putBack(const File& file, const File& copy, std::uint64_t oldSize)
 Result<void> rewriteInPlace(const SaveTarget& target, std::span<const std::uint8_t> bytes,
                             std::filesystem::path* keptCopy)
 {
-    const std::string described = target.fullPath().native();
+    const std::string described = messagePath(target.fullPath());
     // The lock is held to the end: no other save or load meets the file half written.
     const auto file = lockExisting(target, LockPurpose::ForRewrite);
     if (!file)
@@ -81,7 +81,7 @@ Result<void> rewriteInPlace(const SaveTarget& target, std::span<const std::uint8
                 *keptCopy = keptPath;
             return failure("could not rewrite " + described + " in place: " + written.error()
                            + "; putting the old content back failed too (" + back.error() + "): it is kept in "
-                           + keptPath.native());
+                           + messagePath(keptPath));
         }
         dropCopy();
         return failure("could not rewrite " + described + " in place: " + written.error() + "; the old content is back");

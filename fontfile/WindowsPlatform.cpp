@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace platform {
 
@@ -56,9 +57,16 @@ std::string utf8(const std::wstring& text)
     return bytes;
 }
 
+// The path as messages show it, without the \\?\ prefix.
 std::string shown(const std::filesystem::path& path)
 {
     return utf8(windows::withoutExtendedPrefix(path.native()));
+}
+
+// The path as the wide calls take it.
+std::wstring wide(const std::filesystem::path& path)
+{
+    return extendedPath(path.native());
 }
 
 // The system's own words for an error code, in English where the system has them.
@@ -91,34 +99,37 @@ std::string systemError(DWORD error)
     return text.empty() ? "Windows error " + std::to_string(error) : utf8(text);
 }
 
-std::unexpected<std::string> lastError(const std::filesystem::path& path)
-{
-    return failure(shown(path) + ": " + systemError(::GetLastError()));
-}
-
 std::unexpected<std::string> lastError()
 {
     return failure(systemError(::GetLastError()));
 }
 
+constexpr std::size_t ChunkSize = 1 << 20;
+constexpr int NameTries = 100;
+
 constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
-HANDLE openHandle(const std::wstring& path, DWORD access, DWORD flags)
+HANDLE openHandle(const std::filesystem::path& path, DWORD access, DWORD flags)
 {
-    return ::CreateFileW(path.c_str(), access, ShareAll, nullptr, OPEN_EXISTING, flags | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    return ::CreateFileW(wide(path).c_str(), access, ShareAll, nullptr, OPEN_EXISTING, flags | FILE_FLAG_BACKUP_SEMANTICS,
+                         nullptr);
 }
 
-// The path the handle's file has, links resolved, in the \\?\ form.
-Result<std::wstring> finalPath(HANDLE handle)
+// The path the handle's file has, links resolved, as the user writes it. Wine cannot give one
+// longer than MAX_PATH: there the path as opened stands, which has no links to resolve where
+// Wine's own folders are plain.
+Result<std::filesystem::path> finalPath(HANDLE handle, const std::filesystem::path& opened)
 {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
         const DWORD length = ::GetFinalPathNameByHandleW(handle, path.data(), DWORD(path.size()), VOLUME_NAME_DOS);
+        if (length == 0 && ::GetLastError() == ERROR_MORE_DATA)
+            return opened;
         if (length == 0)
             return lastError();
         if (length < path.size()) {
             path.resize(length);
-            return extendedPath(path);
+            return std::filesystem::path(windows::withoutExtendedPrefix(path));
         }
         path.resize(length);
     }
@@ -142,7 +153,7 @@ Result<ExistingFile> describe(HANDLE handle)
 
 // Byte-range locks over the whole of any file, as the POSIX side's whole-file locks: shared for
 // a load, exclusive for a save, waiting at most LockWait for the other side to finish.
-Result<void> lockWhole(const File& file, bool exclusive, const std::filesystem::path& path)
+Result<void> lockWhole(const File& file, bool exclusive)
 {
     const auto deadline = std::chrono::steady_clock::now() + LockWait;
     for (;;) {
@@ -150,18 +161,55 @@ Result<void> lockWhole(const File& file, bool exclusive, const std::filesystem::
         const DWORD flags = LOCKFILE_FAIL_IMMEDIATELY | (exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0);
         if (::LockFileEx(handleOf(file), flags, 0, MAXDWORD, MAXDWORD, &whole))
             return {};
-        if (::GetLastError() != ERROR_LOCK_VIOLATION && ::GetLastError() != ERROR_IO_PENDING)
-            return lastError(path);
+        const DWORD error = ::GetLastError();
+        // A file system without locks (some network ones) still loads and saves.
+        if (error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_FUNCTION)
+            return {};
+        if (error != ERROR_LOCK_VIOLATION && error != ERROR_IO_PENDING)
+            return failure("cannot lock: " + systemError(error));
         if (std::chrono::steady_clock::now() >= deadline)
-            return failure(shown(path) + (exclusive ? ": the file is in use by another program"
-                                                    : ": the file is being written by another program"));
+            return failure("another program is writing it (still locked after " + std::to_string(LockWait.count())
+                           + " seconds)");
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }
 
-bool isFolderPath(const std::wstring& path)
+bool endsWithSeparator(const std::filesystem::path& path)
 {
-    return !path.empty() && (path.back() == L'\\' || path.back() == L'/');
+    const std::wstring& text = path.native();
+    return !text.empty() && (text.back() == L'\\' || text.back() == L'/');
+}
+
+// The outermost folder of the path that is not there, so that a message names the one to make.
+std::filesystem::path firstMissingFolder(std::filesystem::path folder)
+{
+    for (;;) {
+        const std::filesystem::path parent = folder.parent_path();
+        if (parent == folder || parent.empty() || ::GetFileAttributesW(wide(parent).c_str()) != INVALID_FILE_ATTRIBUTES)
+            return folder;
+        folder = parent;
+    }
+}
+
+Result<Folder> openFolder(const std::filesystem::path& path)
+{
+    File handle = owned(openHandle(path, FILE_READ_ATTRIBUTES, 0));
+    if (handleOf(handle) == INVALID_HANDLE_VALUE) {
+        handle = File();
+        const DWORD error = ::GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
+            return failure("folder " + shown(firstMissingFolder(path)) + " does not exist");
+        return failure("cannot write to folder " + shown(path) + ": " + systemError(error));
+    }
+    auto real = finalPath(handleOf(handle), path);
+    if (!real)
+        return failure("cannot write to folder " + shown(path) + ": " + real.error());
+    Folder folder;
+    folder.handle = std::move(handle);
+    folder.realPath = *real;
+    // Windows syncs no folder: the rename's write-through is what makes an entry last.
+    folder.canSync = false;
+    return folder;
 }
 
 } // namespace
@@ -203,23 +251,23 @@ std::filesystem::path SaveTarget::fullPath() const
 Result<File> openForReading(const std::filesystem::path& path)
 {
     if (const auto refused = windows::whyNameRefused(path.native()))
-        return failure(shown(path) + ": " + *refused);
-    if (isFolderPath(path.native()))
-        return failure(shown(path) + ": is a folder");
-    const std::wstring full = extendedPath(path.native());
-    File file = owned(openHandle(full, GENERIC_READ, 0));
+        return failure(*refused);
+    if (endsWithSeparator(path))
+        return failure("is a folder");
+    File file = owned(openHandle(path, GENERIC_READ, 0));
     if (handleOf(file) == INVALID_HANDLE_VALUE) {
         file = File();
-        return lastError(path);
+        const DWORD error = ::GetLastError();
+        return failure(error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? "no such file" : systemError(error));
     }
     const auto existing = describe(handleOf(file));
     if (!existing)
-        return failure(shown(path) + ": " + existing.error());
+        return std::unexpected(existing.error());
     if (existing->kind == ExistingFile::Kind::Folder)
-        return failure(shown(path) + ": is a folder");
+        return failure("is a folder");
     if (existing->kind == ExistingFile::Kind::Other)
-        return failure(shown(path) + ": is not a regular file");
-    if (auto locked = lockWhole(file, false, path); !locked)
+        return failure("is not a regular file");
+    if (auto locked = lockWhole(file, false); !locked)
         return std::unexpected(locked.error());
     return file;
 }
@@ -230,29 +278,29 @@ Result<std::size_t> readAt(const File& file, std::span<std::uint8_t> bytes, std:
     at.Offset = DWORD(offset);
     at.OffsetHigh = DWORD(offset >> 32);
     DWORD got = 0;
-    const DWORD wanted = DWORD(std::min<std::size_t>(bytes.size(), 1u << 30));
+    const DWORD wanted = DWORD(std::min<std::size_t>(bytes.size(), ChunkSize));
     if (!::ReadFile(handleOf(file), bytes.data(), wanted, &got, &at)) {
         if (::GetLastError() == ERROR_HANDLE_EOF)
             return 0;
-        return lastError();
+        return failure(systemError(::GetLastError()) + " reading at offset " + std::to_string(offset));
     }
     return got;
 }
 
 Result<void> writeAllAt(const File& file, std::span<const std::uint8_t> bytes, std::uint64_t offset)
 {
-    while (!bytes.empty()) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
         OVERLAPPED at {};
-        at.Offset = DWORD(offset);
-        at.OffsetHigh = DWORD(offset >> 32);
+        at.Offset = DWORD(offset + done);
+        at.OffsetHigh = DWORD((offset + done) >> 32);
         DWORD written = 0;
-        const DWORD wanted = DWORD(std::min<std::size_t>(bytes.size(), 1u << 30));
-        if (!::WriteFile(handleOf(file), bytes.data(), wanted, &written, &at))
-            return lastError();
+        const DWORD length = DWORD(std::min<std::size_t>(bytes.size() - done, ChunkSize));
+        if (!::WriteFile(handleOf(file), bytes.data() + done, length, &written, &at))
+            return failure(systemError(::GetLastError()) + " at offset " + std::to_string(offset + done));
         if (written == 0)
-            return failure("the disk took no more bytes");
-        bytes = bytes.subspan(written);
-        offset += written;
+            return failure("nothing written at offset " + std::to_string(offset + done));
+        done += written;
     }
     return {};
 }
@@ -262,14 +310,14 @@ Result<void> setLength(const File& file, std::uint64_t length)
     FILE_END_OF_FILE_INFO end {};
     end.EndOfFile.QuadPart = LONGLONG(length);
     if (!::SetFileInformationByHandle(handleOf(file), FileEndOfFileInfo, &end, sizeof end))
-        return lastError();
+        return failure("cannot set the length: " + systemError(::GetLastError()));
     return {};
 }
 
 Result<void> syncFile(const File& file)
 {
     if (!::FlushFileBuffers(handleOf(file)))
-        return lastError();
+        return failure("cannot sync: " + systemError(::GetLastError()));
     return {};
 }
 
@@ -277,62 +325,55 @@ Result<SaveTarget> resolveSaveTarget(const std::filesystem::path& path)
 {
     if (const auto refused = windows::whyNameRefused(path.native()))
         return failure(shown(path) + ": " + *refused);
-    if (isFolderPath(path.native()))
-        return failure(shown(path) + ": is a folder");
-    const std::wstring full = extendedPath(path.native());
+    if (endsWithSeparator(path)) {
+        if (::GetFileAttributesW(wide(path).c_str()) == INVALID_FILE_ATTRIBUTES)
+            return failure("folder " + shown(firstMissingFolder(path.parent_path())) + " does not exist");
+        return failure(shown(path) + " is a folder");
+    }
+    const std::filesystem::path full = std::filesystem::path(windows::withoutExtendedPrefix(wide(path)));
 
     // The file the path leads to, links and junctions followed as a load follows them.
-    std::wstring real = full;
+    std::filesystem::path real = full;
     if (File followed = owned(openHandle(full, FILE_READ_ATTRIBUTES, 0)); handleOf(followed) != INVALID_HANDLE_VALUE) {
-        auto resolved = finalPath(handleOf(followed));
+        auto resolved = finalPath(handleOf(followed), full);
         if (!resolved)
-            return failure(shown(path) + ": " + resolved.error());
+            return failure("cannot reach " + shown(full) + ": " + resolved.error());
         real = *resolved;
     } else {
         followed = File();
         const DWORD error = ::GetLastError();
-        if (error != ERROR_FILE_NOT_FOUND)
-            return failure(shown(error == ERROR_PATH_NOT_FOUND ? std::filesystem::path(full).parent_path() : path)
-                           + ": " + systemError(error));
         // A link whose target is gone: Windows gives no way to create through it that a load
         // would follow the same way, so it is refused rather than replaced by a plain file.
-        if (File link = owned(openHandle(full, FILE_READ_ATTRIBUTES, FILE_FLAG_OPEN_REPARSE_POINT));
-            handleOf(link) != INVALID_HANDLE_VALUE)
-            return failure(shown(path) + ": is a link that leads nowhere");
-        else
+        if (error == ERROR_FILE_NOT_FOUND) {
+            File link = owned(openHandle(full, FILE_READ_ATTRIBUTES, FILE_FLAG_OPEN_REPARSE_POINT));
+            if (handleOf(link) != INVALID_HANDLE_VALUE)
+                return failure(shown(full) + " is a link that leads nowhere");
             link = File();
+        } else if (error == ERROR_PATH_NOT_FOUND) {
+            return failure("folder " + shown(firstMissingFolder(path.parent_path())) + " does not exist");
+        } else {
+            return failure("cannot reach " + shown(full) + ": " + systemError(error));
+        }
     }
 
-    const std::filesystem::path realPath(real);
-    SaveTarget target;
-    target.name = realPath.filename();
-    if (target.name.empty() || target.name == L"." || target.name == L"..")
-        return failure(shown(path) + ": is a folder");
-    File folder = owned(openHandle(realPath.parent_path().native(), FILE_READ_ATTRIBUTES, 0));
-    if (handleOf(folder) == INVALID_HANDLE_VALUE) {
-        folder = File();
-        const DWORD error = ::GetLastError();
-        return failure(shown(realPath.parent_path()) + ": "
-                       + (error == ERROR_FILE_NOT_FOUND ? std::string("no such folder") : systemError(error)));
-    }
-    auto folderPath = finalPath(handleOf(folder));
-    if (!folderPath)
-        return failure(shown(realPath.parent_path()) + ": " + folderPath.error());
-    target.folder.handle = std::move(folder);
-    target.folder.realPath = *folderPath;
-    // NTFS journals its folders: the write-through rename is what makes an entry last.
-    target.folder.canSync = false;
+    const std::filesystem::path name = real.filename();
+    if (name.empty() || name == L"." || name == L"..")
+        return failure(shown(real) + " is a folder");
+    auto folder = openFolder(real.parent_path());
+    if (!folder)
+        return std::unexpected(folder.error());
+    SaveTarget target {std::move(*folder), name, std::nullopt};
 
-    if (File entry = owned(openHandle(target.fullPath().native(), FILE_READ_ATTRIBUTES, FILE_FLAG_OPEN_REPARSE_POINT));
+    if (File entry = owned(openHandle(target.fullPath(), FILE_READ_ATTRIBUTES, FILE_FLAG_OPEN_REPARSE_POINT));
         handleOf(entry) != INVALID_HANDLE_VALUE) {
         auto existing = describe(handleOf(entry));
         if (!existing)
-            return failure(shown(path) + ": " + existing.error());
-        if (existing->kind == ExistingFile::Kind::Folder)
-            return failure(shown(path) + ": is a folder");
+            return failure("cannot reach " + shown(target.fullPath()) + ": " + existing.error());
         target.existing = *existing;
     } else {
         entry = File();
+        if (::GetLastError() != ERROR_FILE_NOT_FOUND)
+            return failure("cannot reach " + shown(target.fullPath()) + ": " + systemError(::GetLastError()));
     }
     return target;
 }
@@ -341,53 +382,70 @@ Result<void> checkWritable(const SaveTarget& target)
 {
     const std::filesystem::path file = target.fullPath();
     if (target.existing) {
-        if (target.existing->kind == ExistingFile::Kind::Folder)
-            return failure(shown(file) + ": is a folder");
-        if (target.existing->kind == ExistingFile::Kind::Other)
-            return failure(shown(file) + ": is not a regular file");
-        const DWORD attributes = ::GetFileAttributesW(file.c_str());
+        const DWORD attributes = ::GetFileAttributesW(wide(file).c_str());
         if (attributes == INVALID_FILE_ATTRIBUTES)
-            return lastError(file);
+            return failure("cannot reach " + shown(file) + ": " + systemError(::GetLastError()));
         if (attributes & FILE_ATTRIBUTE_READONLY)
-            return failure(shown(file) + ": is read-only");
+            return failure("cannot replace " + shown(file) + ": it has the read-only attribute");
     }
-    // The folder's access list is what decides whether a file may be added and removed there.
-    const DWORD wanted = FILE_ADD_FILE | FILE_DELETE_CHILD;
-    if (File folder = owned(::CreateFileW(target.folder.realPath.c_str(), wanted, ShareAll, nullptr, OPEN_EXISTING,
-                                          FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-        handleOf(folder) == INVALID_HANDLE_VALUE) {
+    // The folder's access list decides whether a file may be added and removed there.
+    File folder = owned(openHandle(target.folder.realPath, FILE_ADD_FILE | FILE_DELETE_CHILD, 0));
+    if (handleOf(folder) == INVALID_HANDLE_VALUE) {
         folder = File();
-        return failure(shown(target.folder.realPath) + ": the folder does not let a file be added ("
-                       + systemError(::GetLastError()) + ")");
+        return failure("cannot write to folder " + shown(target.folder.realPath) + ": " + systemError(::GetLastError()));
     }
     return {};
 }
 
+// Full access for this process's user and nobody else, nothing inherited: as the POSIX side's
+// mode 0600. The user is named by SID; Wine does not take the owner-rights SID for the owner.
+Result<std::wstring> privateDescriptor()
+{
+    HANDLE token = nullptr;
+    if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token))
+        return lastError();
+    std::vector<std::uint8_t> user(256);
+    DWORD length = 0;
+    const BOOL got = ::GetTokenInformation(token, TokenUser, user.data(), DWORD(user.size()), &length);
+    ::CloseHandle(token);
+    if (!got)
+        return lastError();
+    wchar_t* sid = nullptr;
+    if (!::ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid, &sid))
+        return lastError();
+    std::wstring descriptor = L"D:P(A;;FA;;;" + std::wstring(sid) + L")";
+    ::LocalFree(sid);
+    return descriptor;
+}
+
 Result<NewFile> createHiddenFile(const Folder& folder, bool privateToOwner)
 {
-    // Owner only: full access for the file's owner, nothing inherited.
     PSECURITY_DESCRIPTOR ownerOnly = nullptr;
-    if (privateToOwner
-        && !::ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P(A;;FA;;;OW)", SDDL_REVISION_1, &ownerOnly, nullptr))
-        return lastError();
+    if (privateToOwner) {
+        const auto descriptor = privateDescriptor();
+        if (!descriptor)
+            return std::unexpected(descriptor.error());
+        if (!::ConvertStringSecurityDescriptorToSecurityDescriptorW(descriptor->c_str(), SDDL_REVISION_1, &ownerOnly, nullptr))
+            return lastError();
+    }
     SECURITY_ATTRIBUTES security {sizeof(SECURITY_ATTRIBUTES), ownerOnly, FALSE};
 
     std::random_device seed;
     std::uniform_int_distribution<unsigned> digit(0, 15);
-    Result<NewFile> created = failure(shown(folder.realPath) + ": no free name for a temporary file");
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    Result<NewFile> created = failure("no free hidden name after " + std::to_string(NameTries) + " tries");
+    for (int attempt = 0; attempt < NameTries; ++attempt) {
         std::wstring name = L".dfe";
         for (int i = 0; i < 6; ++i)
             name += L"0123456789abcdef"[digit(seed)];
-        const std::filesystem::path path = folder.realPath / name;
-        const HANDLE handle = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, ShareAll,
-                                            privateToOwner ? &security : nullptr, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN, nullptr);
+        const HANDLE handle = ::CreateFileW(wide(folder.realPath / name).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
+                                            ShareAll, privateToOwner ? &security : nullptr, CREATE_NEW,
+                                            FILE_ATTRIBUTE_HIDDEN, nullptr);
         if (handle != INVALID_HANDLE_VALUE) {
             created = NewFile {owned(handle), name};
             break;
         }
         if (::GetLastError() != ERROR_FILE_EXISTS && ::GetLastError() != ERROR_ALREADY_EXISTS) {
-            created = lastError(folder.realPath);
+            created = lastError();
             break;
         }
     }
@@ -398,25 +456,20 @@ Result<NewFile> createHiddenFile(const Folder& folder, bool privateToOwner)
 
 Result<void> carryOverAttributes(const SaveTarget& target, const File& newFile)
 {
-    // ReplaceFileW keeps the old file's access list, streams and times; its attributes (hidden,
-    // archive, not indexed) are given here so that the new file stops being hidden as it takes
-    // the old one's place.
+    // ReplaceFileW keeps the old file's access list and streams; its attributes are given here,
+    // so that the new file stops being hidden as it takes the old one's place.
+    const std::filesystem::path old = target.fullPath();
+    const DWORD attributes = ::GetFileAttributesW(wide(old).c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return failure("cannot read the attributes of " + shown(old) + ": " + systemError(::GetLastError()));
     FILE_BASIC_INFO basic {};
     if (!::GetFileInformationByHandleEx(handleOf(newFile), FileBasicInfo, &basic, sizeof basic))
         return lastError();
-    DWORD attributes = FILE_ATTRIBUTE_NORMAL;
-    if (target.existing) {
-        const DWORD old = ::GetFileAttributesW(target.fullPath().c_str());
-        if (old == INVALID_FILE_ATTRIBUTES)
-            return lastError(target.fullPath());
-        attributes = old & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE
-                            | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
-        if (attributes == 0)
-            attributes = FILE_ATTRIBUTE_NORMAL;
-    }
-    basic.FileAttributes = attributes;
+    const DWORD kept = attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE
+                                     | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
+    basic.FileAttributes = kept ? kept : FILE_ATTRIBUTE_NORMAL;
     if (!::SetFileInformationByHandle(handleOf(newFile), FileBasicInfo, &basic, sizeof basic))
-        return lastError();
+        return failure("cannot set the attributes: " + systemError(::GetLastError()));
     return {};
 }
 
@@ -424,60 +477,62 @@ Result<File> lockExisting(const SaveTarget& target, LockPurpose purpose)
 {
     const std::filesystem::path path = target.fullPath();
     const DWORD access = purpose == LockPurpose::ForRewrite ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ;
-    // Another save may replace the file while this one waits for its lock: the lock is then
-    // taken again on the file that the name leads to now.
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        File file = owned(openHandle(path.native(), access, FILE_FLAG_OPEN_REPARSE_POINT));
+    // Another save may replace the file while this one waits for its lock: the lock that counts
+    // is the one on the file the name leads to once it is held.
+    for (int attempt = 0; attempt < NameTries; ++attempt) {
+        File file = owned(openHandle(path, access, FILE_FLAG_OPEN_REPARSE_POINT));
         if (handleOf(file) == INVALID_HANDLE_VALUE) {
             file = File();
-            return lastError(path);
+            return failure("cannot open " + shown(path) + ": " + systemError(::GetLastError()));
         }
         const auto locked = describe(handleOf(file));
         if (!locked)
-            return failure(shown(path) + ": " + locked.error());
+            return failure("cannot open " + shown(path) + ": " + locked.error());
         if (locked->kind != ExistingFile::Kind::Regular)
-            return failure(shown(path) + ": is not a regular file");
-        if (auto held = lockWhole(file, true, path); !held)
-            return std::unexpected(held.error());
-        File named = owned(openHandle(path.native(), FILE_READ_ATTRIBUTES, FILE_FLAG_OPEN_REPARSE_POINT));
+            return failure(shown(path) + " is not a regular file");
+        if (auto held = lockWhole(file, true); !held)
+            return failure(shown(path) + ": " + held.error());
+        File named = owned(openHandle(path, FILE_READ_ATTRIBUTES, FILE_FLAG_OPEN_REPARSE_POINT));
         if (handleOf(named) == INVALID_HANDLE_VALUE) {
             named = File();
             continue;
         }
-        const auto now = describe(handleOf(named));
-        if (now && now->identity == locked->identity)
+        if (const auto now = describe(handleOf(named)); now && now->identity == locked->identity)
             return file;
     }
-    return failure(shown(path) + ": the file is in use by another program");
+    return failure(shown(path) + " keeps being replaced by another program");
 }
 
 Result<void> renameOver(const Folder& folder, const std::filesystem::path& from, const std::filesystem::path& to)
 {
-    const std::filesystem::path source = folder.realPath / from;
-    const std::filesystem::path target = folder.realPath / to;
+    const std::wstring source = wide(folder.realPath / from);
+    const std::wstring target = wide(folder.realPath / to);
     if (::GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES) {
         // Keeps the old file's access list and streams; without a backup name, a failure at any
         // step leaves the old file under its name.
         if (::ReplaceFileW(target.c_str(), source.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
             return {};
         if (::GetLastError() != ERROR_FILE_NOT_FOUND)
-            return lastError(target);
+            return failure("cannot replace " + shown(folder.realPath / to) + ": " + systemError(::GetLastError()));
     }
+    // A new font is not hidden as its temporary file was.
+    if (const DWORD attributes = ::GetFileAttributesW(source.c_str());
+        attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_HIDDEN))
+        ::SetFileAttributesW(source.c_str(), (attributes & ~DWORD(FILE_ATTRIBUTE_HIDDEN)) | FILE_ATTRIBUTE_NORMAL);
     if (!::MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return lastError(target);
+        return failure("cannot rename to " + shown(folder.realPath / to) + ": " + systemError(::GetLastError()));
     return {};
 }
 
 Result<void> removeFile(const Folder& folder, const std::filesystem::path& name)
 {
-    const std::filesystem::path path = folder.realPath / name;
-    if (!::DeleteFileW(path.c_str()))
-        return lastError(path);
+    if (!::DeleteFileW(wide(folder.realPath / name).c_str()))
+        return lastError();
     return {};
 }
 
-// Folders on Windows cannot be synced (canSync is never set): the rename's write-through is
-// what makes an entry last.
+// Windows syncs no folder (canSync is never set): the rename's write-through is what makes an
+// entry last.
 Result<void> syncFolder(const Folder&)
 {
     return {};
