@@ -13,7 +13,12 @@ namespace {
 // file written are the same whatever the name's encoding.
 std::filesystem::path systemPath(const std::string& path)
 {
+#ifdef _WIN32
+    // The command line arrives in UTF-8 (WindowsCommandLine); Windows names are UTF-16.
+    return std::filesystem::path(std::u8string(path.begin(), path.end()));
+#else
     return std::filesystem::path(path);
+#endif
 }
 
 bool writeChecked(const std::string& path, bool force,

@@ -10,6 +10,9 @@
 #include <iostream>
 
 #ifdef _WIN32
+#include "cli/WindowsCommandLine.h"
+
+#include <windows.h>
 #include <fcntl.h>
 #include <io.h>
 #endif
@@ -89,6 +92,11 @@ int main(int argc, char** argv)
     // pipes the same on both.
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
+    // Every text is UTF-8, as on Linux; a console shows it as such.
+    ::SetConsoleOutputCP(CP_UTF8);
+    WindowsCommandLine commandLine;
+    argc = commandLine.argc();
+    argv = commandLine.argv();
 #endif
     CLI::App app("Shows, compares and converts the bitmap fonts (*.DAT) of the game.", "dravik-font");
     app.set_version_flag("--version", Version);
