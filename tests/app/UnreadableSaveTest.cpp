@@ -35,7 +35,7 @@ TEST_F(RefusedSave, AFontLargerThanALoadReadsIsNotSaved)
     ASSERT_EQ(largest.size(), MaxFontFileSize);
     loadFontFile(largest);
     QTest::keyClick(window->iSliderY, Qt::Key_Up);
-    ASSERT_EQ(window->Font.FontHeight(), 9);
+    ASSERT_EQ(window->Editor.font().FontHeight(), 9);
     const std::set<std::string> before = namesIn(folder.path());
     const int linesBefore = logLines().size();
 
