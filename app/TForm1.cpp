@@ -1,5 +1,6 @@
 #include "app/TForm1.h"
 
+#include "app/FileDialogSetUp.h"
 #include "app/Texts.h"
 #include "controls/TiLedMatrix.h"
 #include "controls/TiSlider.h"
@@ -75,12 +76,8 @@ void setUpSlider(TiSlider* slider, TiSlider::TOrientation orientation, double st
 QFileDialog* makeFileDialog(QWidget* parent, QFileDialog::AcceptMode mode)
 {
     auto* dialog = new QFileDialog(parent);
-    // Qt's own dialog behaves the same on every desktop and can be driven by the tests.
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setOption(QFileDialog::HideNameFilterDetails);
+    setUpFileDialog(*dialog, mode, QFileDialog::AnyFile);
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
-    dialog->setAcceptMode(mode);
-    dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilter(Texts::FileFilter);
     dialog->setDefaultSuffix(QStringLiteral("DAT"));
     return dialog;
