@@ -3,8 +3,6 @@
 #include "app/TForm1.h"
 #include "fontfile/FontFile.h"
 
-#include <QUndoStack>
-
 void TForm1::Button2Click()
 {
     saveFont();
@@ -20,7 +18,7 @@ bool TForm1::saveFont()
     AppendToLog(Texts::SaveStarted);
     std::filesystem::path keptCopy;
     const auto file = systemPath(path);
-    if (!file || !saveFontFile(*file, Font, &keptCopy)) {
+    if (!file || !saveFontFile(*file, Editor.font(), &keptCopy)) {
         AppendToLog(Texts::SaveFailed);
         // The old font is then only in that copy: the user must know where.
         if (!keptCopy.empty())
@@ -28,6 +26,6 @@ bool TForm1::saveFont()
         return false;
     }
     AppendToLog(Texts::SaveFinished);
-    History->setClean();
+    Editor.markSaved();
     return true;
 }

@@ -111,13 +111,14 @@ struct SaveTarget {
 
 // Follows the path's links as the system does (the folder part to its real folder, a link's
 // relative target against the real folder that holds the link), and opens the folder. A last
-// link that leads nowhere names the file to create. Fails when the folder is missing, naming the
-// folder ("nodir/" and "nodir/X.DAT" both name "nodir"), when the path names a folder (an
-// existing one, or one written with a trailing separator), and after too many links.
+// link that leads nowhere names the file to create; whatever else is there (a folder, a FIFO) is
+// described in existing, for the caller to refuse. Fails when the folder is missing, naming the
+// outermost folder that is ("nodir/", "nodir/X.DAT" and "nodir/sub/X.DAT" all name "nodir"),
+// when the path ends in a separator or "." or "..", and after too many links.
 Result<SaveTarget> resolveSaveTarget(const std::filesystem::path& path);
 
-// Succeeds when the existing file may be replaced and the folder lets a file be added (and
-// removed). A file or folder whose permissions make it read-only is refused even where the
+// Succeeds when the existing file (a regular one: the caller has refused anything else) may be
+// replaced and the folder lets a file be added (and removed). A file or folder whose permissions make it read-only is refused even where the
 // system would let this user write it anyway (the administrator).
 Result<void> checkWritable(const SaveTarget& target);
 

@@ -419,8 +419,6 @@ Result<void> carryOverAttributes(const SaveTarget& target, const File& newFile)
     struct stat old {};
     if (!oldFile.isOpen() || ::fstat(fd(oldFile), &old) != 0)
         return failure("cannot read the attributes of " + described + ": " + systemError(errno));
-    if (!target.existing || identityOf(old) != target.existing->identity)
-        return failure(described + " changed while it was being saved");
     const auto attributes = readAttributes(fd(oldFile));
     if (!attributes)
         return failure("cannot read the attributes of " + described + ": " + attributes.error());

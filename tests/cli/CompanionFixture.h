@@ -3,6 +3,7 @@
 // dravik-font run as a user's shell runs it, in a folder of its own for each test.
 
 #include "font/FontFormat.h"
+#include "tests/support/Bytes.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/SampleFonts.h"
 
@@ -11,11 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-using Bytes = std::vector<std::uint8_t>;
 using Args = std::vector<std::string>;
 
 inline Bytes firstBytesOf(Bytes bytes, std::size_t count)
@@ -35,13 +34,17 @@ inline void expectOneLineAbout(const ProgramRun& run, const std::string& file, c
 
 class CompanionTest : public ::testing::Test {
 protected:
-    std::string path(const std::string& name) const { return folder_.filePath(QString::fromStdString(name)).toStdString(); }
+    // The name's bytes as they are, whatever they encode.
+    std::string path(const std::string& name) const { return folder_.path().toStdString() + '/' + name; }
     ProgramRun run(const Args& args) const { return runProgram(DRAVIK_FONT, args, folder_.path().toStdString()); }
-
-    void write(const std::string& name, const Bytes& bytes) const
+    // A command line that a shell puts together, as "$0" for the program: for names whose
+    // bytes are no UTF-8, which only a shell's printf passes on unchanged.
+    ProgramRun runInShell(const std::string& commandLine) const
     {
-        std::ofstream(path(name), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        return runProgram("/bin/sh", {"-c", commandLine, DRAVIK_FONT}, folder_.path().toStdString());
     }
+
+    void write(const std::string& name, const Bytes& bytes) const { writeFileBytes(path(name), bytes); }
     void writeText(const std::string& name, const std::string& text) const { write(name, Bytes(text.begin(), text.end())); }
     Bytes read(const std::string& name) const { return fileBytes(path(name)); }
     bool exists(const std::string& name) const { return std::filesystem::exists(path(name)); }
