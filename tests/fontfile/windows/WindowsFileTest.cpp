@@ -148,11 +148,12 @@ class WindowsFileTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        // Named by the time and a count: a test's own name may hold a device name, and Wine
-        // gives its processes the same few ids.
+        // Named by the process, the time and a count: a test's own name may hold a device name,
+        // and Wine gives the processes of one run after another the same few ids.
         static int count = 0;
         root_ = fs::temp_directory_path()
-            / ("dravik-" + std::to_string(::GetTickCount64()) + "-" + std::to_string(++count));
+            / ("dravik-" + std::to_string(::GetCurrentProcessId()) + "-" + std::to_string(::GetTickCount64()) + "-"
+               + std::to_string(++count));
         ASSERT_TRUE(::CreateDirectoryW(extended(root_).c_str(), nullptr)) << ::GetLastError();
     }
     void TearDown() override { removeTree(root_); }
