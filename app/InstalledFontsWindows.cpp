@@ -36,11 +36,20 @@ std::optional<InstalledFont> fontOf(const QString& file)
     if (id < 0)
         return std::nullopt;
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
-    const QRawFont raw(file, 16);
-    QFontDatabase::removeApplicationFont(id);
-    if (families.isEmpty() || families.front().isEmpty())
+    if (families.isEmpty() || families.front().isEmpty()) {
+        QFontDatabase::removeApplicationFont(id);
         return std::nullopt;
-    return InstalledFont {families.front(), raw.isValid() ? raw.styleName() : QString(), true, file, {}};
+    }
+    // The file's own style where Qt reads it; else the family's style, when it has only one.
+    const QRawFont raw(file, 16);
+    QString style = raw.isValid() ? raw.styleName() : QString();
+    if (style.isEmpty()) {
+        const QStringList styles = QFontDatabase::styles(families.front());
+        if (styles.size() == 1)
+            style = styles.front();
+    }
+    QFontDatabase::removeApplicationFont(id);
+    return InstalledFont {families.front(), style, true, file, {}};
 }
 
 } // namespace

@@ -8,7 +8,6 @@
 #include <sddl.h>
 
 #include <algorithm>
-#include <array>
 #include <random>
 #include <string>
 #include <thread>
