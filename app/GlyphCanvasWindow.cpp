@@ -7,6 +7,7 @@
 #include <QActionGroup>
 #include <QBoxLayout>
 #include <QIcon>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSettings>
 #include <QToolBar>
@@ -60,7 +61,10 @@ GlyphCanvasWindow::GlyphCanvasWindow(FontEditor& editor, QWidget* mainWindow) : 
     QAction* zoomOut = addWindowAction(Texts::ZoomOut, {QKeySequence::ZoomOut});
     connect(zoomIn, &QAction::triggered, canvas_, &GlyphCanvas::zoomIn);
     connect(zoomOut, &QAction::triggered, canvas_, &GlyphCanvas::zoomOut);
-    connect(canvas_, &GlyphCanvas::cellSizeChanged, this, [](int pixels) { editorSettings().setValue(CellSizeKey, pixels); });
+    connect(canvas_, &GlyphCanvas::cellSizeChanged, this, [this](int pixels) {
+        editorSettings().setValue(CellSizeKey, pixels);
+        fitCanvas();
+    });
 
     // Undo and redo work here as in the main window, on the same history.
     QAction* undo = addWindowAction(Texts::UndoAction, QKeySequence::keyBindings(QKeySequence::Undo));
@@ -86,14 +90,30 @@ GlyphCanvasWindow::GlyphCanvasWindow(FontEditor& editor, QWidget* mainWindow) : 
     layout->addWidget(toolBar_);
     layout->addWidget(scrollArea_, 1);
     setFocusProxy(canvas_);
-    resize(canvas_->sizeHint() + QSize(0, toolBar_->sizeHint().height()));
+    fitCanvas();
+}
+
+QSize GlyphCanvasWindow::sizeHint() const
+{
+    return canvas_->sizeHint() + QSize(0, toolBar_->sizeHint().height());
+}
+
+void GlyphCanvasWindow::fitCanvas()
+{
+    QSize room = sizeHint();
+    if (const QScreen* shown = screen())
+        room = room.boundedTo(shown->availableGeometry().size());
+    resize(room);
 }
 
 QAction* GlyphCanvasWindow::addToolAction(CanvasTool tool, const QString& name, const QString& themeIcon,
                                           const QString& fallbackIcon, Qt::Key key)
 {
-    const QIcon fallback(QStringLiteral(":/icons/%1.xpm").arg(fallbackIcon));
-    QAction* action = toolBar_->addAction(QIcon::fromTheme(themeIcon, fallback), name);
+    // A theme may name an icon it cannot draw here (an SVG without Qt's SVG plugin): ours then.
+    QIcon icon = QIcon::fromTheme(themeIcon);
+    if (icon.pixmap(toolBar_->iconSize()).isNull())
+        icon = QIcon(QStringLiteral(":/icons/%1.xpm").arg(fallbackIcon));
+    QAction* action = toolBar_->addAction(icon, name);
     action->setCheckable(true);
     action->setShortcut(QKeySequence(key));
     action->setToolTip(QStringLiteral("%1 (%2)").arg(name, QKeySequence(key).toString(QKeySequence::NativeText)));

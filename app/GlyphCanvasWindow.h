@@ -28,7 +28,12 @@ public:
     QScrollArea* scrollArea() const { return scrollArea_; }
     QAction* toolAction(CanvasTool tool) const { return toolActions_.at(tool); }
 
+    // The size that shows every cell, the numbers and the guide.
+    QSize sizeHint() const override;
+
 private:
+    // The window takes the canvas's size at its zoom, as far as the screen has room.
+    void fitCanvas();
     QAction* addToolAction(CanvasTool tool, const QString& name, const QString& themeIcon, const QString& fallbackIcon,
                            Qt::Key key);
     QAction* addWindowAction(const QString& name, const QList<QKeySequence>& keys);
