@@ -50,7 +50,7 @@ void GlyphCanvas::paste()
     if (!piece)
         return;
     const Cell at = hoverCell_ ? *hoverCell_ : selection_ ? selection_->topLeft : Cell{};
-    changeGlyph(Texts::PasteGlyph, [&](const GlyphRecord& glyph) { return withPiece(glyph, *piece, at); });
+    changeGlyph(Texts::PasteStep, [&](const GlyphRecord& glyph) { return withPiece(glyph, *piece, at); });
     // What was pasted stays selected, to be moved into place.
     const CellBox pasted = CellBox{at, piece->rows, piece->cols}.onGlyph();
     if (pasted.rows > 0) {

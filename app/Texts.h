@@ -29,7 +29,6 @@ inline const QString FillTool = QStringLiteral("Заливка");
 inline const QString SelectionTool = QStringLiteral("Выделение");
 inline const QString ZoomIn = QStringLiteral("Увеличить");
 inline const QString ZoomOut = QStringLiteral("Уменьшить");
-inline const QString WidthStep = QStringLiteral("Ширина символа");
 inline const QString MoveSelectionStep = QStringLiteral("Перемещение выделения");
 inline const QString ClearSelectionStep = QStringLiteral("Очистка выделения");
 
