@@ -10,6 +10,7 @@
 class QAction;
 class QFileDialog;
 class QMenu;
+class GlyphCanvasWindow;
 class TextPreviewWindow;
 class QFrame;
 class QLabel;
@@ -88,6 +89,9 @@ public:
     QAction* ImportAction;
     // Made the first time it is opened.
     TextPreviewWindow* TextPreview = nullptr;
+    // "Холст" (F4), in the glyph menu beside the text preview; made the first time it is opened.
+    QAction* CanvasAction;
+    GlyphCanvasWindow* Canvas = nullptr;
     // The glyph operations, as the list and the matrix offer them.
     QMenu* GlyphMenu;
 
@@ -125,6 +129,8 @@ private:
     void copyGlyph();
     void pasteGlyph();
     void openTextPreview();
+    void createCanvasAction();
+    void openCanvas();
     // Runs the import dialog; its import, once accepted, is one step of the history.
     void importFromFont();
     // The 94 lines of the glyph list, none selected.
