@@ -178,6 +178,9 @@ void GlyphCanvas::mouseMoveEvent(QMouseEvent* event)
     }
     switch (drag_) {
     case Drag::Stroke:
+        // An undo or another window's step ended the stroke under way: the rest of the drag is a new one.
+        if (!editor_.strokeInProgress())
+            editor_.beginStroke(dragLights_);
         // Every cell between the last reported position and this one, so that a fast drag leaves no gap.
         for (const Cell passed : segmentCells(lastCell_, cell))
             editor_.paintPixel(passed.row, passed.col);

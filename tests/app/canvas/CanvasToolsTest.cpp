@@ -253,6 +253,8 @@ TEST_F(CanvasTools, EachToolHasItsKey)
         key(pressed);
         EXPECT_EQ(canvas()->tool(), tool);
         EXPECT_TRUE(window->toolAction(tool)->isChecked());
+        for (const auto& [otherKey, other] : keys)
+            EXPECT_EQ(window->toolAction(other)->isChecked(), other == tool);
         EXPECT_FALSE(window->toolAction(tool)->icon().pixmap(16).isNull());
     }
 }
@@ -288,6 +290,21 @@ TEST_F(CanvasTools, TheCanvasFollowsTheCurrentGlyph)
     EXPECT_EQ(shownColour(3, 3), QColor(0, 255, 0));
     drag(Qt::LeftButton, {{4, 4}, {4, 4}});
     EXPECT_TRUE(editor.font().pixel(Glyph + 1, 4, 4));
+}
+
+TEST_F(CanvasTools, AnUndoInTheMiddleOfAStrokeTakesWhatWasPaintedAndTheRestIsAStepOfItsOwn)
+{
+    QTest::mousePress(canvas(), Qt::LeftButton, {}, centre(1, 1));
+    QTest::mouseMove(canvas(), centre(1, 4));
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(picture(), std::vector<std::string>{});
+    QTest::mouseMove(canvas(), centre(3, 4));
+    QTest::mouseMove(canvas(), centre(3, 6));
+    QTest::mouseRelease(canvas(), Qt::LeftButton, {}, centre(3, 6));
+    EXPECT_EQ(picture(), (std::vector<std::string>{Empty, "....#...........", "....#...........", "....###........."}));
+    EXPECT_EQ(editor.history()->index(), 1);
+    key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(picture(), std::vector<std::string>{});
 }
 
 TEST_F(CanvasTools, AStrokeWhoseReleaseCannotComeIsEndedWithWhatItPainted)
