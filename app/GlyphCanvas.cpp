@@ -46,6 +46,7 @@ GlyphCanvas::GlyphCanvas(FontEditor& editor, QWidget* parent) : QWidget(parent),
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QStringLiteral("Glyph canvas"));
+    measureLabels();
     connect(&editor_, &FontEditor::glyphsChanged, this, &GlyphCanvas::glyphsChanged);
     connect(&editor_, &FontEditor::heightChanged, this, [this] { update(); });
     connect(&editor_, &FontEditor::fontReplaced, this, [this] {
@@ -98,14 +99,22 @@ void GlyphCanvas::setTool(CanvasTool tool)
     emit toolChanged(tool_);
 }
 
-int GlyphCanvas::labelWidth() const
+void GlyphCanvas::measureLabels()
 {
-    return QFontMetrics(labelFont(font())).horizontalAdvance(QStringLiteral("16")) + 2 * Edge;
+    labelFont_ = labelFont(font());
+    const QFontMetrics metrics(labelFont_);
+    numberWidth_ = metrics.horizontalAdvance(QStringLiteral("16"));
+    labelRoom_ = QSize(numberWidth_ + 2 * Edge, metrics.height() + Edge);
 }
 
-int GlyphCanvas::labelHeight() const
+void GlyphCanvas::changeEvent(QEvent* event)
 {
-    return QFontMetrics(labelFont(font())).height() + Edge;
+    if (event->type() == QEvent::FontChange) {
+        measureLabels();
+        updateGeometry();
+        update();
+    }
+    QWidget::changeEvent(event);
 }
 
 QSize GlyphCanvas::sizeHint() const
@@ -199,11 +208,10 @@ void GlyphCanvas::paintGuides(QPainter& painter) const
 
 void GlyphCanvas::paintLabels(QPainter& painter) const
 {
-    painter.setFont(labelFont(font()));
+    painter.setFont(labelFont_);
     painter.setPen(LabelColour);
-    const QFontMetrics metrics(painter.font());
     // Every number where they fit, every second or fourth one where they would touch.
-    const int needed = metrics.horizontalAdvance(QStringLiteral("16")) + 2;
+    const int needed = numberWidth_ + 2;
     const int step = needed <= pitch() ? 1 : needed <= 2 * pitch() ? 2 : 4;
     const QPoint origin = gridOrigin();
     for (int i = 0; i < GlyphColumns; i += step) {

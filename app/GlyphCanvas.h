@@ -3,6 +3,7 @@
 #include "font/GlyphPiece.h"
 #include "font/GlyphShapes.h"
 
+#include <QFont>
 #include <QWidget>
 
 #include <functional>
@@ -52,6 +53,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -67,8 +69,10 @@ private:
     // The top left corner of the grid: the grid is centred in whatever room the widget has.
     QPoint gridOrigin() const;
     int pitch() const { return cellSize_ + 1; }
-    int labelWidth() const;
-    int labelHeight() const;
+    // The room the numbers take left of and above the grid, measured once for each font.
+    int labelWidth() const { return labelRoom_.width(); }
+    int labelHeight() const { return labelRoom_.height(); }
+    void measureLabels();
     // The glyph as the drag under way would leave it: what is painted.
     GlyphRecord shownGlyph() const;
     int shownWidth() const;
@@ -98,6 +102,10 @@ private:
     void dropSelection();
 
     FontEditor& editor_;
+    QFont labelFont_;
+    QSize labelRoom_;
+    // The width of the widest number, "16".
+    int numberWidth_ = 0;
     int cellSize_ = 24;
     CanvasTool tool_ = CanvasTool::Pencil;
     Drag drag_ = Drag::None;

@@ -1,9 +1,11 @@
-// The glyph canvas on the offscreen platform at its largest zoom: one whole paint, and a stroke of
-// 60 cells painted through the editing model with the paint cycle that shows it.
+// The glyph canvas on the offscreen platform at its largest zoom, opened with F4 over the editor's
+// window: one whole paint, and a stroke of 60 cells painted through the editing model with the
+// paint cycle that shows it in both windows.
 
 #include "app/FontEditor.h"
 #include "app/GlyphCanvasWindow.h"
 #include "app/TApplication.h"
+#include "app/TForm1.h"
 #include "bench/BenchFont.h"
 
 #include <benchmark/benchmark.h>
@@ -18,17 +20,23 @@
 namespace {
 
 struct OpenCanvas {
-    FontEditor editor;
-    std::unique_ptr<GlyphCanvasWindow> window;
+    TForm1 window;
+    FontEditor& editor = window.Editor;
+    GlyphCanvas* canvas = nullptr;
 
     bool open()
     {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return false;
         editor.loadFont(benchFont(16, 0));
-        window = std::make_unique<GlyphCanvasWindow>(editor, nullptr);
-        window->canvas()->setCellSize(GlyphCanvas::LargestCell);
-        window->resize(window->sizeHint());
-        window->show();
-        return QTest::qWaitForWindowExposed(window.get());
+        window.CanvasAction->trigger();
+        if (!window.Canvas || !QTest::qWaitForWindowExposed(window.Canvas))
+            return false;
+        canvas = window.Canvas->canvas();
+        canvas->setCellSize(GlyphCanvas::LargestCell);
+        QCoreApplication::processEvents();
+        return canvas->cellRect({0, 0}).width() == GlyphCanvas::LargestCell;
     }
 };
 
@@ -45,7 +53,7 @@ double secondsOf(Work&& work)
 // The whole canvas painted and flushed, as after an expose of the window.
 void CanvasPaint_48px(benchmark::State& state)
 {
-    GlyphCanvas* canvas = open->window->canvas();
+    GlyphCanvas* canvas = open->canvas;
     for (auto _ : state)
         canvas->repaint();
     state.counters["width"] = canvas->width();
