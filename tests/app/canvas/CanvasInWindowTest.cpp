@@ -226,3 +226,24 @@ TEST_F(CanvasInWindow, TheZoomKeysChangeTheCellsWithinTheirRange)
 }
 
 } // namespace
+
+namespace {
+
+using CanvasBeforeALoad = WindowFixture;
+
+TEST_F(CanvasBeforeALoad, OpensEmptyAndPaintsNothingUntilAFontIsLoaded)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QTest::keyClick(window->FontMatrixList, Qt::Key_F4);
+    ASSERT_TRUE(window->Canvas);
+    GlyphCanvas* canvas = window->Canvas->canvas();
+    const QPoint cell = canvas->cellRect({2, 2}).center();
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, cell);
+    QTest::keyClick(canvas, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(canvas, Qt::Key_F);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, cell);
+    EXPECT_EQ(window->Editor.history()->count(), 0);
+    EXPECT_FALSE(window->Editor.isModified());
+}
+
+} // namespace
