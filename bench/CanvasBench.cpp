@@ -6,7 +6,7 @@
 #include "app/GlyphCanvasWindow.h"
 #include "app/TApplication.h"
 #include "app/TForm1.h"
-#include "bench/BenchFont.h"
+#include "tests/support/SampleFonts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,7 +29,7 @@ struct OpenCanvas {
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             return false;
-        editor.loadFont(benchFont(16, 0));
+        editor.loadFont(sampleFont(16));
         window.CanvasAction->trigger();
         if (!window.Canvas || !QTest::qWaitForWindowExposed(window.Canvas))
             return false;

@@ -5,7 +5,7 @@
 #include "app/FontEditor.h"
 #include "app/GlyphCanvasWindow.h"
 #include "app/TApplication.h"
-#include "tests/support/ScreenshotProgram.h"
+#include "tools/ScreenshotProgram.h"
 
 #include <QImage>
 #include <QTest>
