@@ -200,6 +200,21 @@ TEST_F(CanvasInWindow, APixelPaintedOnTheMainMatrixShowsOnTheCanvasAtOnce)
     EXPECT_EQ(canvasShows(3, 6), Lit);
 }
 
+TEST_F(CanvasInWindow, AGlyphCopiedInTheMainWindowPastesOnTheCanvasAtItsTopLeft)
+{
+    ASSERT_TRUE(reactivateWindow());
+    QTest::mouseClick(window->iLedMatrix, Qt::LeftButton, {}, cellCentre(0, 0));
+    QTest::mouseClick(window->iLedMatrix, Qt::LeftButton, {}, cellCentre(11, 15));
+    QTest::keyClick(window->FontMatrixList, Qt::Key_C, Qt::ControlModifier);
+    clickGlyph(CapitalA + 1);
+    QApplication::setActiveWindow(window->Canvas);
+    key(Qt::Key_V, Qt::ControlModifier);
+    const GlyphRecord& pasted = window->Editor.font().glyph(CapitalA + 1);
+    EXPECT_EQ(pasted.Rows, glyph().Rows);
+    EXPECT_EQ(canvas()->selection(), (CellBox{{0, 0}, FontHeight, GlyphColumns}));
+    expectBothShow({{0, 0}, {11, 15}});
+}
+
 TEST_F(CanvasInWindow, TheCanvasFollowsTheGlyphChosenInTheList)
 {
     drag(Qt::LeftButton, {{0, 0}, {0, 0}});

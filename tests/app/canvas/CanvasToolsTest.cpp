@@ -91,6 +91,16 @@ TEST_F(CanvasTools, ADragThatChangesNothingLeavesNoStep)
     drag(Qt::RightButton, {{1, 1}, {6, 9}});
     key(Qt::Key_F);
     QTest::mouseClick(canvas(), Qt::RightButton, {}, centre(3, 3));
+    // The width guide taken and put back where it was.
+    const int middle = centre(4, 0).y();
+    QTest::mousePress(canvas(), Qt::LeftButton, {}, QPoint(canvas()->guideX(8), middle));
+    QTest::mouseMove(canvas(), QPoint(canvas()->guideX(11), middle));
+    QTest::mouseMove(canvas(), QPoint(canvas()->guideX(8), middle));
+    QTest::mouseRelease(canvas(), Qt::LeftButton, {}, QPoint(canvas()->guideX(8), middle));
+    // An empty selection moved over empty cells.
+    key(Qt::Key_S);
+    drag(Qt::LeftButton, {{8, 8}, {9, 9}});
+    key(Qt::Key_Up);
     EXPECT_EQ(steps(), 0);
     EXPECT_FALSE(editor.isModified());
 }
