@@ -28,36 +28,15 @@ Cell clampedToGlyph(Cell cell)
     return {std::clamp(cell.row, 0, GlyphRowSlots - 1), std::clamp(cell.col, 0, GlyphColumns - 1)};
 }
 
-DrawingTool drawingToolOf(CanvasTool tool)
+// The shape a drag of the line or the rectangle tool makes, and the name of its step.
+DrawingTool shapeOf(CanvasTool tool)
 {
-    switch (tool) {
-    case CanvasTool::Line:
-        return DrawingTool::Line;
-    case CanvasTool::Rectangle:
-        return DrawingTool::Rectangle;
-    case CanvasTool::Fill:
-        return DrawingTool::Fill;
-    case CanvasTool::Pencil:
-    case CanvasTool::Selection:
-        break;
-    }
-    return DrawingTool::Pencil;
+    return tool == CanvasTool::Line ? DrawingTool::Line : DrawingTool::Rectangle;
 }
 
 QString stepNameOf(CanvasTool tool)
 {
-    switch (tool) {
-    case CanvasTool::Line:
-        return Texts::LineTool;
-    case CanvasTool::Rectangle:
-        return Texts::RectangleTool;
-    case CanvasTool::Fill:
-        return Texts::FillTool;
-    case CanvasTool::Pencil:
-    case CanvasTool::Selection:
-        break;
-    }
-    return Texts::PencilTool;
+    return tool == CanvasTool::Line ? Texts::LineTool : Texts::RectangleTool;
 }
 
 } // namespace
@@ -94,7 +73,7 @@ GlyphRecord GlyphCanvas::shownGlyph() const
     const GlyphRecord& glyph = editor_.font().glyph(editor_.currentGlyph());
     switch (drag_) {
     case Drag::Shape:
-        return withCells(glyph, toolCells(drawingToolOf(tool_), pressCell_, lastCell_, constrained_, glyph,
+        return withCells(glyph, toolCells(shapeOf(tool_), pressCell_, lastCell_, constrained_, glyph,
                                           editor_.font().FontHeight()),
                          dragLights_);
     case Drag::MovingSelection:
@@ -226,7 +205,7 @@ void GlyphCanvas::finishDrag(QPointF position, Qt::KeyboardModifiers modifiers)
         const bool constrained = modifiers & Qt::ShiftModifier;
         changeGlyph(stepNameOf(tool_), [&](const GlyphRecord& record) {
             return withCells(record,
-                             toolCells(drawingToolOf(tool_), pressCell_, end, constrained, record, editor_.font().FontHeight()),
+                             toolCells(shapeOf(tool_), pressCell_, end, constrained, record, editor_.font().FontHeight()),
                              dragLights_);
         });
         break;
