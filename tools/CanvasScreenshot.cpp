@@ -7,6 +7,7 @@
 #include "app/TApplication.h"
 #include "tools/ScreenshotProgram.h"
 
+#include <QCursor>
 #include <QImage>
 #include <QTest>
 
@@ -57,6 +58,8 @@ int main(int argc, char** argv)
     GlyphCanvasWindow window(editor, nullptr);
     window.canvas()->setCellSize(cellPixels);
     window.resize(window.sizeHint());
+    // The platform's pointer starts over the first tool's button, which would show it hovered.
+    QCursor::setPos(window.width() / 2, window.height() / 2);
     window.showAndRaise();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
