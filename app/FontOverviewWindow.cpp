@@ -37,10 +37,12 @@ int rememberedScale()
 } // namespace
 
 FontOverviewWindow::FontOverviewWindow(FontEditor& editor, QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Tool), editor_(editor)
+    : QWidget(mainWindow, Qt::Window), editor_(editor)
 {
     setWindowTitle(Texts::OverviewTitle);
-    // A tool window takes the application's look, not its parent's: it should look like the main window.
+    // A window of its own, not a tool window: the main window's shortcuts stay working over a tool
+    // window, and those it shares with this one (Delete, Ctrl+Z and the rest) would clash.
+    // A window takes the application's look, not its parent's: it should look like the main window.
     if (mainWindow) {
         setFont(mainWindow->font());
         setPalette(mainWindow->palette());

@@ -103,6 +103,13 @@ int GlyphGridView::glyphAt(const QPoint& point) const
     return glyph >= 0 && glyph < GlyphCount ? glyph : -1;
 }
 
+QRect GlyphGridView::pixelBox(int glyph) const
+{
+    const QRect cell = cellRect(glyph);
+    const int left = cell.left() + (cell.width() - GlyphColumns * Scale_) / 2;
+    return {left, cell.top() + Margin, GlyphColumns * Scale_, pixelRows() * Scale_};
+}
+
 QSize GlyphGridView::sizeHint() const
 {
     const QSize cell = cellSize();
@@ -201,12 +208,10 @@ void GlyphGridView::paintCell(QPainter& painter, int glyph) const
         for (int col = 0; col < GlyphColumns; ++col)
             line[col] = record.pixel(row, col) ? lit : col >= record.Width ? BeyondWidth : Unlit;
     }
-    const QSize cellSize = cell.size();
-    const int left = cell.left() + (cellSize.width() - GlyphColumns * Scale_) / 2;
-    const QRect pixelBox(left, cell.top() + Margin, GlyphColumns * Scale_, rows * Scale_);
-    painter.drawImage(pixelBox, pixels);
+    const QRect box = pixelBox(glyph);
+    painter.drawImage(box, pixels);
 
-    const QRect label(cell.left(), pixelBox.bottom() + 1, cell.width(), cell.bottom() - pixelBox.bottom());
+    const QRect label(cell.left(), box.bottom() + 1, cell.width(), cell.bottom() - box.bottom());
     painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::WindowText));
     painter.drawText(label, Qt::AlignCenter, QString::number(FirstCode + glyph) + QLatin1Char(' ') + characterOf(Editor_, glyph));
 

@@ -35,6 +35,8 @@ public:
     // Where a glyph's cell is, and the glyph whose cell holds a point (-1 for none).
     QRect cellRect(int glyph) const;
     int glyphAt(const QPoint& point) const;
+    // Where the glyph's pixels are drawn within its cell: 16 x height squares of the scale's size.
+    QRect pixelBox(int glyph) const;
 
     const GlyphSelection& selection() const { return Selection_; }
     std::vector<int> selectedGlyphs() const { return Selection_.glyphs(); }
