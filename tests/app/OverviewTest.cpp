@@ -3,13 +3,16 @@
 
 #include "app/GlyphOperationActions.h"
 #include "controls/TiLedMatrix.h"
+#include "controls/TiSlider.h"
 #include "font/FontFormat.h"
 #include "font/GlyphOperations.h"
 #include "tests/app/OverviewFixture.h"
+#include "tests/support/DialogDriver.h"
 #include "tests/support/GlyphOperationCases.h"
 #include "tests/support/ProgramRun.h"
 
 #include <QAction>
+#include <QInputDialog>
 #include <QListWidget>
 #include <QMenu>
 #include <QUndoStack>
@@ -292,6 +295,34 @@ TEST_F(OverviewInWindow, TheNewOperationsAreInTheGlyphMenusOnTheCurrentGlyph)
     EXPECT_EQ(font().glyph(CapitalA + 4).Rows, drawnGlyph({"##.##", ".##"}, 0).Rows);
     EXPECT_EQ(font().glyph(CapitalA + 4).Width, 6);
     EXPECT_EQ(font().glyph(CapitalA + 3).Rows, drawn.Rows) << "only the current glyph";
+}
+
+TEST_F(OverviewInWindow, OneWidthUpTo255ForAllSelectedGlyphsWithTheSliderAtSixteen)
+{
+    clickCell(CapitalA);
+    clickCell(CapitalA + 3, Qt::ShiftModifier);
+    answerNextModalDialog([](QDialog* dialog) { return qobject_cast<QInputDialog*>(dialog) != nullptr; },
+                          [](QDialog* dialog) {
+                              auto* input = static_cast<QInputDialog*>(dialog);
+                              EXPECT_EQ(input->intMaximum(), 255);
+                              EXPECT_EQ(input->intMinimum(), 0);
+                              input->setIntValue(200);
+                              input->accept();
+                          });
+
+    overview->operations()->widthAction()->trigger();
+
+    for (int glyph = 0; glyph < GlyphCount; ++glyph) {
+        const bool selected = glyph >= CapitalA && glyph <= CapitalA + 3;
+        EXPECT_EQ(font().glyph(glyph).Width, selected ? 200 : loaded.glyph(glyph).Width) << glyph;
+        EXPECT_EQ(font().glyph(glyph).Rows, loaded.glyph(glyph).Rows) << glyph;
+    }
+    EXPECT_EQ(window->Editor.currentGlyph(), CapitalA + 3);
+    EXPECT_EQ(window->iSlider->Position(), 16.0);
+    // Offscreen the dialog's closing does not always give the activation back.
+    activateOverview();
+    QTest::keyClick(grid(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(font().FontTable(), loaded.FontTable());
 }
 
 TEST_F(OverviewInWindow, TheScaleIsRememberedForTheNextWindow)
