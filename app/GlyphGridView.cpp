@@ -217,7 +217,7 @@ void GlyphGridView::paintCell(QPainter& painter, int glyph) const
 
     if (Editor_.glyphModified(glyph)) {
         const QPoint corner = cell.topRight();
-        const QPoint mark[] = {corner + QPoint(-7, 1), corner + QPoint(0, 1), corner + QPoint(0, 8)};
+        const QPoint mark[] = {corner + QPoint(-9, 1), corner + QPoint(0, 1), corner + QPoint(0, 10)};
         painter.setPen(Qt::NoPen);
         painter.setBrush(ModifiedMark);
         painter.drawPolygon(mark, 3);

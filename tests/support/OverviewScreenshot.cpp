@@ -10,6 +10,9 @@
 #include "tests/support/ScreenshotProgram.h"
 
 #include <QImage>
+#include <QScrollArea>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QSpinBox>
 #include <QTest>
 
@@ -23,6 +26,9 @@ int main(int argc, char** argv)
 {
     useOffscreenUnlessSet();
     TApplication application(argc, argv);
+    // The scale set here is not the user's choice to remember.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     const QString output = screenshotOutput(argc, argv, "overview.png");
     const int scale = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 4;
 
@@ -44,7 +50,10 @@ int main(int argc, char** argv)
     overview->scaleBox()->setValue(scale);
     QTest::keyClick(overview->grid(), Qt::Key_Right, Qt::ShiftModifier);
     QTest::keyClick(overview->grid(), Qt::Key_Right, Qt::ShiftModifier);
-    overview->resize(overview->sizeHint().expandedTo(overview->grid()->sizeHint() + QSize(40, 60)));
+    // Just the whole grid, whatever the scale the window was made at.
+    QCoreApplication::processEvents();
+    const QSize around = overview->size() - overview->scrollArea()->viewport()->size();
+    overview->resize(overview->grid()->sizeHint() + around);
     QTest::qWait(50);
     return saveScreenshot(overview->grab().toImage(), output);
 }
