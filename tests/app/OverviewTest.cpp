@@ -193,6 +193,22 @@ TEST_F(OverviewInWindow, FollowsAPaintedCellAndItsUndo)
     EXPECT_TRUE(overviewShows(CapitalA, unlit[0].y(), unlit[0].x()));
 }
 
+TEST_F(OverviewInWindow, FollowsTheHeightAndALoad)
+{
+    window->Editor.setHeight(5);
+    EXPECT_EQ(grid()->pixelBox(0).height(), 5 * grid()->scale());
+
+    FontDocument other = sampleFont(12);
+    other.setGlyph(CapitalA, drawnGlyph({"", "", "", "", "", "", "", "", "", "", "", "...#"}, 9));
+    ASSERT_TRUE(reactivateWindow());
+    answerNextMessageBox(QStringLiteral("Не сохранять"));
+    loadFontFile(writeFont(other), QStringLiteral("OTHER.DAT"));
+    ASSERT_EQ(font().FontHeight(), 12);
+    EXPECT_EQ(grid()->pixelBox(0).height(), 12 * grid()->scale());
+    EXPECT_TRUE(overviewShows(CapitalA, 11, 3));
+    EXPECT_FALSE(overviewShows(CapitalA, 11, 2));
+}
+
 TEST_F(OverviewInWindow, AutoWidthOfARowOfGlyphsIsOneStepAndGivesTheCompanionsWidths)
 {
     clickCell('0' - FirstCode);
@@ -247,6 +263,20 @@ TEST_F(OverviewInWindow, BoldLeavesAGlyphThatWouldLoseAPixelAndSaysSoInTheLog)
     EXPECT_EQ(font().glyph(CapitalA + 1), before.glyph(CapitalA + 1));
     EXPECT_EQ(font().glyph(CapitalA + 2), *boldGlyph(before.glyph(CapitalA + 2)));
     EXPECT_EQ(logLines().back(), QStringLiteral("Жирный: Символ №66 'B' оставлен как был, пиксель в столбце 15 вышел бы за край."));
+}
+
+TEST_F(OverviewInWindow, TheContextMenuActsOnEverySelectedGlyph)
+{
+    clickCell(CapitalA);
+    clickCell(CapitalA + 5, Qt::ControlModifier);
+    const auto chosen = chooseInNextMenu(QStringLiteral("Инвертировать"));
+    QTest::mouseClick(overview->windowHandle(), Qt::RightButton, {}, grid()->mapTo(overview, cellOf(CapitalA + 5)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return *chosen; }, 2000));
+
+    FontDocument expected = loaded;
+    expected.invertGlyph(CapitalA);
+    expected.invertGlyph(CapitalA + 5);
+    EXPECT_EQ(font().FontTable(), expected.FontTable());
 }
 
 TEST_F(OverviewInWindow, CopiedGlyphsPasteInOrderOntoAsManyOrOneOntoEach)
