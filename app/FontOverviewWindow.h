@@ -32,7 +32,6 @@ public:
     QSpinBox* scaleBox() const { return scaleBox_; }
     QScrollArea* scrollArea() const { return scrollArea_; }
     GlyphOperationActions* operations() const { return operations_; }
-    QMenu* contextMenu() const { return menu_; }
 
 signals:
     // A line for the main window's log.

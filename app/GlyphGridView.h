@@ -8,6 +8,7 @@
 #include <vector>
 
 class FontEditor;
+class QPainter;
 
 // The 94 glyphs of the open font as cells in rows, in code order as the companion's PNG sheet lays
 // them out (code c at column c mod 16 of row c / 16 - 2 when there are 16 columns). Each cell shows
@@ -38,7 +39,6 @@ public:
     // Where the glyph's pixels are drawn within its cell: 16 x height squares of the scale's size.
     QRect pixelBox(int glyph) const;
 
-    const GlyphSelection& selection() const { return Selection_; }
     std::vector<int> selectedGlyphs() const { return Selection_.glyphs(); }
 
     QSize sizeHint() const override;
@@ -59,7 +59,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void paintCell(class QPainter& painter, int glyph) const;
+    void paintCell(QPainter& painter, int glyph) const;
     // Cells are laid out from slot 1: slot 0 is the space, which the font has no glyph for.
     QRect slotRect(int slot) const;
     int pixelRows() const;

@@ -31,16 +31,14 @@ GlyphOperationActions::GlyphOperationActions(FontEditor& editor, QWidget* window
     : QObject(window), Editor_(editor), Window_(window), Targets_(std::move(targets))
 {
     if (which == Which::All) {
-        Clear_ = action(Texts::ClearGlyph, {QKeySequence(Qt::Key_Delete)});
-        Invert_ = action(Texts::InvertGlyph, {QKeySequence(Qt::CTRL | Qt::Key_I)});
         const auto bind = [this](QAction* a, bool (FontDocument::*operation)(int)) {
             connect(a, &QAction::triggered, this, [this, a, operation] {
                 run(a->text(), [operation](FontDocument& font, int glyph) { return (font.*operation)(glyph); });
             });
             Older_.push_back(a);
         };
-        bind(Clear_, &FontDocument::clearGlyph);
-        bind(Invert_, &FontDocument::invertGlyph);
+        bind(action(Texts::ClearGlyph, {QKeySequence(Qt::Key_Delete)}), &FontDocument::clearGlyph);
+        bind(action(Texts::InvertGlyph, {QKeySequence(Qt::CTRL | Qt::Key_I)}), &FontDocument::invertGlyph);
         const auto shift = [this](const QString& text, Qt::Key key, ShiftDirection direction) {
             QAction* a = action(text, {QKeySequence(Qt::ALT | key)});
             connect(a, &QAction::triggered, this, [this, a, direction] {

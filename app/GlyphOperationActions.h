@@ -6,9 +6,11 @@
 #include <functional>
 #include <vector>
 
+class FontDocument;
 class FontEditor;
 class QAction;
 class QActionGroup;
+class QKeySequence;
 class QMenu;
 class QWidget;
 
@@ -27,8 +29,6 @@ public:
     // In the order of the glyph menus, the older ones (when made) first.
     void addTo(QMenu* menu) const;
 
-    QAction* clearAction() const { return Clear_; }
-    QAction* invertAction() const { return Invert_; }
     QAction* autoWidthAction() const { return AutoWidth_; }
     QAction* widthAction() const { return Width_; }
     QAction* boldAction() const { return Bold_; }
@@ -43,8 +43,8 @@ signals:
     void logLine(const QString& line);
 
 private:
-    QAction* action(const QString& text, const QList<class QKeySequence>& keys);
-    void run(const QString& stepName, const std::function<bool(class FontDocument&, int)>& operation);
+    QAction* action(const QString& text, const QList<QKeySequence>& keys);
+    void run(const QString& stepName, const std::function<bool(FontDocument&, int)>& operation);
     void autoWidth(int gap);
     void askWidth();
     void bold();
@@ -53,8 +53,6 @@ private:
     QWidget* Window_;
     Targets Targets_;
     std::vector<QAction*> Older_;
-    QAction* Clear_ = nullptr;
-    QAction* Invert_ = nullptr;
     QAction* AutoWidth_;
     QMenu* GapMenu_;
     QActionGroup* Gaps_;

@@ -11,10 +11,8 @@
 class GlyphSelection {
 public:
     bool contains(int glyph) const { return Selected_.test(std::size_t(glyph)); }
-    bool empty() const { return Selected_.none(); }
     // The selected glyphs in code order.
     std::vector<int> glyphs() const;
-    int anchor() const { return Anchor_; }
 
     // Each says whether the selection changed.
     bool selectOnly(int glyph);
