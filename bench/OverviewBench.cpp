@@ -6,7 +6,7 @@
 #include "app/GlyphGridView.h"
 #include "app/TApplication.h"
 #include "app/TForm1.h"
-#include "bench/BenchFont.h"
+#include "tests/support/SampleFonts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -29,7 +29,7 @@ struct OpenOverview {
 
     bool open()
     {
-        window.Editor.loadFont(benchFont(16, 0));
+        window.Editor.loadFont(sampleFont(16));
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             return false;

@@ -7,7 +7,7 @@
 #include "app/TApplication.h"
 #include "app/TForm1.h"
 #include "font/GlyphOperations.h"
-#include "tests/support/ScreenshotProgram.h"
+#include "tools/ScreenshotProgram.h"
 
 #include <QImage>
 #include <QScrollArea>
