@@ -7,6 +7,7 @@
 #include "font/FontFormat.h"
 #include "font/GlyphOperations.h"
 #include "tests/app/OverviewFixture.h"
+#include "tests/support/Bytes.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/GlyphOperationCases.h"
 #include "tests/support/ProgramRun.h"
