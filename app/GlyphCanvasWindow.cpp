@@ -1,5 +1,6 @@
 #include "app/GlyphCanvasWindow.h"
 
+#include "app/EditorSettings.h"
 #include "app/FontEditor.h"
 #include "app/Texts.h"
 
@@ -9,20 +10,12 @@
 #include <QIcon>
 #include <QScreen>
 #include <QScrollArea>
-#include <QSettings>
 #include <QToolBar>
 #include <QUndoStack>
 
 namespace {
 
-const QString SettingsOrganisation = QStringLiteral("Dravik");
-const QString SettingsApplication = QStringLiteral("Font Editor");
 const QString CellSizeKey = QStringLiteral("canvas/cellSize");
-
-QSettings editorSettings()
-{
-    return QSettings(SettingsOrganisation, SettingsApplication);
-}
 
 } // namespace
 

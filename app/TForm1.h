@@ -8,6 +8,8 @@
 #include <vector>
 
 class QAction;
+class FontOverviewWindow;
+class GlyphOperationActions;
 class QFileDialog;
 class QMenu;
 class GlyphCanvasWindow;
@@ -89,6 +91,11 @@ public:
     QAction* ImportAction;
     // Made the first time it is opened.
     TextPreviewWindow* TextPreview = nullptr;
+    QAction* OverviewAction;
+    // Made the first time it is opened.
+    FontOverviewWindow* Overview = nullptr;
+    // Autowidth, one width and bold on the current glyph, as the overview has them for its selection.
+    GlyphOperationActions* CurrentGlyphOperations;
     // "Холст" (F4), in the glyph menu beside the text preview; made the first time it is opened.
     QAction* CanvasAction;
     GlyphCanvasWindow* Canvas = nullptr;
@@ -129,6 +136,9 @@ private:
     void copyGlyph();
     void pasteGlyph();
     void openTextPreview();
+    void openOverview();
+    // The overview and its operations in the glyph menu.
+    void addOverviewEntries();
     void createCanvasAction();
     void openCanvas();
     // Runs the import dialog; its import, once accepted, is one step of the history.

@@ -2,14 +2,15 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QStandardPaths>
+#include <QSettings>
 #include <QTest>
 #include <QUndoStack>
 
 void CanvasFixture::SetUp()
 {
-    // Qt's test mode keeps the remembered zoom out of the user's own settings.
-    QStandardPaths::setTestModeEnabled(true);
+    // The remembered zoom goes to a folder of the test's own.
+    ASSERT_TRUE(settingsFolder.isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
     FontDocument font;
     font.replaceFont(GlyphTable{}, Height, {});
     for (int glyph = 0; glyph < GlyphCount; ++glyph)

@@ -7,13 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <QPoint>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <string>
 #include <vector>
 
 // The canvas window over an editor with an empty font of height 12, glyph 'A' current, shown
-// and active. The remembered zoom lives in a scratch settings folder.
+// and active. The remembered zoom lives in a settings folder of the test's own.
 class CanvasFixture : public testing::Test {
 protected:
     static constexpr int Height = 12;
@@ -35,6 +36,7 @@ protected:
     void drag(Qt::MouseButton button, const std::vector<Cell>& cells, Qt::KeyboardModifiers modifiers = {});
     void key(int key, Qt::KeyboardModifiers modifiers = {});
 
+    QTemporaryDir settingsFolder;
     FontEditor editor;
     std::unique_ptr<GlyphCanvasWindow> window;
 };

@@ -11,7 +11,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QScreen>
-#include <QStandardPaths>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
 
@@ -22,14 +23,25 @@ constexpr int FontHeight = 12;
 const QColor Lit(0, 255, 0);
 const QColor Unlit(0, 85, 0);
 
-// The editor with an empty font of height 12 loaded, 'A' selected, and the canvas opened with F4.
-class CanvasInWindow : public WindowFixture {
+// The editor before any load; the canvas's remembered zoom goes to a folder of the test's own.
+class CanvasBeforeALoad : public WindowFixture {
 protected:
     void SetUp() override
     {
-        // Qt's test mode keeps the remembered zoom out of the user's own settings.
-        QStandardPaths::setTestModeEnabled(true);
+        ASSERT_TRUE(settingsFolder.isValid());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
         WindowFixture::SetUp();
+    }
+
+    QTemporaryDir settingsFolder;
+};
+
+// The editor with an empty font of height 12 loaded, 'A' selected, and the canvas opened with F4.
+class CanvasInWindow : public CanvasBeforeALoad {
+protected:
+    void SetUp() override
+    {
+        CanvasBeforeALoad::SetUp();
         FontDocument font;
         font.replaceFont(GlyphTable{}, FontHeight, {});
         for (int glyph = 0; glyph < GlyphCount; ++glyph)
@@ -244,11 +256,8 @@ TEST_F(CanvasInWindow, TheZoomKeysChangeTheCellsWithinTheirRange)
 
 namespace {
 
-using CanvasBeforeALoad = WindowFixture;
-
 TEST_F(CanvasBeforeALoad, OpensEmptyAndPaintsNothingUntilAFontIsLoaded)
 {
-    QStandardPaths::setTestModeEnabled(true);
     QTest::keyClick(window->FontMatrixList, Qt::Key_F4);
     ASSERT_TRUE(window->Canvas);
     GlyphCanvas* canvas = window->Canvas->canvas();
