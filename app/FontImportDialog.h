@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -57,9 +58,14 @@ public:
     QListWidget* notesList() const { return notes_; }
     QLabel* problemLabel() const { return problem_; }
     QPushButton* okButton() const;
+    // The preview is computed off the GUI thread: true from a change of the settings until it shows.
+    bool previewPending() const { return shownRun_ != previewRun_; }
 
 public slots:
     void accept() override;
+
+signals:
+    void previewShown();
 
 private:
     QWidget* makeSourceGroup();
@@ -73,6 +79,7 @@ private:
     void refresh();
     // Why nothing can be imported now, or nothing when the source can be read.
     std::optional<QString> readSource();
+    void showPreview(const Result<ImportResult>& outcome, const QString& path);
     void showOutcome(const QString& problem);
 
     const FontDocument start_;
@@ -83,11 +90,14 @@ private:
     QString chosenFile_;
     // The source as last read: its file and its bytes (none when it could not be read).
     QString sourcePath_;
-    std::optional<std::vector<std::uint8_t>> sourceBytes_;
+    std::shared_ptr<const std::vector<std::uint8_t>> sourceBytes_;
     QString mapFile_;
     CharacterMap map_;
     QString mapProblem_;
     ImportResult result_;
+    // Each refresh is a run; a preview computed for an earlier one is not shown.
+    int previewRun_ = 0;
+    int shownRun_ = 0;
 
     QRadioButton* fromFile_;
     QLineEdit* fileField_;

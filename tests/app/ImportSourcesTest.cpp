@@ -8,6 +8,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 
 namespace {
@@ -46,15 +47,15 @@ class BrokenSource : public ImportDialogTest, public testing::WithParamInterface
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenSource,
     testing::Values(
-        BrokenCase{"Empty", [] { return Bytes{}; }, QStringLiteral("Шрифт не импортируется: is not a font")},
+        BrokenCase{"Empty", [] { return Bytes{}; }, QStringLiteral("Шрифт не импортируется: %1: is not a font")},
         BrokenCase{"Text", [] { return Bytes{'h', 'e', 'l', 'l', 'o', '\n'}; },
-                   QStringLiteral("Шрифт не импортируется: is not a font")},
+                   QStringLiteral("Шрифт не импортируется: %1: is not a font")},
         BrokenCase{"CutPcfGz", [] { return firstBytes(debianfonts::Fixed9x15, 3000); },
-                   QStringLiteral("Шрифт не импортируется: ")},
+                   QStringLiteral("Шрифт не импортируется: %1: ")},
         BrokenCase{"CutTrueType", [] { return firstBytes(debianfonts::DejaVuSans, 5000); },
-                   QStringLiteral("Шрифт не импортируется: ")},
+                   QStringLiteral("Шрифт не импортируется: %1: ")},
         BrokenCase{"LargerThan16MiB", [] { return Bytes(16 * 1024 * 1024 + 1, 0); },
-                   QStringLiteral("Файл больше 16 МБ.")}),
+                   QStringLiteral("Файл больше 16 МБ: %1")}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 TEST_P(BrokenSource, IsRefusedInTheDialogWithOkDisabled)
@@ -66,8 +67,11 @@ TEST_P(BrokenSource, IsRefusedInTheDialogWithOkDisabled)
     const QStringList logBefore = logLines();
     ASSERT_TRUE(inImportDialog([&](FontImportDialog& dialog) {
         chooseSourceFile(dialog, path.toStdString());
-        EXPECT_TRUE(dialog.problemLabel()->text().startsWith(GetParam().problemStart))
-            << dialog.problemLabel()->text().toStdString();
+        // The file and the reason, in the label and in the notes.
+        const QString problemStart = GetParam().problemStart.arg(QDir::toNativeSeparators(path));
+        EXPECT_TRUE(dialog.problemLabel()->text().startsWith(problemStart)) << dialog.problemLabel()->text().toStdString();
+        ASSERT_EQ(notesOf(dialog).size(), 1);
+        EXPECT_TRUE(notesOf(dialog).front().startsWith(problemStart)) << notesOf(dialog).front().toStdString();
         EXPECT_FALSE(dialog.okButton()->isEnabled());
         EXPECT_EQ(dialog.result().Font, loaded);
         click(dialog.okButton());
@@ -180,7 +184,8 @@ TEST_F(ImportDialogTest, ABadMapShowsItsLineAndAGoodOneIsUsedAsTheCompanionUsesI
     ASSERT_TRUE(inImportDialog([&](FontImportDialog& dialog) {
         chooseSourceFile(dialog, debianfonts::Terminus16);
         chooseMapFile(dialog, bad);
-        EXPECT_TRUE(dialog.problemLabel()->text().startsWith(QStringLiteral("Ошибка в таблице символов, строка 3: ")))
+        EXPECT_TRUE(dialog.problemLabel()->text().startsWith(
+            QStringLiteral("Ошибка в таблице символов %1: line 3: ").arg(QDir::toNativeSeparators(bad))))
             << dialog.problemLabel()->text().toStdString();
         EXPECT_FALSE(dialog.okButton()->isEnabled());
         click(dialog.removeMapButton());
