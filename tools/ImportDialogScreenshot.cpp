@@ -57,7 +57,8 @@ int main(int argc, char** argv)
                               dialog->installedFontBox()->setCurrentIndex(index);
                               dialog->pixelSizeBox()->setValue(15);
                               // The preview is computed on a thread of its own.
-                              QTest::qWaitFor([dialog] { return !dialog->previewPending(); }, 20000);
+                              if (!QTest::qWaitFor([dialog] { return !dialog->previewPending(); }, 20000))
+                                  std::fprintf(stderr, "the import preview did not come\n");
                               QTest::qWait(50);
                               shot = dialog->grab().toImage();
                               dialog->reject();
