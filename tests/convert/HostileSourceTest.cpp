@@ -11,13 +11,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <functional>
+#include <string>
 #include <ostream>
 
 namespace {
 
-// What any import may take at most, the test process's own pages included.
-constexpr long MemoryLimitKiB = 256 * 1024;
+// What any import may take at most, less room for a process of its own (the program, its libraries
+// and, in the sanitizer build, the sanitizer's own memory).
+constexpr long ImportMemoryLimitKiB = 192 * 1024;
 
 Bytes textBytes(const std::string& text)
 {
@@ -38,19 +41,43 @@ Bytes pcfClaimingTheLargestBox()
     return craftedPcf(everyCode(CraftedGlyph{0, 65535, 65534, -32768, -32767, 8, {}, {}, false}), 12, 4);
 }
 
-// The peak resident memory of a child that imports the source, in KiB; -1 if it did not end well.
-long importPeakKiB(const Bytes& source, const PlacementOptions& placement)
+// A line of /proc/self/status in KiB ("VmRSS", "VmHWM"), or -1.
+long statusKiB(const std::string& field)
 {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(field + ":", 0) == 0)
+            return std::stol(line.substr(field.size() + 1));
+    }
+    return -1;
+}
+
+// How much the resident memory of a child grows at most while it imports the source, in KiB; -1
+// if it did not end well. The child starts with this process's pages, and its high-water mark
+// starts with them: only the growth is the import's.
+long importGrowthKiB(const Bytes& source, const PlacementOptions& placement)
+{
+    int channel[2];
+    if (pipe(channel) != 0)
+        return -1;
     const pid_t child = fork();
     if (child == 0) {
+        close(channel[0]);
+        const long before = statusKiB("VmRSS");
         const auto imported = importFont(source, FontDocument{}, SourceOptions{}, placement);
-        _exit(imported ? 0 : 3);
+        const long growth = statusKiB("VmHWM") - before;
+        const bool written = write(channel[1], &growth, sizeof growth) == ssize_t(sizeof growth);
+        _exit(imported && written && before > 0 ? 0 : 3);
     }
+    close(channel[1]);
+    long growth = -1;
+    const bool read = child > 0 && ::read(channel[0], &growth, sizeof growth) == ssize_t(sizeof growth);
+    close(channel[0]);
     int status = 0;
-    rusage usage{};
-    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || !read)
         return -1;
-    return usage.ru_maxrss;
+    return growth;
 }
 
 struct HostileCase {
@@ -96,9 +123,9 @@ TEST_P(HostileSourceTest, EveryGlyphIsJudgedByItsMetricsInBoundedMemory)
     PlacementOptions placement;
     placement.Crop = GetParam().crop;
 
-    const long peak = importPeakKiB(source, placement);
-    ASSERT_GT(peak, 0) << "the import did not end well";
-    ASSERT_LT(peak, MemoryLimitKiB) << "peak resident memory in KiB";
+    const long growth = importGrowthKiB(source, placement);
+    ASSERT_GE(growth, 0) << "the import did not end well";
+    ASSERT_LT(growth, ImportMemoryLimitKiB) << "growth of resident memory in KiB";
 
     const auto imported = importFont(source, FontDocument{}, SourceOptions{}, placement);
     ASSERT_TRUE(imported) << imported.error();
