@@ -4,6 +4,7 @@
 #include "tests/app/ImportDialogFixture.h"
 
 #include "app/ImportPreviewView.h"
+#include "tests/support/CraftedFonts.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -82,6 +83,32 @@ TEST_P(BrokenSource, IsRefusedInTheDialogWithOkDisabled)
     EXPECT_EQ(window->Editor.font(), loaded);
     EXPECT_EQ(window->Editor.history()->count(), 0);
     EXPECT_EQ(logLines(), logBefore);
+}
+
+// Squares of 30000 units at 16 units per em: 30000 pixels a side at the dialog's 16 pixels.
+TEST_F(ImportDialogTest, AHugeGlyphIsRefusedByItsMetricsOffTheGuiThreadAndCroppedToWhatLandsInTheCell)
+{
+    const QString path = pathOf(QStringLiteral("squares.ttf"));
+    writeWholeFile(path, craftedTrueType(16, 30000, 12, 4));
+    ASSERT_TRUE(inImportDialog([&](FontImportDialog& dialog) {
+        answerNextFileDialog(path);
+        QTest::mouseClick(dialog.chooseFileButton(), Qt::LeftButton);
+        // Back in the event loop before the preview is in: it is computed elsewhere.
+        EXPECT_TRUE(dialog.previewPending());
+        EXPECT_FALSE(dialog.okButton()->isEnabled());
+        waitForPreview(dialog);
+
+        const QStringList notes = notesOf(dialog);
+        ASSERT_EQ(notes.size(), GlyphCount);
+        EXPECT_EQ(notes.front(), QStringLiteral("glyph 33 '!': its outline of 30000 x 30000 pixels reaches far outside the cell"));
+        EXPECT_TRUE(dialog.preview()->isMarkedRefused(CapitalA));
+        EXPECT_FALSE(dialog.okButton()->isEnabled());
+        click(dialog.cropBox());
+        EXPECT_TRUE(dialog.okButton()->isEnabled()) << dialog.problemLabel()->text().toStdString();
+        EXPECT_FALSE(dialog.preview()->isMarkedRefused(CapitalA));
+        click(dialog.okButton());
+    }));
+    EXPECT_EQ(openDocument(), companionImport(path.toStdString(), {"--crop"}));
 }
 
 TEST_F(ImportDialogTest, AnInstalledFontIsChosenFromFontconfigsListAtTheNearestStrike)
