@@ -75,7 +75,8 @@ private:
     void chooseSourceFile();
     void chooseMapFile();
     void removeMap();
-    // Reads the source again if its file changed, imports, and shows the outcome.
+    // Reads the file again if it changed, and starts the import of the settings shown on a thread
+    // of its own; its outcome shows when it is in (showPreview).
     void refresh();
     // Why nothing can be imported now, or nothing when the source can be read.
     std::optional<QString> readSource();
