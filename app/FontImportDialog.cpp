@@ -3,6 +3,8 @@
 #include "app/FileDialogSetUp.h"
 #include "app/ImportPreviewView.h"
 #include "app/Texts.h"
+#include "convert/TextForm.h"
+#include "app/SystemPath.h"
 #include "font/FontFormat.h"
 #include "fontfile/FontFile.h"
 
@@ -259,8 +261,9 @@ void FontImportDialog::chooseMapFile()
     removeMap_->setEnabled(true);
     map_ = CharacterMap{};
     mapProblem_.clear();
-    const auto bytes = readFontFileBytes(path);
-    if (!bytes || bytes->size() > MaxFontFileSize) {
+    const auto file = systemPath(path);
+    const auto bytes = file ? readFontFile(*file) : failure("the name cannot be given to the system unchanged");
+    if (!bytes) {
         mapProblem_ = Texts::ImportMapUnreadable.arg(QDir::toNativeSeparators(path));
     } else {
         auto parsed = parseCharacterMap(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
@@ -294,19 +297,25 @@ std::optional<QString> FontImportDialog::readSource()
                             : QString());
     if (path.isEmpty()) {
         sourcePath_.clear();
-        sourceBytes_.reset();
+        sourceBytes_ = failure("no source chosen");
         return Texts::ImportNoSource;
     }
     if (path != sourcePath_) {
         sourcePath_ = path;
-        auto bytes = readFontFileBytes(path);
-        sourceBytes_ = bytes ? std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes)) : nullptr;
+        const auto file = systemPath(path);
+        auto bytes = file ? readFontFile(*file, MaxTextFormSize)
+                          : failure("the name cannot be given to the system unchanged");
+        // Shared with the thread that computes the preview, which may outlive a change of source.
+        if (bytes)
+            sourceBytes_ = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes));
+        else
+            sourceBytes_ = failure(bytes.error());
     }
-    if (!sourceBytes_)
+    if (!sourceBytes_) {
+        if (sourceBytes_.error() == tooLargeReason(MaxTextFormSize))
+            return Texts::ImportTooLarge.arg(MaxTextFormSize / (1024 * 1024)).arg(QDir::toNativeSeparators(path));
         return Texts::ImportUnreadable.arg(QDir::toNativeSeparators(path));
-    // The file library stops one byte past the limit: the rest of such a font is not there.
-    if (sourceBytes_->size() > MaxFontFileSize)
-        return Texts::ImportTooLarge.arg(QDir::toNativeSeparators(path));
+    }
     return std::nullopt;
 }
 
@@ -340,7 +349,7 @@ void FontImportDialog::refresh()
     problem_->setText(Texts::ImportComputing);
     const int run = previewRun_;
     auto outcome = std::make_shared<Result<ImportResult>>(failure(std::string()));
-    QThread* worker = QThread::create([bytes = sourceBytes_, start = start_, sourceOptions, placement, outcome] {
+    QThread* worker = QThread::create([bytes = *sourceBytes_, start = start_, sourceOptions, placement, outcome] {
         *outcome = computePreview(*bytes, start, sourceOptions, placement);
     });
     connect(worker, &QThread::finished, worker, &QObject::deleteLater);

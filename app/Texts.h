@@ -95,8 +95,8 @@ inline const QString AllFilesFilter = QStringLiteral("Все файлы (*)");
 inline const QString ImportNoSource = QStringLiteral("Выберите файл шрифта или установленный шрифт.");
 // %1: the file.
 inline const QString ImportUnreadable = QStringLiteral("Файл не читается: %1");
-// %1: the file.
-inline const QString ImportTooLarge = QStringLiteral("Файл больше 16 МБ: %1");
+// %1: the limit in MiB, %2: the file.
+inline const QString ImportTooLarge = QStringLiteral("Файл больше %1 МБ: %2");
 // %1: the file, %2: what is wrong with it, as the import says it.
 inline const QString ImportBrokenSource = QStringLiteral("Шрифт не импортируется: %1: %2");
 inline const QString ImportComputing = QStringLiteral("Импорт просчитывается…");

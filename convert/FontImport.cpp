@@ -1,6 +1,7 @@
 #include "convert/FontImport.h"
 
 #include "convert/FileKind.h"
+#include "convert/FontInfo.h"
 #include "convert/FreeTypeImport.h"
 #include "convert/PngSheet.h"
 #include "convert/SourceGlyphs.h"
@@ -29,7 +30,8 @@ Result<std::unique_ptr<SourceReader>> readyGlyphsOf(const FontDocument& font)
 Result<std::unique_ptr<SourceReader>> readGameFontGlyphs(std::span<const std::uint8_t> bytes)
 {
     FontDocument font;
-    readFont(bytes, font);
+    if (const FontReadResult read = readFont(bytes, font); !read.accepted())
+        return failure(readRefusalReason(read));
     return readyGlyphsOf(font);
 }
 

@@ -3,6 +3,7 @@
 // order, and a cropped import refuses only what no cropping could mend.
 
 #include "convert/FontImport.h"
+#include "convert/TextForm.h"
 #include "font/FontFormat.h"
 
 #include <cstddef>
@@ -53,7 +54,7 @@ void checkPlaced(const ImportResult& placed)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     // Both callers refuse a larger source before the import sees it.
-    if (size > MaxFontFileSize)
+    if (size > MaxTextFormSize)
         return 0;
     static const FontDocument start = makeStart();
     const std::span<const std::uint8_t> input(data, size);
