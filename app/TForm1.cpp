@@ -1,6 +1,7 @@
 #include "app/TForm1.h"
 
 #include "app/Texts.h"
+#include "app/WindowFonts.h"
 #include "controls/TiLedMatrix.h"
 #include "controls/TiSlider.h"
 
@@ -20,14 +21,6 @@ namespace {
 
 // The face colour of buttons and menus on the desktop the window was designed for.
 const QColor FaceColour(0xF0, 0xF0, 0xF0);
-
-QFont pixelFont(const QString& family, int pixelSize, bool bold = false)
-{
-    QFont font(family);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
 
 // A panel with a sunken two-pixel edge; its children are placed in its client area.
 QFrame* sunkenPanel(QWidget* parent)
@@ -66,7 +59,7 @@ void setUpSlider(TiSlider* slider, TiSlider::TOrientation orientation, double st
     slider->SetPosition(startPosition);
     slider->SetTickMajorCount(16);
     slider->SetTickMinorCount(3);
-    slider->SetTickLabelFont(pixelFont(QStringLiteral("Arial Narrow"), 11));
+    slider->SetTickLabelFont(windowFont(QStringLiteral("Arial Narrow"), 11));
     slider->SetKeyArrowStepSize(1);
     slider->SetKeyPageStepSize(10);
     slider->SetMouseWheelStepSize(1);
@@ -102,7 +95,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     palette.setColor(QPalette::Text, Qt::black);
     setPalette(palette);
     setAutoFillBackground(true);
-    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(windowFont(QStringLiteral("MS Sans Serif"), 11));
 
     createPanels();
     DialogFolder = QDir::currentPath();
@@ -150,7 +143,7 @@ void TForm1::createPanels()
     FontMatrixList = new QListWidget(this);
     FontMatrixList->setGeometry(0, 33, 149, 277);
     FontMatrixList->setSelectionMode(QAbstractItemView::SingleSelection);
-    FontMatrixList->setFont(pixelFont(QStringLiteral("Courier New"), 13, true));
+    FontMatrixList->setFont(windowFont(QStringLiteral("Courier New"), 13, true));
     FontMatrixList->setAccessibleName(QStringLiteral("Glyphs"));
     setBaseColour(FontMatrixList, FaceColour);
 }
