@@ -1,4 +1,4 @@
-#include "app/WindowFonts.h"
+#include "controls/WindowFonts.h"
 
 #include <QFontDatabase>
 #include <QStringList>
