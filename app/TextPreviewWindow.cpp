@@ -41,7 +41,7 @@ QLabel* labelFor(const QString& text, QWidget* buddy, QWidget* parent)
 
 } // namespace
 
-TextPreviewWindow::TextPreviewWindow(const FontDocument& font, QWidget* mainWindow)
+TextPreviewWindow::TextPreviewWindow(const FontEditor& editor, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Tool)
 {
     setWindowTitle(Texts::PreviewTitle);
@@ -57,7 +57,7 @@ TextPreviewWindow::TextPreviewWindow(const FontDocument& font, QWidget* mainWind
     scaleBox_ = spinBox(1, MaxScale, FirstScale, QStringLiteral("Preview scale"), this);
     spaceBox_ = spinBox(0, MaxSpaceWidth, FirstSpaceWidth, QStringLiteral("Space width"), this);
 
-    view_ = new TextPreviewView(font);
+    view_ = new TextPreviewView(editor.font());
     view_->setAccessibleName(QStringLiteral("Text preview"));
     view_->setText(textField_->text());
     view_->setScale(scaleBox_->value());
@@ -95,6 +95,10 @@ TextPreviewWindow::TextPreviewWindow(const FontDocument& font, QWidget* mainWind
     });
     connect(spaceBox_, &QSpinBox::valueChanged, view_, &TextPreviewView::setSpaceWidth);
     connect(view_, &TextPreviewView::glyphClicked, this, &TextPreviewWindow::glyphClicked);
+    // Choosing another glyph changes nothing in the line.
+    connect(&editor, &FontEditor::glyphsChanged, this, &TextPreviewWindow::fontChanged);
+    connect(&editor, &FontEditor::heightChanged, this, &TextPreviewWindow::fontChanged);
+    connect(&editor, &FontEditor::fontReplaced, this, &TextPreviewWindow::fontChanged);
 
     fitLineHeight();
     const int frame = 2 * scrollArea_->frameWidth() + layout->contentsMargins().left()
@@ -108,15 +112,6 @@ void TextPreviewWindow::showAndRaise()
     raise();
     activateWindow();
     textField_->setFocus(Qt::ActiveWindowFocusReason);
-}
-
-TextPreviewWindow::TextPreviewWindow(const FontEditor& editor, QWidget* mainWindow)
-    : TextPreviewWindow(editor.font(), mainWindow)
-{
-    // Choosing another glyph changes nothing in the line.
-    connect(&editor, &FontEditor::glyphsChanged, this, &TextPreviewWindow::fontChanged);
-    connect(&editor, &FontEditor::heightChanged, this, &TextPreviewWindow::fontChanged);
-    connect(&editor, &FontEditor::fontReplaced, this, &TextPreviewWindow::fontChanged);
 }
 
 void TextPreviewWindow::setLitColour(const QColor& colour)

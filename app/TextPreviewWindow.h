@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-class FontDocument;
 class FontEditor;
 class QLineEdit;
 class QScrollArea;
@@ -15,9 +14,8 @@ class TextPreviewWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // The document must outlive the window; the main window owns both.
-    TextPreviewWindow(const FontDocument& font, QWidget* mainWindow);
-    // The model's font, set again whenever the model says it changed.
+    // The model's font, set again whenever the model says it changed: the model is the one way
+    // the window learns of a change. The model must outlive the window; the main window owns both.
     TextPreviewWindow(const FontEditor& editor, QWidget* mainWindow);
 
     // Shows the window, or raises and activates it when it is open already; the text field gets
@@ -31,15 +29,12 @@ public:
     QScrollArea* scrollArea() const { return scrollArea_; }
     TextPreviewView* view() const { return view_; }
 
-public slots:
-    // Call after every change to a document that is not a model's.
-    void fontChanged();
-
 signals:
     // A click on a character of the preview that the font has a glyph for: glyph 0..93.
     void glyphClicked(int glyphIndex);
 
 private:
+    void fontChanged();
     // The line never scrolls up and down: the window grows to the line's height instead.
     void fitLineHeight();
 
