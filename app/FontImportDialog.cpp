@@ -3,6 +3,8 @@
 #include "app/FileDialogSetUp.h"
 #include "app/ImportPreviewView.h"
 #include "app/Texts.h"
+#include "convert/TextForm.h"
+#include "app/SystemPath.h"
 #include "font/FontFormat.h"
 #include "fontfile/FontFile.h"
 
@@ -251,8 +253,9 @@ void FontImportDialog::chooseMapFile()
     removeMap_->setEnabled(true);
     map_ = CharacterMap{};
     mapProblem_.clear();
-    const auto bytes = readFontFileBytes(path);
-    if (!bytes || bytes->size() > MaxFontFileSize) {
+    const auto file = systemPath(path);
+    const auto bytes = file ? readFontFile(*file) : failure("the name cannot be given to the system unchanged");
+    if (!bytes) {
         mapProblem_ = Texts::ImportMapUnreadable.arg(QDir::toNativeSeparators(path));
     } else {
         auto parsed = parseCharacterMap(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
@@ -286,18 +289,20 @@ std::optional<QString> FontImportDialog::readSource()
                             : QString());
     if (path.isEmpty()) {
         sourcePath_.clear();
-        sourceBytes_.reset();
+        sourceBytes_ = failure("no source chosen");
         return Texts::ImportNoSource;
     }
     if (path != sourcePath_) {
         sourcePath_ = path;
-        sourceBytes_ = readFontFileBytes(path);
+        const auto file = systemPath(path);
+        sourceBytes_ = file ? readFontFile(*file, MaxTextFormSize)
+                            : failure("the name cannot be given to the system unchanged");
     }
-    if (!sourceBytes_)
+    if (!sourceBytes_) {
+        if (sourceBytes_.error() == tooLargeReason(MaxTextFormSize))
+            return Texts::ImportTooLarge.arg(MaxTextFormSize / (1024 * 1024));
         return Texts::ImportUnreadable.arg(QDir::toNativeSeparators(path));
-    // The file library stops one byte past the limit: the rest of such a font is not there.
-    if (sourceBytes_->size() > MaxFontFileSize)
-        return Texts::ImportTooLarge;
+    }
     return std::nullopt;
 }
 

@@ -95,7 +95,7 @@ inline const QString AllFilesFilter = QStringLiteral("Все файлы (*)");
 inline const QString ImportNoSource = QStringLiteral("Выберите файл шрифта или установленный шрифт.");
 // %1: the file.
 inline const QString ImportUnreadable = QStringLiteral("Файл не читается: %1");
-inline const QString ImportTooLarge = QStringLiteral("Файл больше 16 МБ.");
+inline const QString ImportTooLarge = QStringLiteral("Файл больше %1 МБ.");
 // %1: what is wrong with the source, as the import says it.
 inline const QString ImportBrokenSource = QStringLiteral("Шрифт не импортируется: %1");
 inline const QString ImportMapUnreadable = QStringLiteral("Таблица символов не читается: %1");
@@ -109,5 +109,22 @@ inline const QString UnsavedQuestion = QStringLiteral("Шрифт изменён
 inline const QString SaveAnswer = QStringLiteral("Сохранить");
 inline const QString DiscardAnswer = QStringLiteral("Не сохранять");
 inline const QString CancelAnswer = QStringLiteral("Отмена");
+
+// The overview of the whole font and the operations that came with it.
+inline const QString OverviewTitle = QStringLiteral("Обзор шрифта");
+inline const QString AutoWidthGlyph = QStringLiteral("Автоширина");
+inline const QString AutoWidthGapMenu = QStringLiteral("Автоширина с зазором");
+// %1: the gap in pixels.
+inline const QString AutoWidthGap = QStringLiteral("зазор %1");
+inline const QString SetGlyphWidth = QStringLiteral("Ширина…");
+inline const QString WidthDialogLabel = QStringLiteral("Ширина символа (0–255):");
+inline const QString BoldGlyph = QStringLiteral("Жирный");
+// %1: the glyph's line, as the list shows it.
+inline const QString BoldRefused = QStringLiteral("Жирный: %1 оставлен как был, пиксель в столбце 15 вышел бы за край.");
+inline const QString DragCopyStep = QStringLiteral("Копирование символа");
+inline const QString DragSwapStep = QStringLiteral("Обмен символов");
+// %1: how many glyphs were copied, %2: how many are selected.
+inline const QString PasteCountMismatch
+    = QStringLiteral("Вставка: скопировано символов %1, выбрано %2. Вставляется один символ на каждый выбранный или столько же, сколько выбрано.");
 
 } // namespace Texts

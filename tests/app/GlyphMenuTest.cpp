@@ -51,7 +51,7 @@ protected:
     }
     void fromMatrixMenu(const QString& entry)
     {
-        chooseFromMenu([&] { clickCell(Qt::RightButton, 4, 4, Qt::ControlModifier); }, entry);
+        chooseFromMenu([&] { clickPixel(Qt::RightButton, 4, 4, Qt::ControlModifier); }, entry);
     }
 
     FontDocument loaded;

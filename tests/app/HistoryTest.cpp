@@ -64,11 +64,11 @@ TEST_F(History, AStrokeIsUndoneAndRedoneAsOneStep)
 TEST_F(History, TheClickOfASecondButtonReleasedAfterTheStrokeEndedIsAStepOfItsOwn)
 {
     clickGlyph(3);
-    pressCell(Qt::RightButton, 5, 5);
-    pressCell(Qt::LeftButton, 2, 3);
-    releaseCell(Qt::RightButton, 7, 7);
+    pressPixel(Qt::RightButton, 5, 5);
+    pressPixel(Qt::LeftButton, 2, 3);
+    releasePixel(Qt::RightButton, 7, 7);
     ASSERT_FALSE(window->Editor.isModified()) << "the stroke so far changed nothing";
-    releaseCell(Qt::LeftButton, 2, 3);
+    releasePixel(Qt::LeftButton, 2, 3);
     ASSERT_TRUE(window->Editor.font().pixel(3, 2, 3));
     EXPECT_TRUE(window->Editor.isModified());
     EXPECT_EQ(window->Editor.history()->count(), 1);

@@ -65,7 +65,7 @@ TEST_F(LoadSave, EditsReachTheSavedFileByteForByte)
     expected.setRow(0, 1, 0);
     loadFontFile(writeFont(expected));
 
-    clickCell(Qt::LeftButton, 1, 4);
+    clickPixel(Qt::LeftButton, 1, 4);
     window->iSlider->setFocus();
     QTest::keyClick(window->iSlider, Qt::Key_End);
     window->iSliderY->setFocus();
@@ -134,8 +134,8 @@ TEST_F(LoadSave, ALowerSecondFontKeepsNoRowsOfTheFirst)
 TEST_F(LoadSave, SavingOverTheLoadedFileAndLoadingItAgainShowsTheEdit)
 {
     loadFontFile(writeFont(sampleFont(6)));
-    clickCell(Qt::RightButton, 0, 0);
-    clickCell(Qt::LeftButton, 0, 1);
+    clickPixel(Qt::RightButton, 0, 0);
+    clickPixel(Qt::LeftButton, 0, 1);
     const std::vector<std::uint8_t> edited = writeFont(window->Editor.font());
     saveFontFile(pathOf(QStringLiteral("FONT.DAT")));
     EXPECT_EQ(readWholeFile(pathOf(QStringLiteral("FONT.DAT"))), edited);

@@ -36,12 +36,12 @@ protected:
 
 TEST_F(Painting, LeftClickPaintsOnAndRightClickPaintsOffOnlyThatPixel)
 {
-    clickCell(Qt::LeftButton, 2, 3);
+    clickPixel(Qt::LeftButton, 2, 3);
     EXPECT_EQ(storedRow(2), 0x0101u | 0x1000u);
     EXPECT_TRUE(matrixShows(2, 3));
     EXPECT_TRUE(previewShows(2, 3));
 
-    clickCell(Qt::RightButton, 2, 7);
+    clickPixel(Qt::RightButton, 2, 7);
     EXPECT_EQ(storedRow(2), 0x1001u);
     EXPECT_FALSE(matrixShows(2, 7));
     EXPECT_FALSE(previewShows(2, 7));
@@ -50,17 +50,17 @@ TEST_F(Painting, LeftClickPaintsOnAndRightClickPaintsOffOnlyThatPixel)
 
 TEST_F(Painting, DragPaintsExactlyTheCellsThatGotAMovement)
 {
-    pressCell(Qt::LeftButton, 0, 0);
+    pressPixel(Qt::LeftButton, 0, 0);
     EXPECT_EQ(storedRow(0), 0u);  // the press alone paints nothing
-    moveToCell(0, 2);
-    moveToCell(0, 5);
+    moveToPixel(0, 2);
+    moveToPixel(0, 5);
     moveOnMatrix(cellCentre(0, 6) + QPoint(6, 0));  // the gap after column 6
-    moveToCell(1, 5);
-    releaseCell(Qt::LeftButton, 1, 5);
+    moveToPixel(1, 5);
+    releasePixel(Qt::LeftButton, 1, 5);
     EXPECT_EQ(storedRow(0), 0x8000u >> 2 | 0x8000u >> 5);
     EXPECT_EQ(storedRow(1), 0x8000u >> 5);
     // Movements without a button paint nothing.
-    moveToCell(3, 3);
+    moveToPixel(3, 3);
     EXPECT_EQ(storedRow(3), 0u);
 }
 
@@ -69,20 +69,20 @@ TEST_F(Painting, PressInAGapThenDragIntoCellsPaintsThem)
     const QPoint gap = cellCentre(4, 4) + QPoint(6, 0);
     ASSERT_FALSE(matrix()->indicatorAt(gap).has_value());
     pressOnMatrix(Qt::LeftButton, gap);
-    moveToCell(4, 5);
-    moveToCell(4, 6);
-    releaseCell(Qt::LeftButton, 4, 6);
+    moveToPixel(4, 5);
+    moveToPixel(4, 6);
+    releasePixel(Qt::LeftButton, 4, 6);
     EXPECT_EQ(storedRow(4), 0x8000u >> 5 | 0x8000u >> 6);
 }
 
 TEST_F(Painting, ReleaseOutsideTheMatrixEndsPainting)
 {
-    pressCell(Qt::LeftButton, 5, 0);
-    moveToCell(5, 1);
+    pressPixel(Qt::LeftButton, 5, 0);
+    moveToPixel(5, 1);
     moveOnMatrix(QPoint(-20, 40));
     releaseOnMatrix(Qt::LeftButton, QPoint(-20, 40));
     EXPECT_FALSE(window->Editor.strokeInProgress());
-    moveToCell(5, 2);
+    moveToPixel(5, 2);
     EXPECT_EQ(storedRow(5), 0x8000u >> 1);
 }
 
@@ -111,10 +111,10 @@ TEST_F(Painting, RightPressDuringALeftDragSwitchesToOffAndItsReleaseEndsPainting
 
 TEST_F(Painting, MiddleClickPaintsWithTheLastValueAndOffBeforeAnyPress)
 {
-    clickCell(Qt::MiddleButton, 2, 7);
+    clickPixel(Qt::MiddleButton, 2, 7);
     EXPECT_EQ(storedRow(2), 0x0001u);
-    clickCell(Qt::LeftButton, 3, 0);
-    clickCell(Qt::MiddleButton, 3, 1);
+    clickPixel(Qt::LeftButton, 3, 0);
+    clickPixel(Qt::MiddleButton, 3, 1);
     EXPECT_EQ(storedRow(3), 0xC000u);
 }
 
@@ -128,7 +128,7 @@ TEST_F(Painting, DoubleClickPaintsLikeOneClick)
 
 TEST_F(Painting, RowsBelowTheHeightAreStoredAndShown)
 {
-    clickCell(Qt::LeftButton, 12, 15);
+    clickPixel(Qt::LeftButton, 12, 15);
     EXPECT_EQ(storedRow(12), 1u);
     EXPECT_TRUE(matrixShows(12, 15));
     EXPECT_EQ(window->Editor.font().FontHeight(), 8);
@@ -144,7 +144,7 @@ using PaintingWithoutAFont = WindowFixture;
 
 TEST_F(PaintingWithoutAFont, ChangesNothing)
 {
-    clickCell(Qt::LeftButton, 1, 1);
+    clickPixel(Qt::LeftButton, 1, 1);
     stroke(Qt::LeftButton, {{1, 1}, {1, 2}});
     EXPECT_FALSE(matrixShows(1, 1));
     EXPECT_FALSE(matrixShows(1, 2));
@@ -212,17 +212,17 @@ TEST_F(Painting, EndsWhenTheReleaseCannotReachTheMatrix)
         SCOPED_TRACE(c.name);
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        pressCell(Qt::LeftButton, 6, 0);
-        moveToCell(6, 1);
+        pressPixel(Qt::LeftButton, 6, 0);
+        moveToPixel(6, 1);
         ASSERT_TRUE(window->Editor.strokeInProgress());
         c.interrupt(*window);
         for (int col = 2; col < 10; ++col)
-            moveToCell(6, col);
+            moveToPixel(6, col);
         EXPECT_FALSE(window->Editor.strokeInProgress());
         EXPECT_EQ(storedRow(6), 0x8000u >> 1);
         // Back to a blank row for the next case, whatever this one left.
         for (int col = 0; col < 16; ++col)
-            clickCell(Qt::RightButton, 6, col);
+            clickPixel(Qt::RightButton, 6, col);
         EXPECT_EQ(storedRow(6), 0u);
     }
 }

@@ -62,7 +62,7 @@ TEST_F(TextPreviewInWindow, FollowsAPaintedCellAndItsUndo)
     window->FontMatrixList->setCurrentRow(CapitalA);
     EXPECT_FALSE(previewLit(2, 1));
     EXPECT_FALSE(previewLit(6 + 2, 1));
-    clickCell(Qt::LeftButton, 1, 2);
+    clickPixel(Qt::LeftButton, 1, 2);
     EXPECT_TRUE(previewLit(2, 1));
     EXPECT_TRUE(previewLit(6 + 2, 1));  // the second A, one width further
 
@@ -74,7 +74,7 @@ TEST_F(TextPreviewInWindow, FollowsAPaintedCellAndItsUndo)
 TEST_F(TextPreviewInWindow, FollowsTheWidthSlider)
 {
     window->FontMatrixList->setCurrentRow(CapitalA);
-    clickCell(Qt::LeftButton, 0, 0);
+    clickPixel(Qt::LeftButton, 0, 0);
     ASSERT_TRUE(previewLit(6, 0));
     window->iSlider->setFocus();
     QTest::keyClick(window->iSlider, Qt::Key_Right);

@@ -27,7 +27,7 @@ protected:
     void paintAPixel()
     {
         const bool lit = window->Editor.font().pixel(0, 3, 3);
-        clickCell(lit ? Qt::RightButton : Qt::LeftButton, 3, 3);
+        clickPixel(lit ? Qt::RightButton : Qt::LeftButton, 3, 3);
         ASSERT_TRUE(window->Editor.isModified());
     }
     bool closes()

@@ -95,7 +95,7 @@ void WindowFixture::releaseOnMatrix(Qt::MouseButton button, QPoint at)
     QTest::mouseRelease(window->iLedMatrix, button, {}, at);
 }
 
-void WindowFixture::clickCell(Qt::MouseButton button, int row, int col, Qt::KeyboardModifiers modifiers)
+void WindowFixture::clickPixel(Qt::MouseButton button, int row, int col, Qt::KeyboardModifiers modifiers)
 {
     QTest::mouseClick(window->iLedMatrix, button, modifiers, cellCentre(row, col));
 }
@@ -103,11 +103,11 @@ void WindowFixture::clickCell(Qt::MouseButton button, int row, int col, Qt::Keyb
 void WindowFixture::stroke(Qt::MouseButton button, std::initializer_list<std::pair<int, int>> cells)
 {
     const auto [firstRow, firstCol] = *cells.begin();
-    pressCell(button, firstRow, firstCol);
+    pressPixel(button, firstRow, firstCol);
     for (const auto& [row, col] : cells)
-        moveToCell(row, col);
+        moveToPixel(row, col);
     const auto [lastRow, lastCol] = *(cells.end() - 1);
-    releaseCell(button, lastRow, lastCol);
+    releasePixel(button, lastRow, lastCol);
 }
 
 bool WindowFixture::matrixShows(int row, int col) const

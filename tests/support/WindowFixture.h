@@ -44,12 +44,12 @@ protected:
     void pressOnMatrix(Qt::MouseButton button, QPoint at);
     void moveOnMatrix(QPoint at);
     void releaseOnMatrix(Qt::MouseButton button, QPoint at);
-    // The same at the centre of a cell; a click is a press and a release there.
-    void pressCell(Qt::MouseButton button, int row, int col) { pressOnMatrix(button, cellCentre(row, col)); }
-    void moveToCell(int row, int col) { moveOnMatrix(cellCentre(row, col)); }
-    void releaseCell(Qt::MouseButton button, int row, int col) { releaseOnMatrix(button, cellCentre(row, col)); }
-    void clickCell(Qt::MouseButton button, int row, int col, Qt::KeyboardModifiers modifiers = {});
-    // A stroke: a press on the first cell, a move to each cell in turn, a release on the last.
+    // The same at the centre of the cell of a glyph pixel; a click is a press and a release there.
+    void pressPixel(Qt::MouseButton button, int row, int col) { pressOnMatrix(button, cellCentre(row, col)); }
+    void moveToPixel(int row, int col) { moveOnMatrix(cellCentre(row, col)); }
+    void releasePixel(Qt::MouseButton button, int row, int col) { releaseOnMatrix(button, cellCentre(row, col)); }
+    void clickPixel(Qt::MouseButton button, int row, int col, Qt::KeyboardModifiers modifiers = {});
+    // A stroke: a press on the first pixel, a move to each pixel in turn, a release on the last.
     void stroke(Qt::MouseButton button, std::initializer_list<std::pair<int, int>> cells);
     // What the matrix and the preview show of one pixel.
     bool matrixShows(int row, int col) const;
