@@ -12,6 +12,8 @@
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // The resources live in a static library: without this the linker leaves them out of the program.
+    Q_INIT_RESOURCE(resources);
     setDesktopFileName(QStringLiteral("org.dravik.FontEditor"));
     setWindowIcon(QIcon(QPixmap(org_dravik_FontEditor)));
 }

@@ -12,6 +12,7 @@ class FontOverviewWindow;
 class GlyphOperationActions;
 class QFileDialog;
 class QMenu;
+class GlyphCanvasWindow;
 class TextPreviewWindow;
 class QFrame;
 class QLabel;
@@ -95,6 +96,9 @@ public:
     FontOverviewWindow* Overview = nullptr;
     // Autowidth, one width and bold on the current glyph, as the overview has them for its selection.
     GlyphOperationActions* CurrentGlyphOperations;
+    // "Холст" (F4), in the glyph menu beside the text preview; made the first time it is opened.
+    QAction* CanvasAction;
+    GlyphCanvasWindow* Canvas = nullptr;
     // The glyph operations, as the list and the matrix offer them.
     QMenu* GlyphMenu;
 
@@ -135,6 +139,8 @@ private:
     void openOverview();
     // The overview and its operations in the glyph menu.
     void addOverviewEntries();
+    void createCanvasAction();
+    void openCanvas();
     // Runs the import dialog; its import, once accepted, is one step of the history.
     void importFromFont();
     // The 94 lines of the glyph list, none selected.
