@@ -39,6 +39,7 @@ int runImport(const ImportRequest& request);
 struct DiffRequest {
     std::string First;
     std::string Second;
+    std::optional<std::string> MapFile;
 };
 int runDiff(const DiffRequest& request);
 
