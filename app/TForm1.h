@@ -3,6 +3,7 @@
 #include "app/FontEdit.h"
 #include "font/FontDocument.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -61,6 +62,9 @@ public:
     void iLedMatrixMouseMoveIndicator(int Row, int Col);
     void iLedMatrixClickIndicator(int Row, int Col);
     void iSliderYPositionChange(TiSlider* Sender);
+
+    // The font file named on the command line, if any, loaded as the load button loads a chosen one.
+    void loadFileArgument(const QStringList& arguments);
 
     // The message log only ever grows by whole lines.
     void AppendToLog(const QString& line);

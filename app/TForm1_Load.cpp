@@ -1,3 +1,4 @@
+#include "app/FontFileArgument.h"
 #include "app/Texts.h"
 #include "app/TForm1.h"
 #include "fontfile/FontFile.h"
@@ -48,6 +49,12 @@ void TForm1::Button1Click()
         loadFontFile(path);
 }
 
+void TForm1::loadFileArgument(const QStringList& arguments)
+{
+    if (const auto file = fontFileArgument(arguments))
+        loadFontFile(*file);
+}
+
 void TForm1::loadFontFile(const QString& path)
 {
     endPainting();
@@ -78,6 +85,8 @@ void TForm1::loadFontFile(const QString& path)
     History->clear();
 
     SaveDialogName = name;
+    // However the file came (the dialog, a drop, the command line), the dialogs open beside it.
+    DialogFolder = file.absolutePath();
     {
         const QSignalBlocker blocker(FontMatrixList);
         FontMatrixList->setCurrentRow(0);
