@@ -9,20 +9,30 @@ constexpr std::chrono::milliseconds MergeWindow(1000);
 
 } // namespace
 
-FontEdit::FontEdit(FontDocument& font, const FontState& before, ShowChange show, Merge merge, int run)
+FontEdit::FontEdit(FontDocument& font, const FontState& before, ShowChange show, Merge merge, int run,
+                   std::chrono::steady_clock::time_point madeAt)
     : font_(font),
       heightBefore_(before.height),
       heightAfter_(font.FontHeight()),
       show_(std::move(show)),
       merge_(merge),
       run_(run),
-      lastChange_(std::chrono::steady_clock::now())
+      lastChange_(madeAt)
 {
     for (int i = 0; i < GlyphCount; ++i) {
         const GlyphRecord& now = font.glyph(i);
         if (!(before.glyphs[std::size_t(i)] == now))
             glyphs_.push_back({i, before.glyphs[std::size_t(i)], now});
     }
+}
+
+std::vector<int> FontEdit::changedGlyphs() const
+{
+    std::vector<int> glyphs;
+    glyphs.reserve(glyphs_.size());
+    for (const GlyphChange& change : glyphs_)
+        glyphs.push_back(change.index);
+    return glyphs;
 }
 
 void FontEdit::undo()
@@ -42,7 +52,7 @@ void FontEdit::apply(bool after)
     for (const GlyphChange& change : glyphs_)
         font_.setGlyph(change.index, after ? change.after : change.before);
     font_.setHeight(after ? heightAfter_ : heightBefore_);
-    show_(glyphs_.empty() ? -1 : glyphs_.front().index);
+    show_(changedGlyphs(), changesHeight());
 }
 
 bool FontEdit::mergeWith(const QUndoCommand* other)

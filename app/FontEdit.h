@@ -23,15 +23,19 @@ class FontEdit : public QUndoCommand {
 public:
     // Which edits of one control may merge into one step; None never merges.
     enum class Merge { None = -1, Width = 1, Height = 2 };
-    // Told which glyph an undo or redo changed (-1 for the height alone), to show it.
-    using ShowChange = std::function<void(int glyph)>;
+    // Told, after an undo or redo, which glyphs it changed and whether it changed the height.
+    using ShowChange = std::function<void(const std::vector<int>& glyphs, bool height)>;
 
     // The change is already in the document: the first redo only records it. Edits merge only
-    // within one run: an undo or a redo in between starts a new one.
-    FontEdit(FontDocument& font, const FontState& before, ShowChange show, Merge merge, int run);
+    // within one run (an undo or a redo in between starts a new one) and within a second of the
+    // last change merged, by the time the edit was made at.
+    FontEdit(FontDocument& font, const FontState& before, ShowChange show, Merge merge, int run,
+             std::chrono::steady_clock::time_point madeAt);
 
     // False when the act changed nothing, so that no empty step is kept.
-    bool changesAnything() const { return !glyphs_.empty() || heightBefore_ != heightAfter_; }
+    bool changesAnything() const { return !glyphs_.empty() || changesHeight(); }
+    std::vector<int> changedGlyphs() const;
+    bool changesHeight() const { return heightBefore_ != heightAfter_; }
 
     void undo() override;
     void redo() override;

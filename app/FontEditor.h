@@ -67,8 +67,9 @@ public:
 
     // A font read from a file: replaces everything, empties the history, selects the first glyph.
     void loadFont(FontDocument font);
-    // The font was written under this name: the clean state from now on.
-    void markSaved(std::string workingDir, std::string fileName);
+    // The font was written: the clean state from now on. A save under another name does not
+    // rename the document, so the names stay the load's.
+    void markSaved();
 
 signals:
     // The glyphs whose pixels or widths changed (one signal for any number of them).
@@ -81,6 +82,11 @@ signals:
     void modifiedChanged(bool modified);
 
 private:
+    // Records what changed since before as one step; tells the views unless they know already.
+    bool record(const QString& stepName, const FontState& before, FontEdit::Merge merge, bool tellViews);
+    // After an undo or redo: the glyph it changed becomes current, and the views are told.
+    void showStep(const std::vector<int>& glyphs, bool height);
+
     FontDocument Font_;
     QUndoStack* History_;
     Clock Clock_;
@@ -90,6 +96,10 @@ private:
     // The glyphs and the height as the stroke under way found them.
     std::optional<FontState> Stroke_;
     bool StrokeValue_ = false;
+    // Counts undos and redos: a slider's moves on either side of one are separate steps.
+    int Run_ = 0;
+    // Set while a step is pushed, so that only the history's other moves start a new run.
+    bool Pushing_ = false;
     // The glyphs as last loaded or saved.
     GlyphTable SavedGlyphs_{};
 };

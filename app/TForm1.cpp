@@ -104,14 +104,36 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     setAutoFillBackground(true);
     setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
 
+    createPanels();
+    DialogFolder = QDir::currentPath();
+    createGlyphControls();
+
+    setTabOrder(Button2, Button1);
+    setTabOrder(Button1, Memo);
+    setTabOrder(Memo, FontMatrixList);
+    setTabOrder(FontMatrixList, iSlider);
+    setTabOrder(iSlider, iSliderY);
+    Button2->setFocus();
+
+    createActions();
+    createGlyphMenu();
+    setAcceptDrops(true);
+    connectControls();
+    connectEditor();
+
+    setWindowTitle(Texts::AppTitle);
+    QGuiApplication::setApplicationDisplayName(Texts::AppTitle);
+    Label2->clear();
+}
+
+void TForm1::createPanels()
+{
     Panel1 = plainPanel(this);
     Panel1->setGeometry(0, 0, 379, 33);
     Button2 = new QPushButton(Texts::SaveButton, Panel1);
     Button2->setGeometry(80, 4, 75, 25);
     Button1 = new QPushButton(Texts::LoadButton, Panel1);
     Button1->setGeometry(4, 4, 75, 25);
-
-    DialogFolder = QDir::currentPath();
 
     Memo = new QPlainTextEdit(this);
     Memo->setGeometry(0, 310, 379, 67);
@@ -131,7 +153,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     FontMatrixList->setFont(pixelFont(QStringLiteral("Courier New"), 13, true));
     FontMatrixList->setAccessibleName(QStringLiteral("Glyphs"));
     setBaseColour(FontMatrixList, FaceColour);
+}
 
+void TForm1::createGlyphControls()
+{
     Panel3 = plainPanel(this);
     Panel3->setGeometry(149, 33, 230, 277);
     Panel2 = sunkenPanel(Panel3);
@@ -177,23 +202,17 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     imgLetter = new QLabel(Panel5);
     placeInClient(imgLetter, 0, 0, 32, 32);
     imgLetter->setAccessibleName(QStringLiteral("Glyph preview"));
+}
 
-    setTabOrder(Button2, Button1);
-    setTabOrder(Button1, Memo);
-    setTabOrder(Memo, FontMatrixList);
-    setTabOrder(FontMatrixList, iSlider);
-    setTabOrder(iSlider, iSliderY);
-    Button2->setFocus();
-
-    createActions();
-    createGlyphMenu();
-    setAcceptDrops(true);
-
-    // Bound only now, so that building the window runs no handler.
+void TForm1::connectControls()
+{
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     // currentRowChanged also fires for selections made from code; those are made under a blocker.
-    connect(FontMatrixList, &QListWidget::currentRowChanged, this, &TForm1::FontMatrixListClick);
+    connect(FontMatrixList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && row < GlyphCount)
+            Editor.setCurrentGlyph(row);
+    });
     connect(FontMatrixList, &QListWidget::itemSelectionChanged, this, &TForm1::keepShownGlyphSelected);
     iSlider->OnPositionChange = [this](TiSlider* sender) { iSliderPositionChange(sender); };
     iSliderY->OnPositionChange = [this](TiSlider* sender) { iSliderYPositionChange(sender); };
@@ -204,11 +223,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     iLedMatrix->OnMouseMoveIndicator = [this](int row, int col) { iLedMatrixMouseMoveIndicator(row, col); };
     iLedMatrix->OnClickIndicator = [this](int row, int col) { iLedMatrixClickIndicator(row, col); };
     iLedMatrix->OnPressLost = [this](TiLedMatrix*) { endPainting(); };
-
-    Font.setFileName(QDir::toNativeSeparators(QDir::currentPath()).toStdString(), std::string());
-    setWindowTitle(Texts::AppTitle);
-    QGuiApplication::setApplicationDisplayName(Texts::AppTitle);
-    Label2->clear();
 }
 
 TForm1::~TForm1() = default;
@@ -252,12 +266,6 @@ void TForm1::takeBackTheKeyboard()
 {
     if (isVisible())
         activateWindow();
-}
-
-int TForm1::selectedGlyph() const
-{
-    const int row = FontMatrixList->currentRow();
-    return row >= 0 && row < GlyphCount ? row : -1;
 }
 
 void TForm1::showEvent(QShowEvent* event)

@@ -1,18 +1,16 @@
 #pragma once
 
-#include "app/FontEdit.h"
-#include "font/FontDocument.h"
+#include "app/FontEditor.h"
 
 #include <QStringList>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QFileDialog;
 class QMenu;
-class QUndoStack;
 class TextPreviewWindow;
 class QFrame;
 class QLabel;
@@ -22,7 +20,9 @@ class QPushButton;
 class TiLedMatrix;
 class TiSlider;
 
-// The editor's one window. Its handlers are split by concern into the TForm1_*.cpp files beside it.
+// The editor's main window: a view of the model it owns. Its handlers hand the user's acts to the
+// model and show what the model's signals say changed; they are split by concern into the
+// TForm1_*.cpp files beside it.
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -69,15 +69,11 @@ public:
     // The message log only ever grows by whole lines.
     void AppendToLog(const QString& line);
 
-    // The one open font, which every handler reads and changes.
-    FontDocument Font;
-    // True from a press of any button on the matrix until a release: movements paint meanwhile.
-    bool Drawing = false;
-    // What painting gives a pixel: on after a left press, off after a right press.
-    bool PaintValue = false;
+    // The open font, its history and the glyph being edited. A stroke runs from a press of any
+    // button on the matrix until a release: movements paint meanwhile, lit after a left press,
+    // off after a right press.
+    FontEditor Editor;
 
-    // One history for the whole font; its clean state is the font as last loaded or saved.
-    QUndoStack* History;
     QAction* UndoAction;
     QAction* RedoAction;
     QAction* OpenAction;
@@ -99,9 +95,6 @@ public:
     // The glyph operations, as the list and the matrix offer them.
     QMenu* GlyphMenu;
 
-    // Whether the font differs from what was last loaded or saved.
-    bool FontModified() const;
-
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -110,6 +103,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The button bar, the log and the glyph list.
+    void createPanels();
+    // The panel that shows the current glyph: the size label, the sliders, the matrix, the preview.
+    void createGlyphControls();
+    // Bound only once everything is built, so that building the window runs no handler.
+    void connectControls();
+    // What the model says changed, shown.
+    void connectEditor();
     void createActions();
     void createGlyphMenu();
     // Loads a chosen file, with the log lines and refusals of the load button.
@@ -118,12 +119,13 @@ private:
     bool saveFont();
     // Asks about unsaved changes; true when the close or load may go on.
     bool confirmUnsavedChanges();
-    // Records what changed since before as one step of the history.
-    void recordEdit(const FontState& before, FontEdit::Merge merge = FontEdit::Merge::None);
-    // After an undo or redo: selects the glyph it changed and shows it.
-    void showEditedGlyph(int glyph);
-    // Runs one glyph operation on the selected glyph as one step.
-    void editSelectedGlyph(const std::function<bool(FontDocument&, int glyph)>& operation);
+    // Runs one glyph operation on the current glyph as one step named as its menu entry.
+    void editCurrentGlyph(const QString& stepName, const FontEditor::GlyphChange& operation);
+    // The model's current glyph: the list's line is selected and the glyph shown.
+    void showCurrentGlyph(int glyph);
+    // The glyphs the model changed: shown when the current one is among them.
+    void showChangedGlyphs(const std::vector<int>& glyphs);
+    void showHeight();
     void copyGlyph();
     void pasteGlyph();
     void openTextPreview();
@@ -131,13 +133,13 @@ private:
     void importFromFont();
     // The 94 lines of the glyph list, none selected.
     void fillGlyphList();
-    // Tells the windows that show the font that it changed.
-    void fontChanged();
     void paintIndicator(int Row, int Col);
     // The one place a stroke ends: at a release on the matrix, and whenever the matrix can no
-    // longer receive the release (a modal window, deactivation, a move with the button up).
+    // longer receive the release (a modal window, deactivation, a move with the button up, an undo).
     // The whole stroke becomes one step of the history.
     void endPainting();
+    // Moves the sliders to a stored width (none: the width slider stays) and height.
+    void showSliderPositions(std::optional<int> width, int height);
     // Runs a file dialog offering a name (none: what it offered last) and gives the chosen path,
     // or nothing when the user cancels. Both dialogs open where a file was last chosen in either.
     QString chooseFile(QFileDialog*& dialog, bool forSaving, const QString& offeredName = QString());
@@ -146,18 +148,14 @@ private:
     void takeBackTheKeyboard();
     // The size label: the whole positions of the width and height sliders, as "WxH".
     void showSize();
-    // The index of the selected glyph, or -1 while no font is loaded.
-    int selectedGlyph() const;
     // The list always shows the glyph being edited: Ctrl+click, Ctrl+Space or a click beside the
     // lines would otherwise take the highlight off the current line and leave none.
     void keepShownGlyphSelected();
 
-    // Set while FontMatrixListClick moves the sliders to show a glyph: showing stores nothing.
-    bool ShowingGlyph = false;
-    // Counts undos and redos: a slider's changes on either side of one are separate steps.
-    int HistoryRun = 0;
-    // The font as it was when the stroke under way began.
-    std::optional<FontState> StrokeStart;
+    // Set while showSliderPositions moves the sliders. Their handlers store the user's moves,
+    // and a slider runs its handler for a move made from code too: moving them to what is stored
+    // must store nothing back, not even a stored width outside the range that the slider clamps.
+    bool ShowingStoredSize = false;
     // The folder both file dialogs open in, and the name the save dialog offers.
     QString DialogFolder;
     QString SaveDialogName;

@@ -1,6 +1,5 @@
 #include "app/TForm1.h"
 #include "controls/TiLedMatrix.h"
-#include "controls/TiSlider.h"
 
 #include <QImage>
 #include <QLabel>
@@ -27,20 +26,13 @@ void paintBlock(QImage& preview, int col, int row, QRgb colour)
 
 void TForm1::FontMatrixListClick()
 {
-    const int glyph = selectedGlyph();
+    const int glyph = Editor.currentGlyph();
     // Before the first load there is no glyph to show, and the matrix stays as it is.
     if (glyph < 0)
         return;
 
-    const GlyphRecord& record = Font.glyph(glyph);
-    {
-        // Moving the sliders to what is stored must not store anything back.
-        const bool wasShowing = ShowingGlyph;
-        ShowingGlyph = true;
-        iSlider->SetPosition(double(record.Width));
-        iSliderY->SetPosition(double(Font.FontHeight()));
-        ShowingGlyph = wasShowing;
-    }
+    const GlyphRecord& record = Editor.font().glyph(glyph);
+    showSliderPositions(record.Width, Editor.font().FontHeight());
     // Also when neither slider moved, as after a first load whose sizes equal their start positions.
     showSize();
 
@@ -53,7 +45,6 @@ void TForm1::FontMatrixListClick()
             paintBlock(preview, col, row, on ? PixelOn : PixelOff);
         }
     imgLetter->setPixmap(QPixmap::fromImage(preview));
-    fontChanged();
 }
 
 void TForm1::keepShownGlyphSelected()

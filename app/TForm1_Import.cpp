@@ -10,8 +10,8 @@
 void TForm1::importFromFont()
 {
     endPainting();
-    const int glyph = selectedGlyph();
-    FontImportDialog dialog(Font, glyph, DialogFolder, this);
+    const int glyph = Editor.currentGlyph();
+    FontImportDialog dialog(Editor.font(), glyph, DialogFolder, this);
     dialog.preview()->setLitColour(iLedMatrix->IndicatorActiveColor());
     const bool accepted = dialog.exec() == QDialog::Accepted;
     takeBackTheKeyboard();
@@ -22,14 +22,16 @@ void TForm1::importFromFont()
     // it had read, so what is applied is what its preview showed.
     AppendToLog(Texts::ImportStarted);
     const FontDocument& imported = dialog.result().Font;
-    const FontState before = FontState::of(Font);
-    Font.setHeight(imported.FontHeight());
-    for (int i = 0; i < GlyphCount; ++i)
-        Font.setGlyph(i, imported.glyph(i));
-    recordEdit(before);
+    Editor.edit(Texts::ImportStep, [&imported](FontDocument& font) {
+        bool changed = font.setHeight(imported.FontHeight());
+        for (int i = 0; i < GlyphCount; ++i)
+            changed = font.setGlyph(i, imported.glyph(i)) || changed;
+        return changed;
+    });
     // Before the first load the list is empty; the imported glyphs are to be seen and edited.
     if (FontMatrixList->count() != GlyphCount)
         fillGlyphList();
-    showEditedGlyph(glyph >= 0 ? glyph : 0);
+    if (glyph < 0)
+        Editor.setCurrentGlyph(0);
     AppendToLog(Texts::ImportFinished);
 }

@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QSignalBlocker>
-#include <QUndoStack>
 
 namespace {
 
@@ -64,15 +63,16 @@ void TForm1::loadFontFile(const QString& path)
         return;
     }
     // The reader takes the whole file or nothing, so a refused file leaves the open font as it was.
-    const FontReadResult result = readFont(*bytes, Font);
+    FontDocument loaded = Editor.font();
+    const FontReadResult result = readFont(*bytes, loaded);
     if (!result.accepted()) {
         AppendToLog(refusalLine(result));
         return;
     }
 
     const QFileInfo file(path);
-    Font.setFileName(QDir::toNativeSeparators(file.absolutePath()).toStdString(), file.fileName().toStdString());
-    const QString name = QString::fromStdString(Font.FontFileName());
+    loaded.setFileName(QDir::toNativeSeparators(file.absolutePath()).toStdString(), file.fileName().toStdString());
+    const QString name = QString::fromStdString(loaded.FontFileName());
     QGuiApplication::setApplicationDisplayName(QLatin1Char('{') + name + QLatin1Char('}'));
     // Qt reads "[*]" in a window title as the place of its modified mark; doubled it stands for
     // itself. The application's name is shown as it is.
@@ -82,15 +82,11 @@ void TForm1::loadFontFile(const QString& path)
     AppendToLog(Texts::LoadStarted);
     fillGlyphList();
     AppendToLog(Texts::LoadFinished);
-    History->clear();
 
     SaveDialogName = name;
     // However the file came (the dialog, a drop, the command line), the dialogs open beside it.
     DialogFolder = file.absolutePath();
-    {
-        const QSignalBlocker blocker(FontMatrixList);
-        FontMatrixList->setCurrentRow(0);
-    }
-    FontMatrixListClick();
+    // Selects the first glyph, which shows it.
+    Editor.loadFont(std::move(loaded));
     FontMatrixList->setFocus();
 }

@@ -4,7 +4,6 @@
 #include "font/FontFormat.h"
 
 #include <QDir>
-#include <QUndoStack>
 
 void TForm1::Button2Click()
 {
@@ -20,7 +19,7 @@ bool TForm1::saveFont()
 
     AppendToLog(Texts::SaveStarted);
     QString keptCopy;
-    if (!writeFontFileSafely(path, writeFont(Font), nullptr, &keptCopy)) {
+    if (!writeFontFileSafely(path, writeFont(Editor.font()), nullptr, &keptCopy)) {
         AppendToLog(Texts::SaveFailed);
         // The old font is then only in that copy: the user must know where.
         if (!keptCopy.isEmpty())
@@ -28,6 +27,6 @@ bool TForm1::saveFont()
         return false;
     }
     AppendToLog(Texts::SaveFinished);
-    History->setClean();
+    Editor.markSaved();
     return true;
 }

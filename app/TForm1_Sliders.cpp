@@ -21,15 +21,9 @@ void TForm1::showSize()
 void TForm1::iSliderPositionChange(TiSlider*)
 {
     showSize();
-    const int glyph = selectedGlyph();
     // Only the user's own move is an edit: showing a glyph leaves even an odd stored width alone.
-    if (glyph >= 0 && !ShowingGlyph) {
-        const FontState before = FontState::of(Font);
-        if (Font.setWidth(glyph, std::uint8_t(wholePosition(iSlider)))) {
-            recordEdit(before, FontEdit::Merge::Width);
-            fontChanged();
-        }
-    }
+    if (!ShowingStoredSize)
+        Editor.setWidth(Editor.currentGlyph(), wholePosition(iSlider));
     // A fractional position re-enters this handler once with the whole value.
     iSlider->SetPosition(wholePosition(iSlider));
 }
@@ -37,12 +31,7 @@ void TForm1::iSliderPositionChange(TiSlider*)
 void TForm1::iSliderYPositionChange(TiSlider*)
 {
     showSize();
-    if (!ShowingGlyph) {
-        const FontState before = FontState::of(Font);
-        if (Font.setHeight(std::uint8_t(wholePosition(iSliderY)))) {
-            recordEdit(before, FontEdit::Merge::Height);
-            fontChanged();
-        }
-    }
+    if (!ShowingStoredSize)
+        Editor.setHeight(wholePosition(iSliderY));
     iSliderY->SetPosition(wholePosition(iSliderY));
 }

@@ -3,24 +3,17 @@
 #include "app/TextPreviewWindow.h"
 #include "controls/TiLedMatrix.h"
 
-#include <QListWidget>
 
 void TForm1::openTextPreview()
 {
     if (!TextPreview) {
-        TextPreview = new TextPreviewWindow(Font, this);
+        TextPreview = new TextPreviewWindow(Editor, this);
         TextPreview->setLitColour(iLedMatrix->IndicatorActiveColor());
         connect(TextPreview, &TextPreviewWindow::glyphClicked, this, [this](int glyph) {
-            // As a click on its line: the list's own signal shows it.
-            if (FontMatrixList->count() == GlyphCount)
-                FontMatrixList->setCurrentRow(glyph);
+            // As a click on its line; before the first load there is no line to click.
+            if (Editor.currentGlyph() >= 0)
+                Editor.setCurrentGlyph(glyph);
         });
     }
     TextPreview->showAndRaise();
-}
-
-void TForm1::fontChanged()
-{
-    if (TextPreview)
-        TextPreview->fontChanged();
 }

@@ -9,7 +9,7 @@
 
 bool TForm1::confirmUnsavedChanges()
 {
-    if (!FontModified())
+    if (!Editor.isModified())
         return true;
     QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), Texts::UnsavedQuestion,
                     QMessageBox::NoButton, this);

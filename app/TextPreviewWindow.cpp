@@ -1,5 +1,6 @@
 #include "app/TextPreviewWindow.h"
 
+#include "app/FontEditor.h"
 #include "app/TextPreviewView.h"
 #include "app/Texts.h"
 
@@ -107,6 +108,15 @@ void TextPreviewWindow::showAndRaise()
     raise();
     activateWindow();
     textField_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+TextPreviewWindow::TextPreviewWindow(const FontEditor& editor, QWidget* mainWindow)
+    : TextPreviewWindow(editor.font(), mainWindow)
+{
+    // Choosing another glyph changes nothing in the line.
+    connect(&editor, &FontEditor::glyphsChanged, this, &TextPreviewWindow::fontChanged);
+    connect(&editor, &FontEditor::heightChanged, this, &TextPreviewWindow::fontChanged);
+    connect(&editor, &FontEditor::fontReplaced, this, &TextPreviewWindow::fontChanged);
 }
 
 void TextPreviewWindow::setLitColour(const QColor& colour)

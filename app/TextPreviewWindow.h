@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class FontDocument;
+class FontEditor;
 class QLineEdit;
 class QScrollArea;
 class QSpinBox;
@@ -16,6 +17,8 @@ class TextPreviewWindow : public QWidget {
 public:
     // The document must outlive the window; the main window owns both.
     TextPreviewWindow(const FontDocument& font, QWidget* mainWindow);
+    // The model's font, set again whenever the model says it changed.
+    TextPreviewWindow(const FontEditor& editor, QWidget* mainWindow);
 
     // Shows the window, or raises and activates it when it is open already; the text field gets
     // the keyboard focus.
@@ -29,7 +32,7 @@ public:
     TextPreviewView* view() const { return view_; }
 
 public slots:
-    // Call after every change to the document.
+    // Call after every change to a document that is not a model's.
     void fontChanged();
 
 signals:

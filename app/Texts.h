@@ -54,6 +54,14 @@ inline const QString ShiftGlyphRight = QStringLiteral("Сдвинуть впра
 inline const QString FlipGlyphHorizontally = QStringLiteral("Отразить по горизонтали");
 inline const QString FlipGlyphVertically = QStringLiteral("Отразить по вертикали");
 
+// The names of the steps of the history, as an undo view or an Edit menu would list them; a glyph
+// operation's step takes the operation's menu name.
+inline const QString PaintingStep = QStringLiteral("Рисование");
+inline const QString WidthStep = QStringLiteral("Ширина");
+inline const QString HeightStep = QStringLiteral("Высота");
+inline const QString PasteStep = QStringLiteral("Вставка");
+inline const QString ImportStep = QStringLiteral("Импорт шрифта");
+
 // The import from another font.
 inline const QString ImportAction = QStringLiteral("Импорт из шрифта…");
 inline const QString ImportTitle = QStringLiteral("Импорт из шрифта");

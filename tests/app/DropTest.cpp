@@ -41,7 +41,7 @@ TEST_F(Drop, AFontFileDroppedOnTheWindowLoadsLikeTheButton)
     const QString path = pathOf(QStringLiteral("dropped.dat"));
     writeWholeFile(path, writeFont(sampleFont(7)));
     EXPECT_TRUE(drop({path}));
-    EXPECT_EQ(window->Font.FontHeight(), 7);
+    EXPECT_EQ(window->Editor.font().FontHeight(), 7);
     EXPECT_EQ(window->windowTitle(), Texts::AppTitle + QStringLiteral(" {dropped.dat}"));
     EXPECT_EQ(logLines(), QStringList({Texts::LoadStarted, Texts::LoadFinished}));
 }
@@ -65,7 +65,7 @@ TEST_F(Drop, OtherFilesAndSeveralFilesAreIgnored)
     EXPECT_FALSE(drop({text}));
     EXPECT_FALSE(drop({font, font}));
     EXPECT_TRUE(logLines().isEmpty());
-    EXPECT_EQ(window->Font.FontHeight(), 0);
+    EXPECT_EQ(window->Editor.font().FontHeight(), 0);
 }
 
 TEST_F(Drop, ADropOverUnsavedChangesAsksFirst)
@@ -73,14 +73,14 @@ TEST_F(Drop, ADropOverUnsavedChangesAsksFirst)
     loadFontFile(writeFont(sampleFont(8)), QStringLiteral("WORK.DAT"));
     window->iSliderY->setFocus();
     QTest::keyClick(window->iSliderY, Qt::Key_Up);
-    const FontDocument edited = window->Font;
+    const FontDocument edited = window->Editor.font();
     const QString path = pathOf(QStringLiteral("OTHER.DAT"));
     writeWholeFile(path, writeFont(sampleFont(3)));
 
     auto box = answerNextMessageBox(Texts::CancelAnswer);
     EXPECT_TRUE(drop({path}));
     EXPECT_TRUE(QTest::qWaitFor([&box] { return box->seen; }));
-    EXPECT_EQ(window->Font, edited);
+    EXPECT_EQ(window->Editor.font(), edited);
 }
 
 } // namespace

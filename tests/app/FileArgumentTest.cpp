@@ -71,7 +71,7 @@ TEST_F(FileArgumentTest, AGoodFileIsLoadedWithTheLogLinesOfTheLoadButton)
     EXPECT_EQ(window->windowTitle(), Texts::AppTitle + QStringLiteral(" {FONT.DAT}"));
     EXPECT_EQ(window->FontMatrixList->count(), GlyphCount);
     EXPECT_EQ(window->FontMatrixList->currentRow(), 0);
-    EXPECT_EQ(writeFont(window->Font), bytes);
+    EXPECT_EQ(writeFont(window->Editor.font()), bytes);
 }
 
 TEST_F(FileArgumentTest, ARefusedFileIsRefusedWithTheSameLineAndTheEmptyWindowStaysUsable)

@@ -76,7 +76,7 @@ TEST_F(GlyphDisplay, ShowingAGlyphNeverChangesTheDocument)
         clickGlyph(1);
         clickGlyph(0);
         QTest::keyClick(window->FontMatrixList, Qt::Key_Down);
-        EXPECT_EQ(writeFont(window->Font), bytes);
+        EXPECT_EQ(writeFont(window->Editor.font()), bytes);
         EXPECT_EQ(window->iSlider->Position(), std::clamp(double(c.secondWidth), 1.0, 16.0));
         EXPECT_EQ(window->iSliderY->Position(), std::clamp(double(c.height), 1.0, 16.0));
     }
@@ -97,7 +97,7 @@ TEST_F(GlyphDisplay, SelectingAGlyphOfTheSameWidthLeavesTheCaption)
     clickGlyph(2);
     EXPECT_EQ(window->Label2->text(), QStringLiteral("3x10"));
     // Showing the sizes stores nothing.
-    EXPECT_EQ(writeFont(window->Font), bytes);
+    EXPECT_EQ(writeFont(window->Editor.font()), bytes);
 }
 
 // Whatever the user does in the list, exactly one line is highlighted: the glyph on the matrix.

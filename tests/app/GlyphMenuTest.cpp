@@ -31,7 +31,7 @@ protected:
         font.setWidth(CapitalA, 11);  // wide enough that every flip changes it
         loadFontFile(writeFont(font));
         clickGlyph(CapitalA);
-        loaded = window->Font;
+        loaded = window->Editor.font();
     }
 
 
@@ -106,15 +106,15 @@ TEST_F(GlyphMenu, EachOperationFromBothMenusAndItsKeyIsOneStepOnTheSelectedGlyph
             SCOPED_TRACE(way);
             window->FontMatrixList->setFocus();
             run();
-            EXPECT_EQ(window->Font, expected);
+            EXPECT_EQ(window->Editor.font(), expected);
             EXPECT_EQ(window->FontMatrixList->currentRow(), CapitalA);
             for (int row = 0; row < 16; ++row)
                 for (int col = 0; col < 16; ++col)
                     ASSERT_EQ(matrixShows(row, col), expected.pixel(CapitalA, row, col)) << row << "," << col;
-            EXPECT_EQ(window->History->count(), 1);
+            EXPECT_EQ(window->Editor.history()->count(), 1);
             QTest::keyClick(window->FontMatrixList, Qt::Key_Z, Qt::ControlModifier);
-            EXPECT_EQ(window->Font, loaded);
-            window->History->clear();
+            EXPECT_EQ(window->Editor.font(), loaded);
+            window->Editor.history()->clear();
         }
     }
 }
@@ -122,9 +122,9 @@ TEST_F(GlyphMenu, EachOperationFromBothMenusAndItsKeyIsOneStepOnTheSelectedGlyph
 TEST_F(GlyphMenu, CtrlRightClickOnTheMatrixOpensTheMenuWithoutPainting)
 {
     fromMatrixMenu(QStringLiteral("Копировать"));
-    EXPECT_EQ(window->Font, loaded);
-    EXPECT_FALSE(window->Drawing);
-    EXPECT_EQ(window->History->count(), 0);
+    EXPECT_EQ(window->Editor.font(), loaded);
+    EXPECT_FALSE(window->Editor.strokeInProgress());
+    EXPECT_EQ(window->Editor.history()->count(), 0);
 }
 
 TEST_F(GlyphMenu, CopyThenPasteOntoAnotherGlyphGivesItsRowsAndWidth)
@@ -145,10 +145,10 @@ TEST_F(GlyphMenu, CopyThenPasteOntoAnotherGlyphGivesItsRowsAndWidth)
 
     clickGlyph(CapitalB);
     QTest::keyClick(window->FontMatrixList, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(window->Font.glyph(CapitalB).Rows, loaded.glyph(CapitalA).Rows);
-    EXPECT_EQ(window->Font.glyph(CapitalB).Width, loaded.glyph(CapitalA).Width);
-    EXPECT_EQ(window->Font.glyph(CapitalB).Code, 'B');
-    EXPECT_EQ(window->History->count(), 1);
+    EXPECT_EQ(window->Editor.font().glyph(CapitalB).Rows, loaded.glyph(CapitalA).Rows);
+    EXPECT_EQ(window->Editor.font().glyph(CapitalB).Width, loaded.glyph(CapitalA).Width);
+    EXPECT_EQ(window->Editor.font().glyph(CapitalB).Code, 'B');
+    EXPECT_EQ(window->Editor.history()->count(), 1);
 }
 
 TEST_F(GlyphMenu, AnImageFromAnotherProgramPastesAsItsPixelsCroppedToTheGlyph)
@@ -168,7 +168,7 @@ TEST_F(GlyphMenu, AnImageFromAnotherProgramPastesAsItsPixelsCroppedToTheGlyph)
     expected.Rows = {};
     expected.Rows[0] = 0x8000;
     expected.Rows[9] = 0x0001;
-    EXPECT_EQ(window->Font.glyph(CapitalA), expected);
+    EXPECT_EQ(window->Editor.font().glyph(CapitalA), expected);
 }
 
 TEST_F(GlyphMenu, TextPastesHashesAsLitPixels)
@@ -180,7 +180,7 @@ TEST_F(GlyphMenu, TextPastesHashesAsLitPixels)
     expected.Rows[0] = 0x9000;
     expected.Rows[1] = 0x2000;
     expected.Rows[3] = 0xFFFF;
-    EXPECT_EQ(window->Font.glyph(CapitalA), expected);
+    EXPECT_EQ(window->Editor.font().glyph(CapitalA), expected);
 }
 
 TEST_F(GlyphMenu, AClipboardWithNothingUsableChangesNothing)
@@ -190,9 +190,9 @@ TEST_F(GlyphMenu, AClipboardWithNothingUsableChangesNothing)
     QGuiApplication::clipboard()->setMimeData(data);
     const QStringList log = logLines();
     QTest::keyClick(window->FontMatrixList, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(window->Font, loaded);
+    EXPECT_EQ(window->Editor.font(), loaded);
     EXPECT_EQ(logLines(), log);
-    EXPECT_EQ(window->History->count(), 0);
+    EXPECT_EQ(window->Editor.history()->count(), 0);
 }
 
 TEST_F(GlyphMenu, AltArrowsOnTheListShiftTheGlyphInsteadOfMovingTheSelection)

@@ -26,7 +26,7 @@ protected:
             font.setGlyph(glyph, GlyphRecord{});
         font.setRow(2, 0, 0xFFFF);
         loadFontFile(writeFont(font));
-        loaded = window->Font;
+        loaded = window->Editor.font();
     }
 
     void stroke(Qt::MouseButton button, std::initializer_list<std::pair<int, int>> cells)
@@ -51,33 +51,33 @@ TEST_F(History, AStrokeIsUndoneAndRedoneAsOneStep)
 {
     clickGlyph(3);
     stroke(Qt::LeftButton, {{2, 1}, {2, 2}, {2, 3}, {3, 3}});
-    const FontDocument painted = window->Font;
+    const FontDocument painted = window->Editor.font();
     ASSERT_NE(painted, loaded);
     for (const auto& [row, col] : {std::pair{2, 1}, {2, 2}, {2, 3}, {3, 3}})
         ASSERT_TRUE(painted.pixel(3, row, col));
 
     undo();
-    EXPECT_EQ(window->Font, loaded);
+    EXPECT_EQ(window->Editor.font(), loaded);
     EXPECT_FALSE(matrixShows(2, 2));
-    EXPECT_FALSE(window->FontModified());
+    EXPECT_FALSE(window->Editor.isModified());
     redo();
-    EXPECT_EQ(window->Font, painted);
+    EXPECT_EQ(window->Editor.font(), painted);
     EXPECT_TRUE(matrixShows(2, 2));
     EXPECT_TRUE(previewShows(3, 3));
     undo();
     redoWithShift();
-    EXPECT_EQ(window->Font, painted);
-    EXPECT_EQ(window->History->count(), 1);
+    EXPECT_EQ(window->Editor.font(), painted);
+    EXPECT_EQ(window->Editor.history()->count(), 1);
 }
 
 TEST_F(History, AStrokeThatChangesNothingLeavesNoStep)
 {
     clickGlyph(3);
-    const bool lit = window->Font.pixel(3, 5, 5);
+    const bool lit = window->Editor.font().pixel(3, 5, 5);
     stroke(lit ? Qt::LeftButton : Qt::RightButton, {{5, 5}});
-    EXPECT_EQ(window->Font, loaded);
-    EXPECT_EQ(window->History->count(), 0);
-    EXPECT_FALSE(window->FontModified());
+    EXPECT_EQ(window->Editor.font(), loaded);
+    EXPECT_EQ(window->Editor.history()->count(), 0);
+    EXPECT_FALSE(window->Editor.isModified());
 }
 
 TEST_F(History, UndoingASliderRestoresTheStoredWidthAndTheCaption)
@@ -85,14 +85,14 @@ TEST_F(History, UndoingASliderRestoresTheStoredWidthAndTheCaption)
     clickGlyph(CapitalA + 1);  // width 200: the slider shows 16
     window->iSlider->setFocus();
     QTest::keyClick(window->iSlider, Qt::Key_Home);
-    EXPECT_EQ(window->Font.glyph(CapitalA + 1).Width, 1);
+    EXPECT_EQ(window->Editor.font().glyph(CapitalA + 1).Width, 1);
     EXPECT_EQ(window->Label2->text(), QStringLiteral("1x12"));
 
     undo();
-    EXPECT_EQ(window->Font.glyph(CapitalA + 1).Width, 200);
+    EXPECT_EQ(window->Editor.font().glyph(CapitalA + 1).Width, 200);
     EXPECT_EQ(window->iSlider->Position(), 16.0);
     EXPECT_EQ(window->Label2->text(), QStringLiteral("16x12"));
-    EXPECT_EQ(window->Font, loaded);
+    EXPECT_EQ(window->Editor.font(), loaded);
 }
 
 TEST_F(History, KeyPressesOnOneSliderMergeIntoOneStepAndAZeroWidthComesBack)
@@ -104,16 +104,16 @@ TEST_F(History, KeyPressesOnOneSliderMergeIntoOneStepAndAZeroWidthComesBack)
     window->iSliderY->setFocus();
     QTest::keyClick(window->iSliderY, Qt::Key_Up);
     QTest::keyClick(window->iSliderY, Qt::Key_Up);
-    EXPECT_EQ(window->Font.glyph(CapitalA).Width, 4);
-    EXPECT_EQ(window->Font.FontHeight(), 14);
-    EXPECT_EQ(window->History->count(), 2);
+    EXPECT_EQ(window->Editor.font().glyph(CapitalA).Width, 4);
+    EXPECT_EQ(window->Editor.font().FontHeight(), 14);
+    EXPECT_EQ(window->Editor.history()->count(), 2);
 
     undo();
-    EXPECT_EQ(window->Font.FontHeight(), 12);
-    EXPECT_EQ(window->Font.glyph(CapitalA).Width, 4);
+    EXPECT_EQ(window->Editor.font().FontHeight(), 12);
+    EXPECT_EQ(window->Editor.font().glyph(CapitalA).Width, 4);
     undo();
-    EXPECT_EQ(window->Font.glyph(CapitalA).Width, 0);
-    EXPECT_EQ(window->Font, loaded);
+    EXPECT_EQ(window->Editor.font().glyph(CapitalA).Width, 0);
+    EXPECT_EQ(window->Editor.font(), loaded);
 }
 
 TEST_F(History, WidthChangesOfTwoGlyphsStayTwoSteps)
@@ -124,10 +124,10 @@ TEST_F(History, WidthChangesOfTwoGlyphsStayTwoSteps)
     clickGlyph(6);
     window->iSlider->setFocus();
     QTest::keyClick(window->iSlider, Qt::Key_Home);
-    EXPECT_EQ(window->History->count(), 2);
+    EXPECT_EQ(window->Editor.history()->count(), 2);
     undo();
-    EXPECT_EQ(window->Font.glyph(6).Width, loaded.glyph(6).Width);
-    EXPECT_EQ(window->Font.glyph(5).Width, 16);
+    EXPECT_EQ(window->Editor.font().glyph(6).Width, loaded.glyph(6).Width);
+    EXPECT_EQ(window->Editor.font().glyph(5).Width, 16);
 }
 
 TEST_F(History, UndoAcrossGlyphsSelectsEachInTurn)
@@ -137,41 +137,41 @@ TEST_F(History, UndoAcrossGlyphsSelectsEachInTurn)
     stroke(Qt::LeftButton, {{1, 1}});
     clickGlyph(40);
     stroke(Qt::LeftButton, {{9, 9}, {9, 10}});
-    const int steps = window->History->count();
+    const int steps = window->Editor.history()->count();
     ASSERT_EQ(steps, 3);
 
     undo();
     EXPECT_EQ(window->FontMatrixList->currentRow(), 40);
-    EXPECT_EQ(window->Font.glyph(40), loaded.glyph(40));
+    EXPECT_EQ(window->Editor.font().glyph(40), loaded.glyph(40));
     undo();
     EXPECT_EQ(window->FontMatrixList->currentRow(), 2);
     EXPECT_TRUE(window->FontMatrixList->item(2)->isSelected());
     undo();
     EXPECT_EQ(window->FontMatrixList->currentRow(), 2);
-    EXPECT_EQ(window->Font, loaded);
+    EXPECT_EQ(window->Editor.font(), loaded);
     for (int col = 0; col < 16; ++col)
         EXPECT_EQ(matrixShows(0, col), loaded.pixel(2, 0, col)) << col;
     redo();
     redo();
     redo();
     EXPECT_EQ(window->FontMatrixList->currentRow(), 40);
-    EXPECT_TRUE(window->Font.pixel(40, 9, 10));
+    EXPECT_TRUE(window->Editor.font().pixel(40, 9, 10));
 }
 
 TEST_F(History, ALoadClearsTheHistory)
 {
     clickGlyph(3);
     stroke(Qt::LeftButton, {{2, 1}});
-    ASSERT_TRUE(window->FontModified());
+    ASSERT_TRUE(window->Editor.isModified());
     answerNextMessageBox(QStringLiteral("Не сохранять"));
     loadFontFile(writeFont(sampleFont(9)), QStringLiteral("OTHER.DAT"));
-    const FontDocument other = window->Font;
+    const FontDocument other = window->Editor.font();
     ASSERT_EQ(other.FontHeight(), 9);
 
     undo();
-    EXPECT_EQ(window->Font, other);
-    EXPECT_FALSE(window->FontModified());
-    EXPECT_EQ(window->History->count(), 0);
+    EXPECT_EQ(window->Editor.font(), other);
+    EXPECT_FALSE(window->Editor.isModified());
+    EXPECT_EQ(window->Editor.history()->count(), 0);
 }
 
 TEST_F(History, ASaveMarksTheSavedStateAndUndoingPastItModifiesAgain)
@@ -179,11 +179,11 @@ TEST_F(History, ASaveMarksTheSavedStateAndUndoingPastItModifiesAgain)
     clickGlyph(3);
     stroke(Qt::LeftButton, {{2, 1}});
     saveFontFile(pathOf(QStringLiteral("SAVED.DAT")));
-    EXPECT_FALSE(window->FontModified());
+    EXPECT_FALSE(window->Editor.isModified());
     undo();
-    EXPECT_TRUE(window->FontModified());
+    EXPECT_TRUE(window->Editor.isModified());
     redo();
-    EXPECT_FALSE(window->FontModified());
+    EXPECT_FALSE(window->Editor.isModified());
 }
 
 TEST_F(History, ASliderChangeAfterAnUndoIsAStepOfItsOwn)
@@ -197,10 +197,10 @@ TEST_F(History, ASliderChangeAfterAnUndoIsAStepOfItsOwn)
     clickGlyph(5);
     window->iSlider->setFocus();
     QTest::keyClick(window->iSlider, Qt::Key_Right);
-    EXPECT_EQ(window->Font.glyph(5).Width, loaded.glyph(5).Width + 2);
+    EXPECT_EQ(window->Editor.font().glyph(5).Width, loaded.glyph(5).Width + 2);
 
     undo();
-    EXPECT_EQ(window->Font.glyph(5).Width, loaded.glyph(5).Width + 1);
+    EXPECT_EQ(window->Editor.font().glyph(5).Width, loaded.glyph(5).Width + 1);
 }
 
 TEST(HistoryBeforeALoad, UndoingTheHeightMovesItsSliderBack)
@@ -211,11 +211,11 @@ TEST(HistoryBeforeALoad, UndoingTheHeightMovesItsSliderBack)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     window.iSliderY->setFocus();
     QTest::keyClick(window.iSliderY, Qt::Key_Up);
-    ASSERT_EQ(window.Font.FontHeight(), 11);
+    ASSERT_EQ(window.Editor.font().FontHeight(), 11);
     QTest::keyClick(window.iSliderY, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(window.Font.FontHeight(), 0);
+    EXPECT_EQ(window.Editor.font().FontHeight(), 0);
     EXPECT_EQ(window.iSliderY->Position(), 1.0);
-    EXPECT_FALSE(window.FontModified());
+    EXPECT_FALSE(window.Editor.isModified());
 }
 
 } // namespace

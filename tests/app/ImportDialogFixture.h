@@ -33,7 +33,7 @@ protected:
     {
         WindowFixture::SetUp();
         loadFontFile(writeFont(gameLikeFont(10, 40)), QStringLiteral("OPEN.DAT"));
-        loaded = window->Font;
+        loaded = window->Editor.font();
     }
 
     // Opens the dialog with the window's shortcut and hands it to act, which must close it; a
@@ -93,7 +93,7 @@ protected:
     }
     ProgramRun companion(const Args& args) const { return runProgram(DRAVIK_FONT, args, folder.path().toStdString()); }
 
-    Bytes openDocument() const { return writeFont(window->Font); }
+    Bytes openDocument() const { return writeFont(window->Editor.font()); }
 
     FontDocument loaded;
 };

@@ -43,10 +43,10 @@ TEST_P(ImportFromFile, OkGivesTheCompanionsImportIntoTheOpenFontAsOneStep)
         click(dialog.okButton());
     }));
     EXPECT_EQ(openDocument(), companionImport(GetParam().file, {"--size", std::to_string(GetParam().pixelSize)}));
-    EXPECT_NE(window->Font.FontHeight(), loaded.FontHeight()) << "the source's height is taken";
-    EXPECT_EQ(window->History->count(), 1);
+    EXPECT_NE(window->Editor.font().FontHeight(), loaded.FontHeight()) << "the source's height is taken";
+    EXPECT_EQ(window->Editor.history()->count(), 1);
     EXPECT_EQ(logLines(), logBefore + QStringList({Texts::ImportStarted, Texts::ImportFinished}));
-    EXPECT_TRUE(window->FontModified());
+    EXPECT_TRUE(window->Editor.isModified());
 }
 
 TEST_F(ImportDialogTest, OnlyTheSelectedGlyphIsImportedWithTheSourcesHeight)
@@ -63,10 +63,10 @@ TEST_F(ImportDialogTest, OnlyTheSelectedGlyphIsImportedWithTheSourcesHeight)
     EXPECT_EQ(openDocument(), companionImport(debianfonts::Fixed9x15, {"--only", "65"}));
     for (int glyph = 0; glyph < GlyphCount; ++glyph) {
         if (glyph != CapitalA) {
-            EXPECT_EQ(window->Font.glyph(glyph), loaded.glyph(glyph)) << glyph;
+            EXPECT_EQ(window->Editor.font().glyph(glyph), loaded.glyph(glyph)) << glyph;
         }
     }
-    EXPECT_NE(window->Font.glyph(CapitalA), loaded.glyph(CapitalA));
+    EXPECT_NE(window->Editor.font().glyph(CapitalA), loaded.glyph(CapitalA));
     EXPECT_EQ(window->FontMatrixList->currentRow(), CapitalA);
 }
 
@@ -81,10 +81,10 @@ TEST_F(ImportDialogTest, CancelAfterAPreviewChangesNothing)
         QTest::mouseClick(dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel), Qt::LeftButton);
         EXPECT_FALSE(dialog.isVisible());
     }));
-    EXPECT_EQ(window->Font, loaded);
-    EXPECT_EQ(window->History->count(), 0);
+    EXPECT_EQ(window->Editor.font(), loaded);
+    EXPECT_EQ(window->Editor.history()->count(), 0);
     EXPECT_EQ(logLines(), logBefore);
-    EXPECT_FALSE(window->FontModified());
+    EXPECT_FALSE(window->Editor.isModified());
 }
 
 TEST_F(ImportDialogTest, OneUndoTakesTheWholeImportBackAndRedoBringsItAgain)
@@ -94,14 +94,14 @@ TEST_F(ImportDialogTest, OneUndoTakesTheWholeImportBackAndRedoBringsItAgain)
         chooseSourceFile(dialog, debianfonts::Terminus16);
         click(dialog.okButton());
     }));
-    const FontDocument imported = window->Font;
+    const FontDocument imported = window->Editor.font();
     ASSERT_NE(imported, loaded);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(window->Font, loaded);
-    EXPECT_FALSE(window->FontModified());
+    EXPECT_EQ(window->Editor.font(), loaded);
+    EXPECT_FALSE(window->Editor.isModified());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
-    EXPECT_EQ(window->Font, imported);
+    EXPECT_EQ(window->Editor.font(), imported);
 }
 
 TEST_F(ImportDialogTest, TheListsMenuEntryOpensTheDialog)
@@ -120,7 +120,7 @@ TEST_F(ImportDialogTest, TheListsMenuEntryOpensTheDialog)
     EXPECT_TRUE(QTest::qWaitFor([&] { return opened; }, 2000));
     EXPECT_TRUE(*chosen);
     EXPECT_EQ(window->ImportAction->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
-    EXPECT_EQ(window->Font, loaded);
+    EXPECT_EQ(window->Editor.font(), loaded);
 }
 
 // Before any load the document is the all-zero font; an import goes into it as into any open font,
@@ -130,7 +130,7 @@ class ImportBeforeALoad : public WindowFixture {};
 TEST_F(ImportBeforeALoad, GoesIntoTheBlankDocumentAndFillsTheList)
 {
     SKIP_WITHOUT_FONT(debianfonts::Fixed9x15);
-    writeWholeFile(pathOf(QStringLiteral("BLANK.DAT")), writeFont(window->Font));
+    writeWholeFile(pathOf(QStringLiteral("BLANK.DAT")), writeFont(window->Editor.font()));
     bool opened = false;
     answerNextModalDialog([](QDialog* dialog) { return qobject_cast<FontImportDialog*>(dialog) != nullptr; },
                           [&opened](QDialog* shown) {
@@ -149,10 +149,10 @@ TEST_F(ImportBeforeALoad, GoesIntoTheBlankDocumentAndFillsTheList)
                                                     "--height", "15"},
                                       folder.path().toStdString());
     ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
-    EXPECT_EQ(writeFont(window->Font), readWholeFile(pathOf(QStringLiteral("EXPECTED.DAT"))));
+    EXPECT_EQ(writeFont(window->Editor.font()), readWholeFile(pathOf(QStringLiteral("EXPECTED.DAT"))));
     EXPECT_EQ(window->FontMatrixList->count(), GlyphCount);
     EXPECT_EQ(window->FontMatrixList->currentRow(), 0);
-    EXPECT_TRUE(window->FontModified());
+    EXPECT_TRUE(window->Editor.isModified());
 }
 
 } // namespace

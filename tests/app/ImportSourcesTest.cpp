@@ -75,8 +75,8 @@ TEST_P(BrokenSource, IsRefusedInTheDialogWithOkDisabled)
         QTest::keyClick(&dialog, Qt::Key_Return);
         EXPECT_TRUE(dialog.isVisible()) << "nor does Return";
     }));
-    EXPECT_EQ(window->Font, loaded);
-    EXPECT_EQ(window->History->count(), 0);
+    EXPECT_EQ(window->Editor.font(), loaded);
+    EXPECT_EQ(window->Editor.history()->count(), 0);
     EXPECT_EQ(logLines(), logBefore);
 }
 
@@ -161,7 +161,7 @@ TEST_F(ImportDialogTest, AHeightGivenInTheDialogFitsATallScalableFontAsTheCompan
         EXPECT_TRUE(dialog.okButton()->isEnabled());
         click(dialog.okButton());
     }));
-    EXPECT_EQ(window->Font.FontHeight(), 16);
+    EXPECT_EQ(window->Editor.font().FontHeight(), 16);
     const ProgramRun expected = companion({"import", debianfonts::DejaVuSans, "-o", "EXPECTED.DAT", "--into", "OPEN.DAT",
                                            "--size", "16", "--height", "16", "--crop", "--force"});
     ASSERT_EQ(expected.ExitCode, 0) << expected.Stderr;

@@ -49,10 +49,10 @@ TEST_F(LoadSave, LoadingNamesTheFileListsTheGlyphsAndShowsTheFirst)
     // Offscreen the window is not made active again after the dialog, so ask the window itself.
     EXPECT_EQ(window->focusWidget(), window->FontMatrixList);
 
-    EXPECT_EQ(window->Font.FontFileName(), "MYFONT.DAT");
-    EXPECT_EQ(window->Font.WorkingDir(), QDir(folder.path()).absolutePath().toStdString());
-    EXPECT_EQ(window->Font.FontTable()[32].Code, 65);
-    EXPECT_EQ(window->Font.TrailerBuffer(), font.TrailerBuffer());
+    EXPECT_EQ(window->Editor.font().FontFileName(), "MYFONT.DAT");
+    EXPECT_EQ(window->Editor.font().WorkingDir(), QDir(folder.path()).absolutePath().toStdString());
+    EXPECT_EQ(window->Editor.font().FontTable()[32].Code, 65);
+    EXPECT_EQ(window->Editor.font().TrailerBuffer(), font.TrailerBuffer());
     for (int col = 0; col < 16; ++col)
         EXPECT_EQ(matrixShows(0, col), (font.FontTable()[0].Rows[0] & (0x8000u >> col)) != 0);
     const auto saveDialog = saveFontFile(QString());
@@ -83,7 +83,7 @@ TEST_F(LoadSave, EditsReachTheSavedFileByteForByte)
     EXPECT_EQ(logLines().mid(2), QStringList({QStringLiteral("Сохранение шрифта..."), QStringLiteral("Сохранение шрифта завершено.")}));
     // A save does not rename the document.
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Dravik - Font Editor {FONT.DAT}"));
-    EXPECT_EQ(window->Font.FontFileName(), "FONT.DAT");
+    EXPECT_EQ(window->Editor.font().FontFileName(), "FONT.DAT");
 }
 
 TEST_F(LoadSave, LoadThenSaveWithoutEditsGivesTheSameFile)
@@ -125,7 +125,7 @@ TEST_F(LoadSave, ALowerSecondFontKeepsNoRowsOfTheFirst)
     loadFontFile(writeFont(sampleFont(16)), QStringLiteral("TALL.DAT"));
     const FontDocument low = sampleFont(4);
     loadFontFile(writeFont(low), QStringLiteral("LOW.DAT"));
-    for (const GlyphRecord& glyph : window->Font.FontTable())
+    for (const GlyphRecord& glyph : window->Editor.font().FontTable())
         for (int row = 4; row < 16; ++row)
             ASSERT_EQ(glyph.Rows[row], 0u);
     QTest::keyClick(window->FontMatrixList, Qt::Key_End);
@@ -138,7 +138,7 @@ TEST_F(LoadSave, SavingOverTheLoadedFileAndLoadingItAgainShowsTheEdit)
     loadFontFile(writeFont(sampleFont(6)));
     QTest::mouseClick(window->iLedMatrix, Qt::RightButton, {}, cellCentre(0, 0));
     QTest::mouseClick(window->iLedMatrix, Qt::LeftButton, {}, cellCentre(0, 1));
-    const std::vector<std::uint8_t> edited = writeFont(window->Font);
+    const std::vector<std::uint8_t> edited = writeFont(window->Editor.font());
     saveFontFile(pathOf(QStringLiteral("FONT.DAT")));
     EXPECT_EQ(readWholeFile(pathOf(QStringLiteral("FONT.DAT"))), edited);
     answerNextFileDialog(pathOf(QStringLiteral("FONT.DAT")));
@@ -154,7 +154,7 @@ TEST_F(LoadSave, AReadOnlyFontFileLoads)
     QFile::setPermissions(pathOf(QStringLiteral("RO.DAT")), QFile::ReadOwner | QFile::ReadGroup);
     answerNextFileDialog(pathOf(QStringLiteral("RO.DAT")));
     clickButton(window->Button1);
-    EXPECT_EQ(writeFont(window->Font), bytes);
+    EXPECT_EQ(writeFont(window->Editor.font()), bytes);
     EXPECT_EQ(logLines().last(), QStringLiteral("Загрузка шрифта завершена."));
 }
 
@@ -162,7 +162,7 @@ TEST_F(LoadSave, ARefusedLoadChangesNothing)
 {
     loadFontFile(writeFont(sampleFont(8)), QStringLiteral("GOOD.DAT"));
     QTest::keyClick(window->FontMatrixList, Qt::Key_Down);
-    const FontDocument before = window->Font;
+    const FontDocument before = window->Editor.font();
     const QString title = window->windowTitle();
 
     std::vector<std::uint8_t> tall = writeFont(sampleFont(8));
@@ -197,7 +197,7 @@ TEST_F(LoadSave, ARefusedLoadChangesNothing)
         answerNextFileDialog(pathOf(c.file));
         clickButton(window->Button1);
         EXPECT_EQ(logLines().mid(linesBefore), QStringList(c.line));
-        EXPECT_EQ(window->Font, before);
+        EXPECT_EQ(window->Editor.font(), before);
         EXPECT_EQ(window->windowTitle(), title);
         EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("{GOOD.DAT}"));
         EXPECT_EQ(window->FontMatrixList->count(), GlyphCount);
@@ -264,7 +264,7 @@ TEST_F(LoadSave, BothDialogsOfferFontFilesInEitherCase)
     const auto open = answerNextFileDialog(fonts + QStringLiteral("/b.dat"));
     clickButton(window->Button1);
     EXPECT_EQ(open->fileType, QStringLiteral("Dravik font files"));
-    EXPECT_EQ(window->Font.FontFileName(), "b.dat");
+    EXPECT_EQ(window->Editor.font().FontFileName(), "b.dat");
     EXPECT_EQ(saveFontFile(QString())->fileType, QStringLiteral("Dravik font files"));
 }
 
@@ -275,7 +275,7 @@ TEST_F(LoadSave, TheCaptionShowsAnyFileNameExactly)
     for (const QString& name : {QStringLiteral("a[*]b.DAT"), QStringLiteral("[*][*].DAT"), QStringLiteral("[*]]x[*.DAT")}) {
         SCOPED_TRACE(name.toStdString());
         loadFontFile(writeFont(font), name);
-        ASSERT_EQ(window->Font.FontFileName(), name.toStdString());
+        ASSERT_EQ(window->Editor.font().FontFileName(), name.toStdString());
         // The title the window system gets, after Qt has looked for its placeholder.
         EXPECT_EQ(window->windowHandle()->title().toStdString(),
                   (Texts::AppTitle + QStringLiteral(" {") + name + QLatin1Char('}')).toStdString());
@@ -302,7 +302,7 @@ TEST_F(LoadSave, NamesWithoutAnExtensionGetDatAndBothDialogsFollowTheLastFolder)
     const auto firstOpen = answerNextFileDialog(sub + QStringLiteral("/BARE"));
     clickButton(window->Button1);
     EXPECT_EQ(firstOpen->folder, QDir::currentPath());
-    EXPECT_EQ(window->Font.FontFileName(), "BARE.DAT");
+    EXPECT_EQ(window->Editor.font().FontFileName(), "BARE.DAT");
     EXPECT_EQ(saveFontFile(pathOf(QStringLiteral("OUT")))->folder, sub);
     EXPECT_TRUE(QFile::exists(pathOf(QStringLiteral("OUT.DAT"))));
 

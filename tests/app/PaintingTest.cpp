@@ -30,7 +30,7 @@ protected:
         loadFontFile(writeFont(font));
     }
 
-    std::uint32_t storedRow(int row) const { return window->Font.FontTable()[0].Rows[row]; }
+    std::uint32_t storedRow(int row) const { return window->Editor.font().FontTable()[0].Rows[row]; }
     TiLedMatrix* matrix() const { return window->iLedMatrix; }
     void press(Qt::MouseButton button, int row, int col) { QTest::mousePress(matrix(), button, {}, cellCentre(row, col)); }
     void release(Qt::MouseButton button, int row, int col) { QTest::mouseRelease(matrix(), button, {}, cellCentre(row, col)); }
@@ -53,7 +53,7 @@ TEST_F(Painting, LeftClickPaintsOnAndRightClickPaintsOffOnlyThatPixel)
     EXPECT_EQ(storedRow(2), 0x1001u);
     EXPECT_FALSE(matrixShows(2, 7));
     EXPECT_FALSE(previewShows(2, 7));
-    EXPECT_FALSE(window->Drawing);
+    EXPECT_FALSE(window->Editor.strokeInProgress());
 }
 
 TEST_F(Painting, DragPaintsExactlyTheCellsThatGotAMovement)
@@ -89,15 +89,14 @@ TEST_F(Painting, ReleaseOutsideTheMatrixEndsPainting)
     moveTo(5, 1);
     QTest::mouseMove(matrix(), QPoint(-20, 40));
     QTest::mouseRelease(matrix(), Qt::LeftButton, {}, QPoint(-20, 40));
-    EXPECT_FALSE(window->Drawing);
+    EXPECT_FALSE(window->Editor.strokeInProgress());
     moveTo(5, 2);
     EXPECT_EQ(storedRow(5), 0x8000u >> 1);
 }
 
 TEST_F(Painting, RightPressDuringALeftDragSwitchesToOffAndItsReleaseEndsPainting)
 {
-    window->Font.setRow(0, 6, 0xFFFF);
-    window->FontMatrixListClick();
+    window->Editor.edit(QString(), [](FontDocument& font) { return font.setRow(0, 6, 0xFFFF); });
     // QTest keeps one record of held buttons for both, so the two-button gesture is sent by hand.
     auto send = [this](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, int col) {
         const QPointF at = cellCentre(6, col);
@@ -113,7 +112,7 @@ TEST_F(Painting, RightPressDuringALeftDragSwitchesToOffAndItsReleaseEndsPainting
     EXPECT_EQ(storedRow(6), 0xFFFFu & ~(0x8000u >> 2) & ~(0x8000u >> 3));
     send(QEvent::MouseButtonRelease, Qt::RightButton, Qt::LeftButton, 3);
     send(QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, 4);
-    EXPECT_FALSE(window->Drawing);
+    EXPECT_FALSE(window->Editor.strokeInProgress());
     EXPECT_EQ(storedRow(6), 0xFFFFu & ~(0x8000u >> 2) & ~(0x8000u >> 3));
     send(QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, 4);
 }
@@ -132,7 +131,7 @@ TEST_F(Painting, DoubleClickPaintsLikeOneClick)
     // Only the window-level double click goes through Qt's real detection of double clicks.
     QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, matrix()->mapTo(window.get(), cellCentre(7, 7)));
     EXPECT_EQ(storedRow(7), 0x8000u >> 7);
-    EXPECT_FALSE(window->Drawing);
+    EXPECT_FALSE(window->Editor.strokeInProgress());
 }
 
 TEST_F(Painting, RowsBelowTheHeightAreStoredAndShown)
@@ -140,12 +139,12 @@ TEST_F(Painting, RowsBelowTheHeightAreStoredAndShown)
     click(Qt::LeftButton, 12, 15);
     EXPECT_EQ(storedRow(12), 1u);
     EXPECT_TRUE(matrixShows(12, 15));
-    EXPECT_EQ(window->Font.FontHeight(), 8);
+    EXPECT_EQ(window->Editor.font().FontHeight(), 8);
     // Lowered height hides nothing: the row is written again once the height covers it.
     QTest::keyClick(window->iSliderY, Qt::Key_End);
-    EXPECT_EQ(window->Font.FontHeight(), 16);
+    EXPECT_EQ(window->Editor.font().FontHeight(), 16);
     FontDocument readBack;
-    EXPECT_EQ(readFont(writeFont(window->Font), readBack).Status, FontReadStatus::Accepted);
+    EXPECT_EQ(readFont(writeFont(window->Editor.font()), readBack).Status, FontReadStatus::Accepted);
     EXPECT_EQ(readBack.glyph(0).Rows[12], 1u);
 }
 
@@ -162,8 +161,8 @@ TEST(PaintingWithoutAFont, ChangesNothing)
     EXPECT_FALSE(window.iLedMatrix->GetIndicatorActive(1, 1));
     EXPECT_FALSE(window.iLedMatrix->GetIndicatorActive(1, 2));
     FontDocument untouched;
-    untouched.setFileName(window.Font.WorkingDir(), std::string());
-    EXPECT_EQ(window.Font, untouched);
+    untouched.setFileName(window.Editor.font().WorkingDir(), std::string());
+    EXPECT_EQ(window.Editor.font(), untouched);
     EXPECT_TRUE(window.imgLetter->pixmap().isNull());
 }
 
@@ -183,7 +182,7 @@ TEST_F(Painting, EndsWhenTheReleaseCannotReachTheMatrix)
              QTimer::singleShot(0, [&drawingWhileOpen, &window] {
                  QWidget* dialog = nullptr;
                  ASSERT_TRUE(QTest::qWaitFor([&dialog] { return (dialog = QApplication::activeModalWidget()); }));
-                 drawingWhileOpen = window.Drawing;
+                 drawingWhileOpen = window.Editor.strokeInProgress();
                  QTest::mouseRelease(dialog, Qt::LeftButton, {}, QPoint(5, 5));
                  static_cast<QDialog*>(dialog)->reject();
              });
@@ -197,7 +196,7 @@ TEST_F(Painting, EndsWhenTheReleaseCannotReachTheMatrix)
              other.show();
              other.activateWindow();
              ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-             EXPECT_FALSE(window.Drawing);
+             EXPECT_FALSE(window.Editor.strokeInProgress());
              QTest::mouseRelease(&other, Qt::LeftButton);
          }},
         // Qt tells the pressed widget nothing when a popup takes the mouse: the first move after it
@@ -227,11 +226,11 @@ TEST_F(Painting, EndsWhenTheReleaseCannotReachTheMatrix)
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         press(Qt::LeftButton, 6, 0);
         moveTo(6, 1);
-        ASSERT_TRUE(window->Drawing);
+        ASSERT_TRUE(window->Editor.strokeInProgress());
         c.interrupt(*window);
         for (int col = 2; col < 10; ++col)
             moveTo(6, col);
-        EXPECT_FALSE(window->Drawing);
+        EXPECT_FALSE(window->Editor.strokeInProgress());
         EXPECT_EQ(storedRow(6), 0x8000u >> 1);
         // Back to a blank row for the next case, whatever this one left.
         for (int col = 0; col < 16; ++col)

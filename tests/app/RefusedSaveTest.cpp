@@ -139,7 +139,7 @@ TEST_F(LoadSave, SavingOverAHardLinkedFontChangesEveryName)
 
     saveFontFile(pathOf(QStringLiteral("FONT.DAT")));
 
-    expected["FONT.DAT"].content = expected["OTHER.DAT"].content = contentOf(writeFont(window->Font));
+    expected["FONT.DAT"].content = expected["OTHER.DAT"].content = contentOf(writeFont(window->Editor.font()));
     EXPECT_EQ(snapshotTree(folder.path()), expected);
     EXPECT_EQ(logLines().last(), QStringLiteral("Сохранение шрифта завершено."));
 }

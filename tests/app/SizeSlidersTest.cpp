@@ -41,19 +41,19 @@ TEST_F(SizeSliders, DraggingTheWidthToAFractionStoresTheWholeNumber)
     const double start = window->iSlider->Position();
     drag(window->iSlider, 7.6 - start);
     EXPECT_EQ(window->iSlider->Position(), 7.0);
-    EXPECT_EQ(window->Font.FontTable()[CapitalA].Width, 7);
+    EXPECT_EQ(window->Editor.font().FontTable()[CapitalA].Width, 7);
     EXPECT_EQ(window->Label2->text(), QStringLiteral("7x12"));
-    EXPECT_EQ(window->Font.FontTable()[CapitalA + 1].Width, sampleFont(12).FontTable()[CapitalA + 1].Width);
+    EXPECT_EQ(window->Editor.font().FontTable()[CapitalA + 1].Width, sampleFont(12).FontTable()[CapitalA + 1].Width);
 }
 
 TEST_F(SizeSliders, DraggingPastTheEndsGivesTheBounds)
 {
     drag(window->iSlider, 40);
-    EXPECT_EQ(window->Font.FontTable()[CapitalA].Width, 16);
+    EXPECT_EQ(window->Editor.font().FontTable()[CapitalA].Width, 16);
     drag(window->iSlider, -40);
-    EXPECT_EQ(window->Font.FontTable()[CapitalA].Width, 1);
+    EXPECT_EQ(window->Editor.font().FontTable()[CapitalA].Width, 1);
     drag(window->iSliderY, 40);  // down the reversed scale raises the height
-    EXPECT_EQ(window->Font.FontHeight(), 16);
+    EXPECT_EQ(window->Editor.font().FontHeight(), 16);
 }
 
 TEST_F(SizeSliders, KeysSetTheWidthOfTheSelectedGlyph)
@@ -71,33 +71,34 @@ TEST_F(SizeSliders, KeysSetTheWidthOfTheSelectedGlyph)
         SCOPED_TRACE(QTest::toString(c.key));
         window->iSlider->SetPosition(c.from);
         QTest::keyClick(window->iSlider, c.key);
-        EXPECT_EQ(window->Font.FontTable()[CapitalA].Width, c.width);
+        EXPECT_EQ(window->Editor.font().FontTable()[CapitalA].Width, c.width);
         EXPECT_EQ(window->Label2->text(), QString::number(c.width) + QStringLiteral("x12"));
     }
 }
 
 TEST_F(SizeSliders, HeightFollowsItsSliderAndLeavesTheRowsAlone)
 {
-    const auto rowsBefore = window->Font.FontTable();
+    const auto rowsBefore = window->Editor.font().FontTable();
     window->iSliderY->setFocus();
     QTest::keyClick(window->iSliderY, Qt::Key_Up);
-    EXPECT_EQ(window->Font.FontHeight(), 13);
-    EXPECT_EQ(window->Label2->text(), QString::number(window->Font.FontTable()[CapitalA].Width) + QStringLiteral("x13"));
+    EXPECT_EQ(window->Editor.font().FontHeight(), 13);
+    EXPECT_EQ(window->Label2->text(), QString::number(window->Editor.font().FontTable()[CapitalA].Width) + QStringLiteral("x13"));
     QWheelEvent wheel(QPointF(10, 10), window->iSliderY->mapToGlobal(QPointF(10, 10)), {}, QPoint(0, -120),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(window->iSliderY, &wheel);
-    EXPECT_EQ(window->Font.FontHeight(), 12);
-    EXPECT_EQ(window->Font.FontTable(), rowsBefore);
+    EXPECT_EQ(window->Editor.font().FontHeight(), 12);
+    EXPECT_EQ(window->Editor.font().FontTable(), rowsBefore);
 }
 
 TEST_F(SizeSliders, SettingTheCurrentPositionRunsNoHandler)
 {
+    // A width the slider cannot show: a handler run by the slider would store the clamped one.
+    window->Editor.edit(QString(), [](FontDocument& font) { return font.setWidth(CapitalA, 99); });
     window->Label2->setText(QStringLiteral("untouched"));
-    window->Font.setWidth(CapitalA, 99);
     window->iSlider->SetPosition(window->iSlider->Position());
     window->iSliderY->SetPosition(window->iSliderY->Position());
     EXPECT_EQ(window->Label2->text(), QStringLiteral("untouched"));
-    EXPECT_EQ(window->Font.FontTable()[CapitalA].Width, 99);
+    EXPECT_EQ(window->Editor.font().FontTable()[CapitalA].Width, 99);
 }
 
 TEST(SizeSlidersWithoutAFont, WidthOnlyCaptionsAndHeightStores)
@@ -109,8 +110,8 @@ TEST(SizeSlidersWithoutAFont, WidthOnlyCaptionsAndHeightStores)
     EXPECT_EQ(window.Label2->text(), QStringLiteral("4x10"));
     window.iSliderY->SetPosition(3);
     EXPECT_EQ(window.Label2->text(), QStringLiteral("4x3"));
-    EXPECT_EQ(window.Font.FontHeight(), 3);
-    for (const GlyphRecord& glyph : window.Font.FontTable())
+    EXPECT_EQ(window.Editor.font().FontHeight(), 3);
+    for (const GlyphRecord& glyph : window.Editor.font().FontTable())
         ASSERT_EQ(glyph.Width, 0);
 }
 

@@ -20,7 +20,7 @@ protected:
         ASSERT_TRUE(reactivateWindow());
     }
 
-    bool stored(int row, int col) const { return window->Font.pixel(0, row, col); }
+    bool stored(int row, int col) const { return window->Editor.font().pixel(0, row, col); }
     void press(Qt::MouseButton button, int row, int col)
     {
         QTest::mousePress(window->iLedMatrix, button, {}, cellCentre(row, col));
@@ -38,16 +38,16 @@ TEST_F(StrokeHistory, TheClickOfASecondButtonReleasedAfterTheStrokeEndedIsAStepO
     press(Qt::RightButton, 5, 5);
     press(Qt::LeftButton, 2, 3);
     release(Qt::RightButton, 7, 7);
-    ASSERT_FALSE(window->FontModified()) << "the stroke so far changed nothing";
+    ASSERT_FALSE(window->Editor.isModified()) << "the stroke so far changed nothing";
     release(Qt::LeftButton, 2, 3);
     ASSERT_TRUE(stored(2, 3));
-    EXPECT_TRUE(window->FontModified());
-    EXPECT_EQ(window->History->count(), 1);
+    EXPECT_TRUE(window->Editor.isModified());
+    EXPECT_EQ(window->Editor.history()->count(), 1);
 
     QTest::keyClick(window->FontMatrixList, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_FALSE(stored(2, 3));
     EXPECT_FALSE(matrixShows(2, 3));
-    EXPECT_FALSE(window->FontModified());
+    EXPECT_FALSE(window->Editor.isModified());
 }
 
 } // namespace

@@ -85,7 +85,7 @@ TEST_F(TextPreviewInWindow, FollowsTheWidthSlider)
 TEST_F(TextPreviewInWindow, AClickOnACharacterSelectsItsGlyph)
 {
     preview->textField()->setText(QStringLiteral("!A"));
-    const int bangWidth = window->Font.glyph(0).Width;
+    const int bangWidth = window->Editor.font().glyph(0).Width;
     const QPoint onA(TextPreviewView::Margin + bangWidth + 1, TextPreviewView::Margin + 1);
     QTest::mouseClick(preview->view(), Qt::LeftButton, {}, onA);
     EXPECT_EQ(window->FontMatrixList->currentRow(), CapitalA);

@@ -23,13 +23,13 @@ protected:
     {
         WindowFixture::SetUp();
         loadFontFile(writeFont(sampleFont(8)), QStringLiteral("WORK.DAT"));
-        loaded = window->Font;
+        loaded = window->Editor.font();
     }
     void paintAPixel()
     {
-        const bool lit = window->Font.pixel(0, 3, 3);
+        const bool lit = window->Editor.font().pixel(0, 3, 3);
         QTest::mouseClick(window->iLedMatrix, lit ? Qt::RightButton : Qt::LeftButton, {}, cellCentre(3, 3));
-        ASSERT_TRUE(window->FontModified());
+        ASSERT_TRUE(window->Editor.isModified());
     }
     bool closes()
     {
@@ -48,7 +48,7 @@ TEST_F(UnsavedChanges, WithoutChangesClosingAndLoadingAskNothing)
     // A question nothing answers is closed and named here, instead of hanging the test.
     UnansweredDialogGuard guard(std::chrono::milliseconds(300));
     loadFontFile(writeFont(sampleFont(5)), QStringLiteral("NEXT.DAT"));
-    EXPECT_EQ(window->Font.FontHeight(), 5);
+    EXPECT_EQ(window->Editor.font().FontHeight(), 5);
     EXPECT_TRUE(closes());
     EXPECT_EQ(guard.takeClosed(), QStringList());
 }
@@ -57,7 +57,7 @@ TEST_F(UnsavedChanges, UndoingBackToTheLoadedFontCountsAsUnchanged)
 {
     paintAPixel();
     QTest::keyClick(window->FontMatrixList, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_FALSE(window->FontModified());
+    EXPECT_FALSE(window->Editor.isModified());
     UnansweredDialogGuard guard(std::chrono::milliseconds(300));
     EXPECT_TRUE(closes());
     EXPECT_EQ(guard.takeClosed(), QStringList());
@@ -67,7 +67,7 @@ TEST_F(UnsavedChanges, ClosingAsksWithTheTitleAndEachAnswerDoesWhatItSays)
 {
     const QString title = window->windowTitle();
     paintAPixel();
-    const FontDocument painted = window->Font;
+    const FontDocument painted = window->Editor.font();
 
     for (const QString& keep : {Texts::CancelAnswer, EscapeKey}) {
         auto box = answerNextMessageBox(keep);
@@ -81,7 +81,7 @@ TEST_F(UnsavedChanges, ClosingAsksWithTheTitleAndEachAnswerDoesWhatItSays)
         QStringList expected{Texts::SaveAnswer, Texts::DiscardAnswer, Texts::CancelAnswer};
         expected.sort();
         EXPECT_EQ(buttons, expected);
-        EXPECT_EQ(window->Font, painted);
+        EXPECT_EQ(window->Editor.font(), painted);
         EXPECT_EQ(window->windowTitle(), title);
     }
 
@@ -97,7 +97,7 @@ TEST_F(UnsavedChanges, SavingFromTheQuestionSavesAndThenCloses)
     answerNextMessageBox(Texts::SaveAnswer);
     answerNextFileDialog(path);
     EXPECT_TRUE(closes());
-    EXPECT_EQ(readWholeFile(path), writeFont(window->Font));
+    EXPECT_EQ(readWholeFile(path), writeFont(window->Editor.font()));
     EXPECT_NE(readWholeFile(path), writeFont(loaded));
     EXPECT_EQ(logLines().mid(2), QStringList({Texts::SaveStarted, Texts::SaveFinished}));
 }
@@ -113,13 +113,13 @@ TEST_F(UnsavedChanges, ACancelledOrFailedSaveKeepsTheWindowOpen)
     answerNextFileDialog(pathOf(QStringLiteral("no such folder/FONT.DAT")));
     EXPECT_FALSE(closes());
     EXPECT_EQ(logLines().mid(2), QStringList({Texts::SaveStarted, Texts::SaveFailed}));
-    EXPECT_TRUE(window->FontModified());
+    EXPECT_TRUE(window->Editor.isModified());
 }
 
 TEST_F(UnsavedChanges, LoadingAsksFirstAndCancelKeepsTheFont)
 {
     paintAPixel();
-    const FontDocument painted = window->Font;
+    const FontDocument painted = window->Editor.font();
     writeWholeFile(pathOf(QStringLiteral("NEXT.DAT")), writeFont(sampleFont(5)));
 
     auto box = answerNextMessageBox(Texts::CancelAnswer);
@@ -129,23 +129,23 @@ TEST_F(UnsavedChanges, LoadingAsksFirstAndCancelKeepsTheFont)
     EXPECT_TRUE(box->seen);
     QTest::qWait(20);
     EXPECT_FALSE(dialog->seen);
-    EXPECT_EQ(window->Font, painted);
+    EXPECT_EQ(window->Editor.font(), painted);
 
     // Ctrl+O asks the same; the file dialog answer armed above now takes the load.
     answerNextMessageBox(Texts::DiscardAnswer);
     QTest::keyClick(window->FontMatrixList, Qt::Key_O, Qt::ControlModifier);
-    EXPECT_EQ(window->Font.FontHeight(), 5);
-    EXPECT_FALSE(window->FontModified());
+    EXPECT_EQ(window->Editor.font().FontHeight(), 5);
+    EXPECT_FALSE(window->Editor.isModified());
 }
 
 TEST_F(UnsavedChanges, AFailedSaveFromTheQuestionCancelsTheLoad)
 {
     paintAPixel();
-    const FontDocument painted = window->Font;
+    const FontDocument painted = window->Editor.font();
     answerNextMessageBox(Texts::SaveAnswer);
     answerNextFileDialog(pathOf(QStringLiteral("no such folder/FONT.DAT")));
     clickButton(window->Button1);
-    EXPECT_EQ(window->Font, painted);
+    EXPECT_EQ(window->Editor.font(), painted);
     EXPECT_EQ(logLines().mid(2), QStringList({Texts::SaveStarted, Texts::SaveFailed}));
 }
 
@@ -154,8 +154,8 @@ TEST_F(UnsavedChanges, CtrlSSavesLikeTheButton)
     paintAPixel();
     answerNextFileDialog(pathOf(QStringLiteral("CTRLS.DAT")));
     QTest::keyClick(window->FontMatrixList, Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(readWholeFile(pathOf(QStringLiteral("CTRLS.DAT"))), writeFont(window->Font));
-    EXPECT_FALSE(window->FontModified());
+    EXPECT_EQ(readWholeFile(pathOf(QStringLiteral("CTRLS.DAT"))), writeFont(window->Editor.font()));
+    EXPECT_FALSE(window->Editor.isModified());
 }
 
 } // namespace

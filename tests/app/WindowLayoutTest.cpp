@@ -100,7 +100,7 @@ TEST_F(WindowLayout, StartsWithTitleEmptyLabelsAndTheDesignedSliders)
     for (int row = 0; row < 16; ++row)
         for (int col = 0; col < 16; ++col)
             ASSERT_FALSE(window->iLedMatrix->GetIndicatorActive(row, col));
-    EXPECT_EQ(window->Font.WorkingDir(), QDir::currentPath().toStdString());
+    EXPECT_EQ(window->Editor.font().WorkingDir(), QDir::currentPath().toStdString());
 }
 
 TEST_F(WindowLayout, FocusStartsOnSaveAndTabWalksTheDesignedOrder)

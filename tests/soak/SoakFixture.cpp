@@ -54,7 +54,7 @@ void Soak::SetUp()
     TForm1* form = window.get();
     const Placement placement{matrix->mapTo(form, QPoint(0, 0)), window->iSlider->mapTo(form, QPoint(0, 0)),
                               window->iSliderY->mapTo(form, QPoint(0, 0)), window->iSlider->pixelsPerUnit()};
-    model.emplace(placement, window->Font.WorkingDir());
+    model.emplace(placement, window->Editor.font().WorkingDir());
     const std::array<const QWidget*, 8> inert{window->Panel1, window->Panel2, window->Panel3, window->Panel4,
                                               window->Panel5, window->Label2, window->Label3, window->imgLetter};
     geometry = WindowGeometry{

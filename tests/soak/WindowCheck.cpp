@@ -60,7 +60,7 @@ std::string mismatchBetween(const TForm1& window, const ShadowEditor& model)
     const double height = window.iSliderY->Position();
     if (width != model.widthPosition() || height != model.heightPosition()) {
         out << "sliders at " << width << " and " << height << " instead of " << model.widthPosition() << " and "
-            << model.heightPosition() << " (stored heights " << int(window.Font.FontHeight()) << " and "
+            << model.heightPosition() << " (stored heights " << int(window.Editor.font().FontHeight()) << " and "
             << int(model.document().FontHeight) << ")";
         return out.str();
     }
@@ -69,17 +69,17 @@ std::string mismatchBetween(const TForm1& window, const ShadowEditor& model)
     if (caption != model.caption() || (!caption.isEmpty() && caption != fromSliders))
         return "the size caption reads '" + caption.toStdString() + "' instead of '"
                + model.caption().toStdString() + "'";
-    if (window.Drawing != model.drawing() || window.PaintValue != model.paintValue()) {
-        out << "painting state " << window.Drawing << "/" << window.PaintValue << " instead of " << model.drawing() << "/"
+    if (window.Editor.strokeInProgress() != model.drawing() || window.Editor.strokeValue() != model.paintValue()) {
+        out << "painting state " << window.Editor.strokeInProgress() << "/" << window.Editor.strokeValue() << " instead of " << model.drawing() << "/"
             << model.paintValue();
         return out.str();
     }
-    const ShadowFont shown = shadowOf(window.Font);
+    const ShadowFont shown = shadowOf(window.Editor.font());
     if (!(shown == model.document()))
         return "the document differs: " + differenceBetween(shown, model.document());
     FontDocument back;
-    back.setFileName(window.Font.WorkingDir(), window.Font.FontFileName());
-    if (!readFont(writeFont(window.Font), back).accepted())
+    back.setFileName(window.Editor.font().WorkingDir(), window.Editor.font().FontFileName());
+    if (!readFont(writeFont(window.Editor.font()), back).accepted())
         return "the written document is refused by the reader";
     if (!(shadowOf(back) == asReadBack(shown)))
         return "the written document reads back differently: " + differenceBetween(shadowOf(back), asReadBack(shown));
@@ -87,11 +87,11 @@ std::string mismatchBetween(const TForm1& window, const ShadowEditor& model)
         out << "the log has " << logLineCount(window.Memo) << " lines instead of " << model.logLines();
         return out.str();
     }
-    if (window.FontModified() != model.modified()) {
-        out << "the window takes the font for " << (window.FontModified() ? "modified" : "unmodified");
+    if (window.Editor.isModified() != model.modified()) {
+        out << "the window takes the font for " << (window.Editor.isModified() ? "modified" : "unmodified");
         return out.str();
     }
-    const QUndoStack* history = window.History;
+    const QUndoStack* history = window.Editor.history();
     if (std::size_t(history->count()) != model.historySteps() || std::size_t(history->index()) != model.historyIndex()) {
         out << "the history has " << history->count() << " steps and stands at " << history->index() << " instead of "
             << model.historySteps() << " and " << model.historyIndex();

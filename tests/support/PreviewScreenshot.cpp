@@ -53,9 +53,11 @@ int main(int argc, char** argv)
     const QString output = screenshotOutput(argc, argv, "preview.png");
 
     TForm1 window;
-    window.Font.replaceFont(demoGlyphs(), DemoHeight, {});
+    FontDocument demo;
+    demo.replaceFont(demoGlyphs(), DemoHeight, {});
+    window.Editor.loadFont(std::move(demo));
     window.show();
-    TextPreviewWindow preview(window.Font, &window);
+    TextPreviewWindow preview(window.Editor, &window);
     preview.showAndRaise();
     if (!QTest::qWaitForWindowExposed(&preview))
         return 1;
