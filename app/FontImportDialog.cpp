@@ -1,5 +1,7 @@
 #include "app/FontImportDialog.h"
 
+#include "app/CharacterMapFile.h"
+
 #include "app/ImportPreviewView.h"
 #include "app/Texts.h"
 #include "font/FontFormat.h"
@@ -252,18 +254,9 @@ void FontImportDialog::chooseMapFile()
     mapFile_ = path;
     mapField_->setText(QDir::toNativeSeparators(path));
     removeMap_->setEnabled(true);
-    map_ = CharacterMap{};
-    mapProblem_.clear();
-    const auto bytes = readFontFileBytes(path);
-    if (!bytes || bytes->size() > MaxFontFileSize) {
-        mapProblem_ = Texts::ImportMapUnreadable.arg(QDir::toNativeSeparators(path));
-    } else {
-        auto parsed = parseCharacterMap(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-        if (const auto* error = std::get_if<CharacterMapError>(&parsed))
-            mapProblem_ = Texts::ImportMapError.arg(error->Line).arg(QString::fromStdString(error->Reason));
-        else
-            map_ = std::get<CharacterMap>(parsed);
-    }
+    const auto read = readCharacterMapFile(path);
+    map_ = read.value_or(CharacterMap{});
+    mapProblem_ = read ? QString() : QString::fromStdString(read.error());
     refresh();
 }
 

@@ -21,7 +21,7 @@ void TForm1::createGlyphMenu()
     GlyphMenu->addSeparator();
     GlyphMenu->addActions({FlipHorizontallyAction, FlipVerticallyAction});
     GlyphMenu->addSeparator();
-    GlyphMenu->addActions({TextPreviewAction, ImportAction});
+    GlyphMenu->addActions({TextPreviewAction, ImportAction, CharacterMapAction});
 
     FontMatrixList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FontMatrixList, &QWidget::customContextMenuRequested, this,

@@ -5,6 +5,7 @@
 #include "app/Texts.h"
 #include "controls/TiLedMatrix.h"
 
+#include <QFileInfo>
 #include <QListWidget>
 
 void TForm1::importFromFont()
@@ -33,5 +34,8 @@ void TForm1::importFromFont()
         fillGlyphList();
     if (glyph < 0)
         Editor.setCurrentGlyph(0);
+    // The letters were placed by that map: it is what the slots now stand for.
+    if (!dialog.mapFile().isEmpty())
+        setFontMap(dialog.map(), QFileInfo(dialog.mapFile()).absoluteFilePath());
     AppendToLog(Texts::ImportFinished);
 }

@@ -37,6 +37,7 @@ void TForm1::fillGlyphList()
     const QSignalBlocker blocker(FontMatrixList);
     FontMatrixList->clear();
     FontMatrixList->addItems(lines);
+    showCharacterMap();
 }
 
 void TForm1::Button1Click()
@@ -88,5 +89,7 @@ void TForm1::loadFontFile(const QString& path)
     DialogFolder = file.absolutePath();
     // Selects the first glyph, which shows it.
     Editor.loadFont(std::move(loaded));
+    FontFilePath = file.canonicalFilePath();
+    applyRememberedMap();
     FontMatrixList->setFocus();
 }

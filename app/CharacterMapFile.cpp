@@ -1,0 +1,20 @@
+#include "app/CharacterMapFile.h"
+
+#include "app/Texts.h"
+#include "font/FontFormat.h"
+#include "fontfile/FontFile.h"
+
+#include <QDir>
+
+#include <string_view>
+
+Result<CharacterMap> readCharacterMapFile(const QString& path)
+{
+    const auto bytes = readFontFileBytes(path);
+    if (!bytes || bytes->size() > MaxFontFileSize)
+        return failure(Texts::ImportMapUnreadable.arg(QDir::toNativeSeparators(path)).toStdString());
+    auto parsed = parseCharacterMap(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    if (const auto* error = std::get_if<CharacterMapError>(&parsed))
+        return failure(Texts::ImportMapError.arg(error->Line).arg(QString::fromStdString(error->Reason)).toStdString());
+    return std::get<CharacterMap>(parsed);
+}

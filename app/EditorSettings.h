@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// What the editor remembers between runs, in the platform's standard place for settings
+// (QSettings). The main window's own behaviour never depends on any of it: only the windows and
+// dialogs that came after it, and the map of each font file, are kept.
+namespace EditorSettings {
+
+// The map chosen for a font file, by the font file's canonical path; empty when none is.
+QString characterMapOf(const QString& fontFile);
+// An empty map forgets the font file's map.
+void setCharacterMapOf(const QString& fontFile, const QString& mapFile);
+
+// The text preview's line and settings; the fallback while none is stored.
+QString previewText(const QString& fallback);
+void setPreviewText(const QString& text);
+int previewScale(int fallback);
+void setPreviewScale(int scale);
+int previewSpace(int fallback);
+void setPreviewSpace(int space);
+
+// A window's place and size, as QWidget::saveGeometry gives them; empty while none is stored.
+QByteArray windowGeometry(const QString& window);
+void setWindowGeometry(const QString& window, const QByteArray& geometry);
+
+// The folder the map and import file dialogs opened a file in last; the fallback while none is stored.
+QString lastFolder(const QString& fallback);
+void setLastFolder(const QString& folder);
+
+} // namespace EditorSettings
