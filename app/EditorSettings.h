@@ -25,7 +25,7 @@ void setPreviewSpace(int space);
 QByteArray windowGeometry(const QString& window);
 void setWindowGeometry(const QString& window, const QByteArray& geometry);
 
-// The folder the map and import file dialogs opened a file in last; the fallback while none is stored.
+// The folder of the source file the import dialog read last; the fallback while none is stored.
 QString lastFolder(const QString& fallback);
 void setLastFolder(const QString& folder);
 

@@ -1,21 +1,26 @@
 #include "app/TForm1.h"
 
+#include "app/EditorSettings.h"
 #include "app/FontImportDialog.h"
 #include "app/ImportPreviewView.h"
 #include "app/Texts.h"
 #include "controls/TiLedMatrix.h"
 
 #include <QFileInfo>
+#include <QRadioButton>
 #include <QListWidget>
 
 void TForm1::importFromFont()
 {
     endPainting();
     const int glyph = Editor.currentGlyph();
-    FontImportDialog dialog(Editor.font(), glyph, DialogFolder, this);
+    // Its file choices open where the last import's did, in this run or an earlier one.
+    FontImportDialog dialog(Editor.font(), glyph, EditorSettings::lastFolder(DialogFolder), this);
     dialog.preview()->setLitColour(iLedMatrix->IndicatorActiveColor());
     const bool accepted = dialog.exec() == QDialog::Accepted;
     takeBackTheKeyboard();
+    if (dialog.fileSourceButton()->isChecked() && !dialog.sourceFile().isEmpty())
+        EditorSettings::setLastFolder(QFileInfo(dialog.sourceFile()).absolutePath());
     if (!accepted)
         return;
 
