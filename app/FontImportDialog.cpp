@@ -1,7 +1,7 @@
 #include "app/FontImportDialog.h"
 
 #include "app/CharacterMapFile.h"
-
+#include "app/FileDialogSetUp.h"
 #include "app/ImportPreviewView.h"
 #include "app/Texts.h"
 #include "font/FontFormat.h"
@@ -217,11 +217,7 @@ QPushButton* FontImportDialog::okButton() const
 QString FontImportDialog::chooseFile(const QStringList& filters)
 {
     QFileDialog dialog(this);
-    // Qt's own dialog, as the main window's: the same on every desktop, and the tests can drive it.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    setUpFileDialog(dialog, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
     dialog.setNameFilters(filters);
     dialog.setDirectory(folder_);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

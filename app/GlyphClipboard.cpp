@@ -1,5 +1,8 @@
 #include "app/GlyphClipboard.h"
 
+#include "font/FontFormat.h"
+#include "font/GlyphText.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
@@ -11,7 +14,7 @@
 namespace {
 
 // Width byte, then 16 rows as little-endian words, as in the font file.
-constexpr int OwnFormSize = 1 + 2 * GlyphRowSlots;
+constexpr int OwnFormSize = 1 + int(RowBytes) * GlyphRowSlots;
 
 int shownRows(int height)
 {
@@ -23,8 +26,8 @@ QByteArray ownForm(const GlyphRecord& glyph)
     QByteArray bytes;
     bytes.append(char(glyph.Width));
     for (const std::uint32_t row : glyph.Rows) {
-        bytes.append(char(row & 0xFF));
-        bytes.append(char((row >> 8) & 0xFF));
+        for (const std::uint8_t byte : rowBytes(row))
+            bytes.append(char(byte));
     }
     return bytes;
 }
@@ -33,10 +36,10 @@ std::optional<GlyphRecord> fromOwnForm(const QByteArray& bytes, GlyphRecord glyp
 {
     if (bytes.size() != OwnFormSize)
         return std::nullopt;
-    const auto byte = [&bytes](int i) { return std::uint32_t(std::uint8_t(bytes[i])); };
-    glyph.Width = std::uint8_t(byte(0));
+    const auto byte = [&bytes](int i) { return std::uint8_t(bytes[i]); };
+    glyph.Width = byte(0);
     for (int row = 0; row < GlyphRowSlots; ++row)
-        glyph.Rows[std::size_t(row)] = byte(1 + 2 * row) | (byte(2 + 2 * row) << 8);
+        glyph.Rows[std::size_t(row)] = rowFromBytes(byte(1 + 2 * row), byte(2 + 2 * row));
     return glyph;
 }
 
@@ -69,12 +72,8 @@ GlyphRecord fromImage(const QImage& image, GlyphRecord glyph, int height)
 QString textForm(const GlyphRecord& glyph, int height)
 {
     QStringList lines;
-    for (int row = 0; row < shownRows(height); ++row) {
-        QString line;
-        for (int col = 0; col < GlyphColumns; ++col)
-            line += glyph.pixel(row, col) ? QLatin1Char('#') : QLatin1Char('.');
-        lines << line;
-    }
+    for (int row = 0; row < shownRows(height); ++row)
+        lines << QString::fromLatin1(rowText(glyph, row));
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
@@ -85,7 +84,7 @@ GlyphRecord fromText(const QString& text, GlyphRecord glyph, int height)
     for (int row = 0; row < std::min<int>(shownRows(height), int(lines.size())); ++row) {
         const QString& line = lines[row];
         for (int col = 0; col < std::min<int>(GlyphColumns, int(line.size())); ++col)
-            if (line[col] == QLatin1Char('#'))
+            if (line[col] == QLatin1Char(LitMark))
                 glyph.Rows[std::size_t(row)] |= columnMask(col);
     }
     return glyph;

@@ -1,6 +1,8 @@
 #include "app/TForm1.h"
 
+#include "app/FileDialogSetUp.h"
 #include "app/Texts.h"
+#include "controls/SizeSliderSetUp.h"
 #include "controls/TiLedMatrix.h"
 #include "controls/TiSlider.h"
 
@@ -58,29 +60,11 @@ void setBaseColour(QWidget* widget, const QColor& colour)
     widget->setPalette(palette);
 }
 
-void setUpSlider(TiSlider* slider, TiSlider::TOrientation orientation, double startPosition)
-{
-    slider->SetOrientation(orientation);
-    slider->SetPositionMin(1);
-    slider->SetPositionMax(16);
-    slider->SetPosition(startPosition);
-    slider->SetTickMajorCount(16);
-    slider->SetTickMinorCount(3);
-    slider->SetTickLabelFont(pixelFont(QStringLiteral("Arial Narrow"), 11));
-    slider->SetKeyArrowStepSize(1);
-    slider->SetKeyPageStepSize(10);
-    slider->SetMouseWheelStepSize(1);
-}
-
 QFileDialog* makeFileDialog(QWidget* parent, QFileDialog::AcceptMode mode)
 {
     auto* dialog = new QFileDialog(parent);
-    // Qt's own dialog behaves the same on every desktop and can be driven by the tests.
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setOption(QFileDialog::HideNameFilterDetails);
+    setUpFileDialog(*dialog, mode, QFileDialog::AnyFile);
     dialog->setOption(QFileDialog::DontConfirmOverwrite);
-    dialog->setAcceptMode(mode);
-    dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setNameFilter(Texts::FileFilter);
     dialog->setDefaultSuffix(QStringLiteral("DAT"));
     return dialog;
@@ -167,16 +151,13 @@ void TForm1::createGlyphControls()
     Label2->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     iSlider = new TiSlider(Panel2);
-    placeInClient(iSlider, 34, 1, 188, 33);
-    setUpSlider(iSlider, TiSlider::TOrientation::Horizontal, 1);
-    iSlider->SetOrientationTickMarks(TiSlider::TTickMarksSide::BottomRight);
+    placeInClient(iSlider, 34, 1, SizeSliderLength, SizeSliderThickness);
+    setUpSizeSlider(*iSlider, SizeSlider::Width);
     iSlider->setAccessibleName(QStringLiteral("Glyph width"));
 
     iSliderY = new TiSlider(Panel2);
-    placeInClient(iSliderY, 9, 33, 33, 188);
-    setUpSlider(iSliderY, TiSlider::TOrientation::Vertical, 10);
-    iSliderY->SetReverseScale(true);
-    iSliderY->SetOrientationTickMarks(TiSlider::TTickMarksSide::TopLeft);
+    placeInClient(iSliderY, 9, 33, SizeSliderThickness, SizeSliderLength);
+    setUpSizeSlider(*iSliderY, SizeSlider::Height);
     iSliderY->setAccessibleName(QStringLiteral("Font height"));
 
     // Created after the height slider so that it lies above the slider's right edge.

@@ -7,12 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
-
-namespace {
-
-constexpr uint SpaceCode = ' ';
-
-} // namespace
+#include <string>
 
 TextPreviewView::TextPreviewView(const FontDocument& font, QWidget* parent) : QWidget(parent), font_(font)
 {
@@ -35,8 +30,8 @@ void TextPreviewView::setScale(int scale)
     if (scale == scale_)
         return;
     scale_ = scale;
-    updateGeometry();
-    update();
+    // How much of the line fits a picture depends on the scale.
+    setLine();
 }
 
 void TextPreviewView::setSpaceWidth(int width)
@@ -56,6 +51,14 @@ void TextPreviewView::setLitColour(const QColor& colour)
     setLine();
 }
 
+void TextPreviewView::setCharacterMap(const std::optional<CharacterMap>& map)
+{
+    if (map == map_)
+        return;
+    map_ = map;
+    setLine();
+}
+
 void TextPreviewView::fontChanged()
 {
     setLine();
@@ -63,59 +66,29 @@ void TextPreviewView::fontChanged()
 
 int TextPreviewView::lineHeight() const
 {
-    return std::min(int(font_.FontHeight()), GlyphRowSlots);
+    return layout_.Height;
 }
 
 void TextPreviewView::setLine()
 {
-    // Lay the characters out by code point, so that a character outside the basic plane is one box.
-    pieces_.clear();
-    int x = 0;
-    int right = 0;
+    // By code point, so that a character outside the basic plane is one box.
     const QList<uint> codes = text_.left(MaxCharacters).toUcs4();
-    for (const uint code : codes) {
-        Piece piece;
-        piece.x = x;
-        if (code == SpaceCode) {
-            piece.advance = spaceWidth_;
-        } else if (code >= uint(FirstCode) && code < uint(FirstCode + GlyphCount)) {
-            piece.kind = Kind::Glyph;
-            piece.glyph = int(code) - FirstCode;
-            piece.advance = font_.glyph(piece.glyph).Width;
-            right = std::max(right, x + GlyphColumns);
-        } else {
-            piece.kind = Kind::Missing;
-            piece.advance = std::max(spaceWidth_, MinMissingWidth);
-        }
-        x += piece.advance;
-        right = std::max(right, x);
-        pieces_.push_back(piece);
-    }
-
-    lineWidth_ = right;
-    const int height = lineHeight();
-    if (right == 0 || height == 0) {
+    const std::u32string text(codes.begin(), codes.end());
+    layout_ = fittingPicture(layOutText(font_, text, {spaceWidth_, map_}), scale_);
+    const auto drawn = drawText(font_, layout_);
+    const auto* picture = std::get_if<GrayImage>(&drawn);
+    if (!picture || picture->Width == 0 || picture->Height == 0) {
         line_ = QImage();
     } else {
-        line_ = QImage(right, height, QImage::Format_RGB32);
-        line_.fill(Qt::black);
-        QPainter painter(&line_);
-        painter.setPen(MissingColour);
-        // Boxes first, so that a glyph reaching into one is never hidden by it.
-        for (const Piece& piece : pieces_)
-            if (piece.kind == Kind::Missing)
-                painter.drawRect(piece.x, 0, piece.advance - 1, height - 1);
-        painter.end();
+        line_ = QImage(picture->Width, picture->Height, QImage::Format_RGB32);
         const QRgb lit = litColour_.rgb();
-        for (const Piece& piece : pieces_) {
-            if (piece.kind != Kind::Glyph)
-                continue;
-            const GlyphRecord& glyph = font_.glyph(piece.glyph);
-            for (int row = 0; row < height; ++row) {
-                auto* line = reinterpret_cast<QRgb*>(line_.scanLine(row));
-                for (int col = 0; col < GlyphColumns; ++col)
-                    if (glyph.pixel(row, col))
-                        line[piece.x + col] = lit;
+        const QRgb missing = MissingColour.rgb();
+        const QRgb paper = QColor(Qt::black).rgb();
+        for (int y = 0; y < picture->Height; ++y) {
+            auto* line = reinterpret_cast<QRgb*>(line_.scanLine(y));
+            for (int x = 0; x < picture->Width; ++x) {
+                const std::uint8_t shade = picture->at(x, y);
+                line[x] = shade == InkShade ? lit : shade == MissingShade ? missing : paper;
             }
         }
     }
@@ -130,21 +103,23 @@ int TextPreviewView::glyphAt(QPoint position) const
     const int y = position.y() - Margin;
     if (x < 0 || y < 0 || y / scale_ >= lineHeight())
         return -1;
-    const int col = x / scale_;
-    const auto after = std::upper_bound(pieces_.begin(), pieces_.end(), col,
-                                        [](int column, const Piece& piece) { return column < piece.x; });
+    const std::int64_t col = x / scale_;
+    const auto& characters = layout_.Characters;
+    const auto after = std::upper_bound(characters.begin(), characters.end(), col,
+                                        [](std::int64_t column, const SetCharacter& c) { return column < c.X; });
     // Characters of width 0 share their x with the next one; the last of them at this x owns it.
-    if (after == pieces_.begin())
+    if (after == characters.begin())
         return -1;
-    const Piece& piece = *std::prev(after);
-    if (col >= piece.x + piece.advance || piece.kind != Kind::Glyph)
+    const SetCharacter& set = *std::prev(after);
+    if (col >= set.X + set.Advance || set.What != SetCharacter::Kind::Glyph)
         return -1;
-    return piece.glyph;
+    return set.Glyph;
 }
 
 QSize TextPreviewView::sizeHint() const
 {
-    return {2 * Margin + lineWidth_ * scale_, 2 * Margin + lineHeight() * scale_};
+    // fittingPicture keeps the line's width at scale well within an int.
+    return {2 * Margin + int(layout_.Width) * scale_, 2 * Margin + lineHeight() * scale_};
 }
 
 QSize TextPreviewView::minimumSizeHint() const

@@ -1,24 +1,16 @@
 // The conversions of dravik-font: importing Debian's 9x15 (gzip-compressed PCF) and DejaVu Sans
 // (TrueType at 12 pixels), and exporting a full-height font to each format.
 
-#include "bench/BenchFont.h"
 #include "convert/BdfExport.h"
 #include "convert/FontImport.h"
 #include "convert/PngSheet.h"
 #include "convert/TextForm.h"
+#include "tests/support/Bytes.h"
+#include "tests/support/SampleFonts.h"
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <iterator>
-
 namespace {
-
-std::vector<std::uint8_t> fileBytes(const char* path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 void importFrom(benchmark::State& state, const char* path, int pixelSize)
 {
@@ -50,7 +42,7 @@ BENCHMARK(Import_truetype_dejavu12)->Unit(benchmark::kMicrosecond);
 
 const FontDocument& font()
 {
-    static const FontDocument document = benchFont(16, 1024);
+    static const FontDocument document = sampleFont(16, 1024);
     return document;
 }
 

@@ -1,8 +1,8 @@
 // Reading and writing the bytes of a full-height font with a large trailer, the biggest file the
 // editor meets in practice.
 
-#include "bench/BenchFont.h"
 #include "font/FontFormat.h"
+#include "tests/support/SampleFonts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +13,7 @@ constexpr std::size_t TrailerSize = 8 * 1024;
 
 void readFont(benchmark::State& state)
 {
-    const std::vector<std::uint8_t> bytes = ::writeFont(benchFont(Height, TrailerSize));
+    const std::vector<std::uint8_t> bytes = ::writeFont(sampleFont(Height, TrailerSize));
     FontDocument document;
     for (auto _ : state) {
         const FontReadResult result = ::readFont(bytes, document);
@@ -30,7 +30,7 @@ BENCHMARK(readFont);
 
 void writeFont(benchmark::State& state)
 {
-    const FontDocument document = benchFont(Height, TrailerSize);
+    const FontDocument document = sampleFont(Height, TrailerSize);
     std::size_t size = 0;
     for (auto _ : state) {
         const std::vector<std::uint8_t> bytes = ::writeFont(document);

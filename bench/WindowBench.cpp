@@ -3,9 +3,9 @@
 
 #include "app/TApplication.h"
 #include "app/TForm1.h"
-#include "bench/BenchFont.h"
 #include "controls/TiLedMatrix.h"
 #include "font/FontFormat.h"
+#include "tests/support/SampleFonts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -74,7 +74,7 @@ struct LoadedEditor {
         if (!QTest::qWaitForWindowExposed(&window))
             return false;
         const QString path = folder.filePath(QStringLiteral("BENCH.DAT"));
-        const std::vector<std::uint8_t> bytes = writeFont(benchFont(16, 8 * 1024));
+        const std::vector<std::uint8_t> bytes = writeFont(sampleFont(16, 8 * 1024));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly)
             || file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) != qint64(bytes.size()))

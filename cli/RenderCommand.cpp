@@ -13,6 +13,6 @@ int runRender(const RenderRequest& request)
     const auto loaded = readGameFont(request.File);
     if (!loaded)
         return ExitRefused;
-    return writeMadeFile(request.File, renderText(loaded->Font, request.Text, {request.Space, request.Scale}),
+    return writeMadeFile(request.File, renderText(loaded->Font, request.Text, {request.Space, request.Scale, std::nullopt}),
                          request.Output, request.Force);
 }

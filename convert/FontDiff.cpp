@@ -1,22 +1,13 @@
 #include "convert/FontDiff.h"
 
 #include "convert/Unicode.h"
+#include "font/GlyphText.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstdio>
 
 namespace {
-
-constexpr std::size_t TrailerBytesPerLine = 32;
-
-std::string rowText(const GlyphRecord& glyph, int row)
-{
-    std::string text;
-    for (int col = 0; col < GlyphColumns; ++col)
-        text += glyph.pixel(row, col) ? '#' : '.';
-    return text;
-}
 
 // Rows and columns as the user counts them, from 1.
 std::string rowLabel(int row)
@@ -87,13 +78,7 @@ std::string trailerLine(const std::vector<std::uint8_t>& trailer, std::size_t fi
 {
     char offset[16];
     std::snprintf(offset, sizeof offset, "%06zx ", first);
-    std::string text = offset;
-    for (std::size_t k = first; k < std::min(trailer.size(), first + TrailerBytesPerLine); ++k) {
-        char hex[3];
-        std::snprintf(hex, sizeof hex, "%02x", trailer[k]);
-        text += hex;
-    }
-    return text;
+    return offset + trailerHexLine(trailer, first);
 }
 
 void diffTrailer(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b, std::vector<std::string>& lines)

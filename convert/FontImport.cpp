@@ -118,10 +118,7 @@ FontDocument baseDocument(const FontDocument& start, const ImportOptions& option
 {
     FontDocument base = start;
     if (!options.IntoStart) {
-        GlyphTable blank{};
-        for (int i = 0; i < GlyphCount; ++i)
-            blank[std::size_t(i)].Code = std::uint16_t(FirstCode + i);
-        base.replaceFont(blank, std::uint8_t(height), source.Trailer.value_or(std::vector<std::uint8_t>{}));
+        base.replaceFont(blankGlyphTable(), std::uint8_t(height), source.Trailer.value_or(std::vector<std::uint8_t>{}));
     }
     base.setHeight(std::uint8_t(height));
     return base;

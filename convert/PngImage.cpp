@@ -2,13 +2,10 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <cstring>
-#include <limits>
 
 namespace {
-
-// Bounds what a decoded picture may cost in memory, whatever its header claims.
-constexpr std::size_t MaxPixels = 64u * 1024u * 1024u;
 
 std::string readFailure(const png_image& image)
 {
@@ -29,6 +26,33 @@ GrayImage whiteImage(int width, int height)
     image.Height = height;
     image.Pixels.assign(std::size_t(width) * std::size_t(height), 255);
     return image;
+}
+
+GrayImage scaledImage(const GrayImage& image, int scale)
+{
+    GrayImage scaled = whiteImage(image.Width * scale, image.Height * scale);
+    const auto rowLength = std::ptrdiff_t(scaled.Width);
+    auto out = scaled.Pixels.begin();
+    for (int y = 0; y < image.Height; ++y) {
+        const auto row = out;
+        for (int x = 0; x < image.Width; ++x)
+            out = std::fill_n(out, scale, image.at(x, y));
+        for (int copy = 1; copy < scale; ++copy)
+            out = std::copy(row, row + rowLength, out);
+    }
+    return scaled;
+}
+
+std::optional<std::string> pictureSizeProblem(std::int64_t width, std::int64_t height)
+{
+    const std::string size = std::to_string(width) + " x " + std::to_string(height) + " pixels";
+    if (width > PNG_USER_WIDTH_MAX || height > PNG_USER_HEIGHT_MAX)
+        return "a picture of " + size + " is larger than PNG allows (" + std::to_string(PNG_USER_WIDTH_MAX) + " x "
+            + std::to_string(PNG_USER_HEIGHT_MAX) + " at most)";
+    if (width * height > MaxPicturePixels)
+        return "a picture of " + size + " has more than the " + std::to_string(MaxPicturePixels)
+            + " pixels (64 Mi) that a picture may take in memory";
+    return std::nullopt;
 }
 
 std::variant<std::vector<std::uint8_t>, std::string> encodePng(const GrayImage& source)
@@ -62,8 +86,7 @@ std::variant<GrayImage, std::string> decodePng(std::span<const std::uint8_t> byt
         png_image_free(&image);
         return reason;
     };
-    if (image.width > std::size_t(std::numeric_limits<int>::max()) || image.height > std::size_t(std::numeric_limits<int>::max())
-        || std::size_t(image.width) * image.height > MaxPixels)
+    if (pictureSizeProblem(image.width, image.height))
         return refuse("is " + std::to_string(image.width) + " x " + std::to_string(image.height)
                       + " pixels, too large a picture");
     if (auto reason = checkSize(int(image.width), int(image.height)))

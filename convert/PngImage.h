@@ -20,6 +20,16 @@ struct GrayImage {
 
 GrayImage whiteImage(int width, int height);
 
+// Each pixel a square of scale x scale.
+GrayImage scaledImage(const GrayImage& image, int scale);
+
+// The most pixels a picture may have, read or made: a bound on memory whatever the input asks.
+inline constexpr std::int64_t MaxPicturePixels = 64 * 1024 * 1024;
+
+// Why a picture of this size cannot be made: a side longer than libpng writes or reads, or more
+// pixels than MaxPicturePixels. None when it can. Asked before anything is allocated.
+std::optional<std::string> pictureSizeProblem(std::int64_t width, std::int64_t height);
+
 // Both through libpng. Encoding gives an error string only when libpng itself fails.
 std::variant<std::vector<std::uint8_t>, std::string> encodePng(const GrayImage& image);
 

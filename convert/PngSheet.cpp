@@ -57,23 +57,17 @@ ExportOutput exportPngSheet(const FontDocument& font, int scale)
         output.Error = "a scale of " + std::to_string(scale) + " is not from 1 to 32";
         return output;
     }
-    GrayImage image = whiteImage(SheetWidthAtScaleOne * scale, SheetRows * height * scale);
+    GrayImage sheet = whiteImage(SheetWidthAtScaleOne, SheetRows * height);
     for (int i = 0; i < GlyphCount; ++i) {
         const int code = FirstCode + i;
         for (int row = 0; row < height; ++row) {
             for (int col = 0; col < GlyphColumns; ++col) {
-                if (!font.pixel(i, row, col))
-                    continue;
-                const int x = (cellX(code) + col) * scale;
-                const int y = (cellY(code, height) + row) * scale;
-                for (int dy = 0; dy < scale; ++dy) {
-                    for (int dx = 0; dx < scale; ++dx)
-                        image.set(x + dx, y + dy, Ink);
-                }
+                if (font.pixel(i, row, col))
+                    sheet.set(cellX(code) + col, cellY(code, height) + row, Ink);
             }
         }
     }
-    auto png = encodePng(image);
+    auto png = encodePng(scaledImage(sheet, scale));
     if (auto* error = std::get_if<std::string>(&png))
         output.Error = *error;
     else

@@ -1,17 +1,14 @@
 #include "convert/TextForm.h"
 
 #include "convert/Unicode.h"
+#include "font/GlyphText.h"
 
 #include <charconv>
-#include <cstdio>
 #include <optional>
 #include <vector>
 
 namespace {
 
-constexpr std::size_t TrailerBytesPerLine = 32;
-constexpr char LitMark = '#';
-constexpr char OffMark = '.';
 
 // Lines one by one, with their numbers, "\r\n" taken as "\n".
 class LineReader {
@@ -175,9 +172,7 @@ struct Parser {
             fail("expected \"height H\" with H from 0 to 16");
             return std::nullopt;
         }
-        GlyphTable table{};
-        for (int i = 0; i < GlyphCount; ++i)
-            table[std::size_t(i)].Code = std::uint16_t(FirstCode + i);
+        GlyphTable table = blankGlyphTable();
         std::vector<bool> seen(GlyphCount, false);
         std::vector<std::uint8_t> trailer;
         for (;;) {
@@ -225,21 +220,13 @@ std::string writeTextForm(const FontDocument& font, const CharacterMap& map)
         const int code = FirstCode + i;
         text += "\nglyph " + std::to_string(code) + " " + characterField(map.character(code)) + " width "
             + std::to_string(glyph.Width) + "\n";
-        for (int row = 0; row < height; ++row) {
-            for (int col = 0; col < GlyphColumns; ++col)
-                text += glyph.pixel(row, col) ? LitMark : OffMark;
-            text += '\n';
-        }
+        for (int row = 0; row < height; ++row)
+            text += rowText(glyph, row) + '\n';
     }
     text += "\ntrailer " + std::to_string(font.TrailerCount()) + "\n";
     const auto& trailer = font.TrailerBuffer();
-    for (std::size_t i = 0; i < trailer.size(); ++i) {
-        char hex[3];
-        std::snprintf(hex, sizeof hex, "%02x", trailer[i]);
-        text += hex;
-        if (i % TrailerBytesPerLine == TrailerBytesPerLine - 1 || i + 1 == trailer.size())
-            text += '\n';
-    }
+    for (std::size_t first = 0; first < trailer.size(); first += TrailerBytesPerLine)
+        text += trailerHexLine(trailer, first) + '\n';
     return text;
 }
 

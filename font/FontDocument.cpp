@@ -15,6 +15,14 @@ std::uint32_t leftColumns(int n)
 
 } // namespace
 
+GlyphTable blankGlyphTable()
+{
+    GlyphTable table{};
+    for (int i = 0; i < GlyphCount; ++i)
+        table[std::size_t(i)].Code = std::uint16_t(FirstCode + i);
+    return table;
+}
+
 bool FontDocument::setPixel(int glyph, int row, int col, bool lit)
 {
     std::uint32_t& slot = FontTable_[std::size_t(glyph)].Rows[std::size_t(row)];

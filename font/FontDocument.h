@@ -32,6 +32,9 @@ struct GlyphRecord {
 
 using GlyphTable = std::array<GlyphRecord, GlyphCount>;
 
+// Every glyph empty and of width 0, each with its own code.
+GlyphTable blankGlyphTable();
+
 enum class ShiftDirection { Up, Down, Left, Right };
 
 // The open font: everything a font file holds, plus the name it was loaded from.

@@ -6,7 +6,6 @@
 namespace {
 
 constexpr std::size_t HeaderSize = 1 + GlyphCount;  // the height byte and one width per glyph
-constexpr std::size_t RowSize = 2;
 
 FontReadStatus checkSize(std::span<const std::uint8_t> bytes, const FontReadResult& result)
 {
@@ -23,14 +22,24 @@ FontReadStatus checkSize(std::span<const std::uint8_t> bytes, const FontReadResu
 
 } // namespace
 
+std::array<std::uint8_t, RowBytes> rowBytes(std::uint32_t row)
+{
+    return {std::uint8_t(row & 0xFFu), std::uint8_t((row >> 8) & 0xFFu)};
+}
+
+std::uint32_t rowFromBytes(std::uint8_t low, std::uint8_t high)
+{
+    return std::uint32_t(low) | (std::uint32_t(high) << 8);
+}
+
 std::size_t fontSizeWithoutTrailer(int height)
 {
-    return HeaderSize + std::size_t(GlyphCount) * RowSize * std::size_t(height);
+    return HeaderSize + std::size_t(GlyphCount) * RowBytes * std::size_t(height);
 }
 
 std::size_t glyphRowsOffset(int height, int code)
 {
-    return HeaderSize + RowSize * std::size_t(height) * std::size_t(code - FirstCode);
+    return HeaderSize + RowBytes * std::size_t(height) * std::size_t(code - FirstCode);
 }
 
 FontReadResult readFont(std::span<const std::uint8_t> bytes, FontDocument& document)
@@ -54,8 +63,8 @@ FontReadResult readFont(std::span<const std::uint8_t> bytes, FontDocument& docum
         glyph.Code = std::uint16_t(FirstCode + i);
         glyph.Width = bytes[1 + std::size_t(i)];
         // Rows the font does not store stay off, so no pixel of the previous font survives.
-        for (int row = 0; row < height; ++row, offset += RowSize)
-            glyph.Rows[std::size_t(row)] = std::uint32_t(bytes[offset]) | (std::uint32_t(bytes[offset + 1]) << 8);
+        for (int row = 0; row < height; ++row, offset += RowBytes)
+            glyph.Rows[std::size_t(row)] = rowFromBytes(bytes[offset], bytes[offset + 1]);
     }
     document.replaceFont(table, std::uint8_t(height), std::move(trailer));
     return result;
@@ -73,9 +82,8 @@ std::vector<std::uint8_t> writeFont(const FontDocument& document)
         bytes.push_back(glyph.Width);
     for (const GlyphRecord& glyph : document.FontTable()) {
         for (int row = 0; row < height; ++row) {
-            const std::uint32_t word = glyph.Rows[std::size_t(row)];
-            bytes.push_back(std::uint8_t(word));
-            bytes.push_back(std::uint8_t(word >> 8));
+            for (const std::uint8_t byte : rowBytes(glyph.Rows[std::size_t(row)]))
+                bytes.push_back(byte);
         }
     }
     bytes.insert(bytes.end(), document.TrailerBuffer().begin(), document.TrailerBuffer().end());

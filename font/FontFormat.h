@@ -2,6 +2,7 @@
 
 #include "font/FontDocument.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -31,6 +32,11 @@ std::size_t fontSizeWithoutTrailer(int height);
 
 // Offset of the first row of the glyph with the given code (33 to 126) in a font of the given height.
 std::size_t glyphRowsOffset(int height, int code);
+
+// A pixel row as the file stores it: a little-endian 16-bit word, low byte first.
+inline constexpr std::size_t RowBytes = 2;
+std::array<std::uint8_t, RowBytes> rowBytes(std::uint32_t row);
+std::uint32_t rowFromBytes(std::uint8_t low, std::uint8_t high);
 
 // Reads height, widths, codes, rows and trailer into the document, or refuses and leaves it untouched.
 // The file name and working folder are not part of the bytes and are left alone.

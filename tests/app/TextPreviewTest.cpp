@@ -65,7 +65,7 @@ QImage expectedLine(const FontDocument& font, const QString& text, int scale, in
                                colour);
     };
     const int height = font.FontHeight();
-    const int boxWidth = std::max(spaceWidth, TextPreviewView::MinMissingWidth);
+    const int boxWidth = std::max(spaceWidth, MinMissingWidth);
     for (const bool glyphPass : {false, true}) {
         int x = 0;
         for (const uint code : text.toUcs4()) {

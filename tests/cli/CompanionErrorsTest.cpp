@@ -97,6 +97,10 @@ TEST_P(CompanionRefusalTest, ARefusedFileExitsWithOneAndNamesTheFile)
     write("TALL.DAT", tall);
     write("HUGE.DAT", Bytes(16u * 1024u * 1024u + 1u, 1));
     write("FLAT.DAT", writeFont(gameLikeFont(0, 0)));
+    FontDocument wide = gameLikeFont(16, 0);
+    for (int glyph = 0; glyph < GlyphCount; ++glyph)
+        wide.setWidth(glyph, 255);
+    write("WIDE.DAT", writeFont(wide));
     writeText("notes.txt", "not a font\n");
     writeText("bad.map", "65 Ж\n66 XY\n");
     write("EXISTING.png", {1, 2, 3});
@@ -128,6 +132,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "is 19 pixels high (ascent 15 + descent 4), more than the 16 rows a glyph holds: choose a smaller size or a height"},
         RefusalCase{"SheetOfNoRows", {"export", "FLAT.DAT", "-o", "out.png"}, "FLAT.DAT",
                     "has height 0: a sheet needs at least one row"},
+        // Each would take gigabytes: refused before any of it is allocated.
+        RefusalCase{"RenderTooWideForPng", {"render", "WIDE.DAT", std::string(100'000, 'A'), "--scale", "32", "-o", "out.png"},
+                    "WIDE.DAT", "a picture of 816000000 x 512 pixels is larger than PNG allows (1000000 x 1000000 at most)"},
+        RefusalCase{"RenderTooLargeForMemory", {"render", "WIDE.DAT", std::string(200, 'A'), "--scale", "16", "-o", "out.png"},
+                    "WIDE.DAT", "a picture of 816000 x 256 pixels has more than the 67108864 pixels (64 Mi) that a picture may take in memory"},
         RefusalCase{"OutputExists", {"export", "A.DAT", "-o", "EXISTING.png"}, "EXISTING.png",
                     "already exists; give --force to replace it"},
         RefusalCase{"OutputInMissingFolder", {"export", "A.DAT", "-o", "no/such/out.png"}, "no/such/out.png",

@@ -3,6 +3,7 @@
 // dravik-font run as a user's shell runs it, in a folder of its own for each test.
 
 #include "font/FontFormat.h"
+#include "tests/support/Bytes.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/SampleFonts.h"
 
@@ -11,11 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
-using Bytes = std::vector<std::uint8_t>;
 using Args = std::vector<std::string>;
 
 inline Bytes firstBytesOf(Bytes bytes, std::size_t count)
@@ -38,10 +37,7 @@ protected:
     std::string path(const std::string& name) const { return folder_.filePath(QString::fromStdString(name)).toStdString(); }
     ProgramRun run(const Args& args) const { return runProgram(DRAVIK_FONT, args, folder_.path().toStdString()); }
 
-    void write(const std::string& name, const Bytes& bytes) const
-    {
-        std::ofstream(path(name), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    }
+    void write(const std::string& name, const Bytes& bytes) const { writeFileBytes(path(name), bytes); }
     void writeText(const std::string& name, const std::string& text) const { write(name, Bytes(text.begin(), text.end())); }
     Bytes read(const std::string& name) const { return fileBytes(path(name)); }
     bool exists(const std::string& name) const { return std::filesystem::exists(path(name)); }

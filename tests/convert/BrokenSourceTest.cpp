@@ -8,6 +8,7 @@
 #include "font/FontFormat.h"
 #include "tests/support/DebianFonts.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/Bytes.h"
 #include "tests/support/SampleFonts.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +18,6 @@
 #include <random>
 
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
 
 Bytes gunzipped(const std::string& path)
 {

@@ -4,6 +4,7 @@
 #include "tests/support/ExpectedCell.h"
 #include "tests/support/BdfReading.h"
 #include "tests/support/DebianFonts.h"
+#include "tests/support/Bytes.h"
 #include "tests/support/SampleFonts.h"
 
 #include <gtest/gtest.h>

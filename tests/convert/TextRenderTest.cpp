@@ -41,7 +41,7 @@ std::vector<std::string> picture(const GrayImage& image)
 
 TEST(TextRenderTest, AWordIsSetGlyphAfterGlyphByTheirWidthsWithTheSpaceBetween)
 {
-    const auto image = layoutText(tinyFont(), "Hi Hoo", {2, 1});
+    const auto image = textPicture(tinyFont(), "Hi Hoo", {2, 1, {}});
     ASSERT_TRUE(std::holds_alternative<GrayImage>(image)) << std::get<std::string>(image);
     // H at 0, i at 3, space 2 wide from 5, H at 7, o at 10 and 11 (each one column on, its ink
     // two columns further): the picture ends with the last o's ink, past the pen.
@@ -52,7 +52,7 @@ TEST(TextRenderTest, AWordIsSetGlyphAfterGlyphByTheirWidthsWithTheSpaceBetween)
 
 TEST(TextRenderTest, ThePngHoldsThePictureAtItsScale)
 {
-    const ExportOutput png = renderText(tinyFont(), "iH", {4, 3});
+    const ExportOutput png = renderText(tinyFont(), "iH", {4, 3, {}});
     ASSERT_TRUE(png.ok()) << png.Error;
     const QImage image = QImage::fromData(QByteArray(reinterpret_cast<const char*>(png.Bytes.data()), qsizetype(png.Bytes.size())));
     const std::vector<std::string> expected{"#.#.#", "..###", "#.#.#"};
@@ -79,7 +79,7 @@ class TextRenderRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
 
 TEST_P(TextRenderRefusalTest, IsRefusedWithTheReason)
 {
-    const auto image = layoutText(tinyFont(), GetParam().text, GetParam().options);
+    const auto image = textPicture(tinyFont(), GetParam().text, GetParam().options);
     ASSERT_TRUE(std::holds_alternative<std::string>(image));
     EXPECT_EQ(std::get<std::string>(image), GetParam().reason);
 }
@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"Tab", "\tH", {}, "character 1 (U+0009) is outside 32 to 126"},
                       RefusalCase{"Delete", "H\x7f", {}, "character 2 (U+007F) is outside 32 to 126"},
                       RefusalCase{"BrokenUtf8", "Hi\xE2\x82", {}, "character 3 is not valid UTF-8"},
-                      RefusalCase{"ScaleTooLarge", "H", {4, 33}, "a scale of 33 is not from 1 to 32"}),
+                      RefusalCase{"ScaleTooLarge", "H", {4, 33, {}}, "a scale of 33 is not from 1 to 32"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

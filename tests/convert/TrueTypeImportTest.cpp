@@ -4,6 +4,7 @@
 #include "convert/FontImport.h"
 #include "tests/support/ExpectedCell.h"
 #include "tests/support/DebianFonts.h"
+#include "tests/support/Bytes.h"
 #include "tests/support/SampleFonts.h"
 
 #include <ft2build.h>

@@ -1,6 +1,8 @@
 // Writes the seed inputs of the font reader's fuzzer into the folder given as its argument.
 // The bytes are laid out here by hand, not by the writer under test, so that a fault in it cannot shape the seeds.
 
+#include "tests/support/Bytes.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -10,8 +12,6 @@
 #include <vector>
 
 namespace {
-
-using Bytes = std::vector<std::uint8_t>;
 
 Bytes font(int height, std::size_t trailerSize)
 {

@@ -1,5 +1,12 @@
 #include "tests/support/Bytes.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <utility>
+
 Bytes patternBytes(std::size_t size, std::uint8_t seed)
 {
     Bytes bytes(size);
@@ -19,4 +26,32 @@ std::uint64_t fingerprint(const Bytes& bytes)
     for (const std::uint8_t byte : bytes)
         hash = (hash ^ byte) * 1099511628211ull;
     return hash;
+}
+
+std::optional<Bytes> bytesIfReadable(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    Bytes bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad())
+        return std::nullopt;
+    return bytes;
+}
+
+Bytes fileBytes(const std::string& path)
+{
+    auto bytes = bytesIfReadable(path);
+    if (!bytes)
+        throw std::runtime_error("cannot read " + path + ": " + std::strerror(errno));
+    return std::move(*bytes);
+}
+
+void writeFileBytes(const std::string& path, const Bytes& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    out.close();
+    if (!out)
+        throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
 }

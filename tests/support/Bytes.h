@@ -1,9 +1,12 @@
 #pragma once
 
-// Byte strings for tests, without Qt, so that the font core's own tests can use them too.
+// Byte strings and whole files for the tests and the benchmarks, without Qt, so that the font
+// core's own tests can use them too.
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 using Bytes = std::vector<std::uint8_t>;
@@ -14,3 +17,10 @@ Bytes patternBytes(std::size_t size, std::uint8_t seed);
 
 // A short stand-in for a byte string in test messages.
 std::uint64_t fingerprint(const Bytes& bytes);
+
+// Whole files in and out, by the test itself; a failure throws, so that a test never goes on
+// with a half-made file.
+Bytes fileBytes(const std::string& path);
+void writeFileBytes(const std::string& path, const Bytes& bytes);
+// None where the file cannot be read, for checks that a file did not come about.
+std::optional<Bytes> bytesIfReadable(const std::string& path);

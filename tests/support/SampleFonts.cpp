@@ -2,9 +2,6 @@
 
 #include "tests/support/FontBytes.h"
 
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
 #include <utility>
 
 FontDocument sampleFont(int height, std::size_t trailerSize)
@@ -38,12 +35,4 @@ FontDocument gameLikeFont(int height, std::size_t trailerSize)
     FontDocument font;
     font.replaceFont(table, std::uint8_t(height), std::move(trailer));
     return font;
-}
-
-std::vector<std::uint8_t> fileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw std::runtime_error("cannot read " + path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-// Documents for tests, without Qt, so that the font core's own tests can use them too.
+// Documents for the tests and the benchmarks, without Qt, so that the font core's own tests can use them too.
 
 #include "font/FontDocument.h"
 
@@ -16,6 +16,3 @@ FontDocument sampleFont(int height, std::size_t trailerSize = 0);
 // (0, 255 and 1 to 16 among them), scattered pixels in the rows of its height only, and a
 // patterned trailer.
 FontDocument gameLikeFont(int height, std::size_t trailerSize);
-
-// The whole content of a file, read by the test itself.
-std::vector<std::uint8_t> fileBytes(const std::string& path);

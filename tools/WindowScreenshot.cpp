@@ -3,7 +3,7 @@
 #include "app/TApplication.h"
 #include "app/TForm1.h"
 #include "font/FontFormat.h"
-#include "tests/support/ScreenshotProgram.h"
+#include "tools/ScreenshotProgram.h"
 
 #include <QListWidget>
 #include <QTemporaryDir>

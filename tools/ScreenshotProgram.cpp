@@ -1,4 +1,4 @@
-#include "tests/support/ScreenshotProgram.h"
+#include "tools/ScreenshotProgram.h"
 
 #include "app/TForm1.h"
 #include "font/FontFormat.h"

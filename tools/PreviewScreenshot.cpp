@@ -3,7 +3,7 @@
 #include "app/TApplication.h"
 #include "app/TForm1.h"
 #include "app/TextPreviewWindow.h"
-#include "tests/support/ScreenshotProgram.h"
+#include "tools/ScreenshotProgram.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -6,7 +6,7 @@
 #include "app/TForm1.h"
 #include "font/FontFormat.h"
 #include "tests/support/DialogDriver.h"
-#include "tests/support/ScreenshotProgram.h"
+#include "tools/ScreenshotProgram.h"
 #include "tests/support/SampleFonts.h"
 
 #include <QApplication>
