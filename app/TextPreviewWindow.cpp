@@ -129,8 +129,18 @@ TextPreviewWindow::TextPreviewWindow(const FontEditor& editor, QWidget* mainWind
     connect(&editor, &FontEditor::heightChanged, this, &TextPreviewWindow::fontChanged);
     connect(&editor, &FontEditor::fontReplaced, this, &TextPreviewWindow::fontChanged);
     connect(&editor, &FontEditor::fontReplaced, this, [this, &editor] { showNames(editor); });
-    connect(&editor, &FontEditor::characterMapChanged, this, [this, &editor] { showNames(editor); });
+    connect(&editor, &FontEditor::characterMapChanged, this, [this, &editor] {
+        showMap(editor);
+        showNames(editor);
+    });
+    showMap(editor);
     showNames(editor);
+}
+
+void TextPreviewWindow::showMap(const FontEditor& editor)
+{
+    view_->setCharacterMap(editor.characterMapFile() ? std::optional(editor.characterMap()) : std::nullopt);
+    fitLineHeight();
 }
 
 TextPreviewWindow::~TextPreviewWindow()

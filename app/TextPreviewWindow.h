@@ -47,6 +47,8 @@ protected:
 private:
     // The line never scrolls up and down: the window grows to the line's height instead.
     void fitLineHeight();
+    // The text as the model's map reads it; without a map the codes 33 to 126 as themselves.
+    void showMap(const FontEditor& editor);
     // "Просмотр текста (MAP) {FONT.DAT}": the model's file and map, as they are now.
     void showNames(const FontEditor& editor);
 

@@ -47,6 +47,7 @@ struct RenderRequest {
     std::string File;
     std::string Text;
     std::string Output;
+    std::optional<std::string> MapFile;
     int Space = 4;
     int Scale = 1;
     bool Force = false;

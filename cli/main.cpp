@@ -89,10 +89,11 @@ void addRender(CLI::App& app, RenderRequest& request)
 {
     auto* command = app.add_subcommand("render", "Set a text in a font as the game would, to a PNG");
     command->add_option("FILE", request.File, "Font file of the game")->required();
-    command->add_option("TEXT", request.Text, "Characters from 32 to 126")->required();
+    command->add_option("TEXT", request.Text, "Characters from 32 to 126, or as the --map places them")->required();
     command->add_option("-o,--output", request.Output, "PNG to write")->required();
     command->add_option("--space", request.Space, "Width of the space (default 4)")->check(CLI::Range(0, 255));
     command->add_option("--scale", request.Scale, "Pixels per font pixel (1 to 32)")->check(CLI::Range(1, 32));
+    addMapOption(command, request.MapFile, "Map file: set each character from the slot the map gives it");
     command->add_flag("--force", request.Force, "Replace an existing output");
 }
 

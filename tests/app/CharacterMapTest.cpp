@@ -5,13 +5,20 @@
 #include "app/TextPreviewWindow.h"
 #include "app/Texts.h"
 #include "font/FontFormat.h"
+#include "app/TextPreviewView.h"
+#include "tests/support/DebianFonts.h"
 #include "tests/support/DialogDriver.h"
 #include "tests/support/FileBytes.h"
+#include "tests/support/MappedLine.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/WindowFixture.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -23,6 +30,15 @@
 namespace {
 
 const QString ShippedMap = QStringLiteral(DRAVIK_SOURCE_MAPS "/jcuken.map");
+
+// Each character a press and a release of its key, as a keyboard with the Russian layout sends
+// them: QTest's own keyClicks knows only ASCII keys.
+void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(character.toUpper().unicode()), QString(character),
+                            Qt::NoModifier);
+}
 
 class CharacterMapInWindow : public WindowFixture {
 protected:
@@ -164,6 +180,46 @@ TEST_F(CharacterMapInWindow, ThePreviewsTitleNamesTheFontsFileAndMapAndFollowsEv
     EXPECT_EQ(window->TextPreview->windowTitle(), Texts::PreviewTitle + QStringLiteral(" (jcuken.map) {FIRST.DAT}"));
     loadFontFile(writeFont(gameLikeFont(8, 0)), QStringLiteral("SECOND.DAT"));
     EXPECT_EQ(window->TextPreview->windowTitle(), Texts::PreviewTitle + QStringLiteral(" {SECOND.DAT}"));
+}
+
+// The whole job in the window: a Cyrillic font from Terminus, the shipped map chosen with Ctrl+M,
+// F2, a Russian sentence typed key by key, and the preview showing each letter from its slot.
+TEST_F(CharacterMapInWindow, ARussianSentenceTypedIntoThePreviewIsSetFromTheMapsSlots)
+{
+    SKIP_WITHOUT_FONT(debianfonts::Terminus16);
+    const ProgramRun import = runProgram(DRAVIK_FONT, {"import", debianfonts::Terminus16, "--map", "jcuken", "-o", "CYR.DAT"},
+                                         folder.path().toStdString());
+    ASSERT_EQ(import.ExitCode, 0) << import.Stderr;
+    answerNextFileDialog(pathOf(QStringLiteral("CYR.DAT")));
+    clickButton(window->Button1);
+    chooseMap(ShippedMap);
+    QTest::keyClick(window->FontMatrixList, Qt::Key_F2);
+    TextPreviewWindow* preview = window->TextPreview;
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(preview));
+    QLineEdit* field = preview->textField();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    const QString sentence = QStringLiteral("Привет, мир. Съешь же ещё этих мягких французских булок; \"№ 7\": (100%)?");
+    typeText(field, sentence);
+    ASSERT_EQ(field->text(), sentence);
+
+    const int scale = preview->scaleBox()->value();
+    const ExpectedLine expected = expectedLine(window->Editor.font(), sentence.toStdU32String(), shippedJcukenMap(),
+                                               preview->spaceBox()->value());
+    TextPreviewView* view = preview->view();
+    ASSERT_EQ(view->sizeHint(), QSize(expected.Width, expected.Height) * scale + QSize(2, 2) * TextPreviewView::Margin);
+    // The whole line in sight, as a user widens the window to read it.
+    preview->resize(view->sizeHint().width() + 100, preview->height());
+    QApplication::processEvents();
+    ASSERT_GE(view->width(), view->sizeHint().width());
+    const QImage shown = view->grab().toImage();
+    const QRgb lit = view->litColour().rgb();
+    for (int y = 0; y < expected.Height * scale; ++y)
+        for (int x = 0; x < expected.Width * scale; ++x) {
+            const QRgb pixel = shown.pixel(TextPreviewView::Margin + x, TextPreviewView::Margin + y);
+            ASSERT_EQ(pixel, expected.lit(x / scale, y / scale) ? lit : QColor(Qt::black).rgb()) << "pixel " << x << "," << y;
+        }
 }
 
 } // namespace
