@@ -1,7 +1,7 @@
 #include "app/CharacterMapFile.h"
 
+#include "app/SystemPath.h"
 #include "app/Texts.h"
-#include "font/FontFormat.h"
 #include "fontfile/FontFile.h"
 
 #include <QDir>
@@ -10,8 +10,9 @@
 
 Result<CharacterMap> readCharacterMapFile(const QString& path)
 {
-    const auto bytes = readFontFileBytes(path);
-    if (!bytes || bytes->size() > MaxFontFileSize)
+    const auto file = systemPath(path);
+    const auto bytes = file ? readFontFile(*file) : failure("the name cannot be given to the system unchanged");
+    if (!bytes)
         return failure(Texts::ImportMapUnreadable.arg(QDir::toNativeSeparators(path)).toStdString());
     auto parsed = parseCharacterMap(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     if (const auto* error = std::get_if<CharacterMapError>(&parsed))

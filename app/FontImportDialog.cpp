@@ -4,6 +4,8 @@
 #include "app/FileDialogSetUp.h"
 #include "app/ImportPreviewView.h"
 #include "app/Texts.h"
+#include "convert/TextForm.h"
+#include "app/SystemPath.h"
 #include "font/FontFormat.h"
 #include "fontfile/FontFile.h"
 
@@ -278,18 +280,20 @@ std::optional<QString> FontImportDialog::readSource()
                             : QString());
     if (path.isEmpty()) {
         sourcePath_.clear();
-        sourceBytes_.reset();
+        sourceBytes_ = failure("no source chosen");
         return Texts::ImportNoSource;
     }
     if (path != sourcePath_) {
         sourcePath_ = path;
-        sourceBytes_ = readFontFileBytes(path);
+        const auto file = systemPath(path);
+        sourceBytes_ = file ? readFontFile(*file, MaxTextFormSize)
+                            : failure("the name cannot be given to the system unchanged");
     }
-    if (!sourceBytes_)
+    if (!sourceBytes_) {
+        if (sourceBytes_.error() == tooLargeReason(MaxTextFormSize))
+            return Texts::ImportTooLarge.arg(MaxTextFormSize / (1024 * 1024));
         return Texts::ImportUnreadable.arg(QDir::toNativeSeparators(path));
-    // The file library stops one byte past the limit: the rest of such a font is not there.
-    if (sourceBytes_->size() > MaxFontFileSize)
-        return Texts::ImportTooLarge;
+    }
     return std::nullopt;
 }
 

@@ -4,6 +4,7 @@
 #include "convert/CharacterMap.h"
 #include "convert/FontImport.h"
 #include "font/FontDocument.h"
+#include "font/Result.h"
 
 #include <QDialog>
 
@@ -86,7 +87,7 @@ private:
     QString chosenFile_;
     // The source as last read: its file and its bytes (none when it could not be read).
     QString sourcePath_;
-    std::optional<std::vector<std::uint8_t>> sourceBytes_;
+    Result<std::vector<std::uint8_t>> sourceBytes_ = failure("no source chosen");
     QString mapFile_;
     CharacterMap map_;
     QString mapProblem_;

@@ -1,4 +1,5 @@
 #include "app/FontFileArgument.h"
+#include "app/SystemPath.h"
 #include "app/Texts.h"
 #include "app/TForm1.h"
 #include "fontfile/FontFile.h"
@@ -58,9 +59,10 @@ void TForm1::loadFileArgument(const QStringList& arguments)
 void TForm1::loadFontFile(const QString& path)
 {
     endPainting();
-    const auto bytes = readFontFileBytes(path);
+    const auto systemFile = systemPath(path);
+    const auto bytes = systemFile ? readFontFile(*systemFile) : failure("the name cannot be given to the system unchanged");
     if (!bytes) {
-        AppendToLog(Texts::OpenFailed);
+        AppendToLog(bytes.error() == tooLargeReason(MaxFontFileSize) ? Texts::ReadTooLarge : Texts::OpenFailed);
         return;
     }
     // The reader takes the whole file or nothing, so a refused file leaves the open font as it was.

@@ -1,10 +1,9 @@
 #include "app/EditorSettings.h"
+#include "app/SystemPath.h"
 #include "app/Texts.h"
 #include "app/TForm1.h"
 #include "fontfile/FontFile.h"
-#include "font/FontFormat.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 void TForm1::Button2Click()
@@ -20,12 +19,13 @@ bool TForm1::saveFont()
     SaveDialogName = path;
 
     AppendToLog(Texts::SaveStarted);
-    QString keptCopy;
-    if (!writeFontFileSafely(path, writeFont(Editor.font()), nullptr, &keptCopy)) {
+    std::filesystem::path keptCopy;
+    const auto file = systemPath(path);
+    if (!file || !saveFontFile(*file, Editor.font(), &keptCopy)) {
         AppendToLog(Texts::SaveFailed);
         // The old font is then only in that copy: the user must know where.
-        if (!keptCopy.isEmpty())
-            AppendToLog(Texts::OldFontKeptIn.arg(QDir::toNativeSeparators(keptCopy)));
+        if (!keptCopy.empty())
+            AppendToLog(Texts::OldFontKeptIn.arg(displayPath(keptCopy)));
         return false;
     }
     AppendToLog(Texts::SaveFinished);

@@ -95,7 +95,7 @@ inline const QString AllFilesFilter = QStringLiteral("Все файлы (*)");
 inline const QString ImportNoSource = QStringLiteral("Выберите файл шрифта или установленный шрифт.");
 // %1: the file.
 inline const QString ImportUnreadable = QStringLiteral("Файл не читается: %1");
-inline const QString ImportTooLarge = QStringLiteral("Файл больше 16 МБ.");
+inline const QString ImportTooLarge = QStringLiteral("Файл больше %1 МБ.");
 // %1: what is wrong with the source, as the import says it.
 inline const QString ImportBrokenSource = QStringLiteral("Шрифт не импортируется: %1");
 inline const QString ImportMapUnreadable = QStringLiteral("Таблица символов не читается: %1");

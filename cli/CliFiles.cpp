@@ -2,31 +2,35 @@
 
 #include "convert/FontInfo.h"
 #include "fontfile/FontFile.h"
-#include "font/FontFormat.h"
-
-#include <QFile>
-#include <QString>
 
 #include <filesystem>
+#include <functional>
 #include <iostream>
 
 namespace {
 
-QString nativePath(const std::string& path)
+// A name from the command line, as its bytes: never decoded, so that the file checked and the
+// file written are the same whatever the name's encoding.
+std::filesystem::path systemPath(const std::string& path)
 {
-    return QFile::decodeName(QByteArray::fromStdString(path));
+    return std::filesystem::path(path);
 }
 
-// The file library says only that a file could not be read; this says why, as far as one can tell.
-std::string whyUnreadable(const std::string& path)
+bool writeChecked(const std::string& path, bool force,
+                  const std::function<Result<void>(const std::filesystem::path&)>& write)
 {
+    const std::filesystem::path target = systemPath(path);
     std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (!std::filesystem::exists(status))
-        return "no such file";
-    if (std::filesystem::is_directory(status))
-        return "is a folder";
-    return "cannot be read";
+    // A dangling link counts as there too: writing would create the file it points to.
+    if (!force && std::filesystem::exists(std::filesystem::symlink_status(target, error))) {
+        complain(path, "already exists; give --force to replace it");
+        return false;
+    }
+    if (const auto written = write(target); !written) {
+        complain(path, "cannot be written: " + written.error());
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -41,12 +45,14 @@ void complainOfUsage(const std::string& message)
     std::cerr << "dravik-font: " << message << '\n';
 }
 
-std::optional<std::vector<std::uint8_t>> readInput(const std::string& path)
+std::optional<std::vector<std::uint8_t>> readInput(const std::string& path, std::size_t limit)
 {
-    auto bytes = readFontFileBytes(nativePath(path));
-    if (!bytes)
-        complain(path, whyUnreadable(path));
-    return bytes;
+    auto bytes = readFontFile(systemPath(path), limit);
+    if (!bytes) {
+        complain(path, bytes.error());
+        return std::nullopt;
+    }
+    return std::move(*bytes);
 }
 
 std::optional<LoadedFont> readGameFont(const std::string& path)
@@ -78,16 +84,10 @@ int writeMadeFile(const std::string& source, const ExportOutput& output, const s
 
 bool writeOutput(const std::string& path, std::span<const std::uint8_t> bytes, bool force)
 {
-    std::error_code error;
-    // A dangling link counts as there too: writing would create the file it points to.
-    if (!force && std::filesystem::exists(std::filesystem::symlink_status(path, error))) {
-        complain(path, "already exists; give --force to replace it");
-        return false;
-    }
-    QString why;
-    if (!writeFontFileSafely(nativePath(path), bytes, &why)) {
-        complain(path, "cannot be written: " + why.toStdString());
-        return false;
-    }
-    return true;
+    return writeChecked(path, force, [bytes](const std::filesystem::path& target) { return writeFileSafely(target, bytes); });
+}
+
+bool writeFontOutput(const std::string& path, const FontDocument& font, bool force)
+{
+    return writeChecked(path, force, [&font](const std::filesystem::path& target) { return saveFontFile(target, font); });
 }

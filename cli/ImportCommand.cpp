@@ -4,7 +4,7 @@
 #include "cli/MapFile.h"
 
 #include "convert/FontImport.h"
-#include "font/FontFormat.h"
+#include "convert/TextForm.h"
 
 #include <algorithm>
 #include <iostream>
@@ -56,14 +56,9 @@ int runImport(const ImportRequest& request)
             return ExitRefused;
         start = std::move(into->Font);
     }
-    const auto source = readInput(request.Source);
+    const auto source = readInput(request.Source, MaxTextFormSize);
     if (!source)
         return ExitRefused;
-    // The file library stops reading one byte past the limit: the rest of such a font is not there.
-    if (source->size() > MaxFontFileSize) {
-        complain(request.Source, "larger than 16 MiB, more than this program reads");
-        return ExitRefused;
-    }
 
     const ImportResult result = importFont(*source, start, options);
     if (result.failed()) {
@@ -76,7 +71,7 @@ int runImport(const ImportRequest& request)
                                      + " refused; nothing written");
         return ExitRefused;
     }
-    if (!writeOutput(request.Output, writeFont(result.Font), request.Force))
+    if (!writeFontOutput(request.Output, result.Font, request.Force))
         return ExitRefused;
     const std::size_t imported = options.Codes ? options.Codes->size() : std::size_t(GlyphCount);
     const auto missing = std::count_if(result.Notes.begin(), result.Notes.end(),

@@ -18,7 +18,7 @@ bool startsWith(std::span<const std::uint8_t> bytes, std::string_view prefix)
 
 bool isGameFont(std::span<const std::uint8_t> bytes)
 {
-    return !bytes.empty() && bytes.size() <= MaxFontFileSize && bytes[0] <= MaxFontHeight
+    return !bytes.empty() && bytes[0] <= MaxFontHeight
         && bytes.size() >= fontSizeWithoutTrailer(bytes[0]);
 }
 

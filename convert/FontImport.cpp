@@ -1,6 +1,7 @@
 #include "convert/FontImport.h"
 
 #include "convert/FileKind.h"
+#include "convert/FontInfo.h"
 #include "convert/FreeTypeImport.h"
 #include "convert/PngSheet.h"
 #include "convert/SourceGlyphs.h"
@@ -28,7 +29,8 @@ std::variant<SourceGlyphs, std::string> glyphsOfFont(const FontDocument& font, c
 std::variant<SourceGlyphs, std::string> readGameFontGlyphs(std::span<const std::uint8_t> bytes, const ImportOptions& options)
 {
     FontDocument font;
-    readFont(bytes, font);
+    if (const FontReadResult read = readFont(bytes, font); !read.accepted())
+        return readRefusalReason(read);
     return glyphsOfFont(font, options);
 }
 

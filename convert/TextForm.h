@@ -3,6 +3,7 @@
 #include "convert/CharacterMap.h"
 #include "font/FontDocument.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -20,6 +21,11 @@
 //
 // The character after the code is for the reader only: the code says which glyph it is.
 inline constexpr std::string_view TextFormSignature = "dravik-font text form 1";
+
+// The text form of the largest font a load reads is about twice its size (two digits and a
+// 32nd of a line end for each trailer byte): a source of up to this size is read, so that every
+// font written as text comes back.
+inline constexpr std::size_t MaxTextFormSize = 34u * 1024u * 1024u;
 
 std::string writeTextForm(const FontDocument& font, const CharacterMap& map = {});
 

@@ -1,16 +1,25 @@
 #pragma once
 
-#include <QString>
+#include "font/FontDocument.h"
+#include "font/FontFormat.h"
+#include "font/Result.h"
+#include "fontfile/Platform.h"
 
 #include <cstdint>
-#include <optional>
+#include <filesystem>
 #include <span>
+#include <string>
 #include <vector>
 
-// Reads a font file for reading only: at most MaxFontFileSize + 1 bytes, so that the reader can
-// tell an oversized file from a good one. Only a regular file is read: none for a folder, a FIFO,
-// a socket or a device, and for a file that cannot be opened or read. Never waits for a writer.
-std::optional<std::vector<std::uint8_t>> readFontFileBytes(const QString& path);
+// Why a file longer than the limit was refused: "larger than 16 MiB" for the font limit.
+std::string tooLargeReason(std::size_t limit);
+
+// Reads a whole regular file of at most limit bytes; a longer one is refused by its size with
+// tooLargeReason(limit), without reading more than a byte past the limit. Nothing but a regular
+// file is read (none for a folder, a FIFO, a socket or a device), a load never waits for a writer
+// to appear, and it never reads a file half rewritten by a save (it waits a few seconds for the
+// save to end, then gives up).
+Result<std::vector<std::uint8_t>> readFontFile(const std::filesystem::path& path, std::size_t limit = MaxFontFileSize);
 
 // Replaces the file that a load of path reads with the bytes, or leaves it exactly as it was.
 // Links are followed as the system follows them; a last link that leads nowhere names the file
@@ -20,12 +29,16 @@ std::optional<std::vector<std::uint8_t>> readFontFileBytes(const QString& path);
 // file's owner, group, mode and extended attributes (its ACL too) and is renamed over it. A file
 // with more than one name, or one whose owner or attributes a new file could not be given, is
 // rewritten in place instead, with a copy of its old content beside it until that is done.
-// On failure, why says what went wrong (for the developer; the user sees one log line), and
-// keptCopy names the copy of the old content in the rare case that it could not be put back.
-bool writeFontFileSafely(const QString& path, std::span<const std::uint8_t> bytes, QString* why = nullptr,
-                         QString* keptCopy = nullptr);
+// Either way the save holds an exclusive lock on the old file while it replaces it, so that two
+// saves at once leave one whole file, whichever came last, and no load reads half of one.
+// The failure says why, for the developer (the user sees one log line); keptCopy is set to the
+// copy of the old content in the rare case that it could not be put back.
+Result<void> writeFileSafely(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                             std::filesystem::path* keptCopy = nullptr);
 
-// Writing beyond the file-size limit (RLIMIT_FSIZE) raises SIGXFSZ, which ends the program with
-// every unsaved edit. Ignored, the write fails with EFBIG and the save is refused like any failed
-// write. Every program that saves calls this first thing in main().
-void ignoreFileSizeSignal();
+// Saves the font as writeFileSafely saves bytes, but only a font that readFontFile would read
+// back: one larger than MaxFontFileSize is refused, naming the limit, and nothing is written.
+Result<void> saveFontFile(const std::filesystem::path& path, const FontDocument& font,
+                          std::filesystem::path* keptCopy = nullptr);
+
+using platform::ignoreFileSizeSignal;

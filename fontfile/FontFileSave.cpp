@@ -1,51 +1,57 @@
 #include "fontfile/FontFile.h"
 #include "fontfile/Replace.h"
-#include "fontfile/SaveTarget.h"
+
+using namespace platform;
 
 namespace {
 
-void setReason(QString* why, const QString& reason)
+Result<void> checkTarget(const SaveTarget& target)
 {
-    if (why)
-        *why = reason;
+    if (target.existing && target.existing->kind == ExistingFile::Kind::Folder)
+        return failure(target.fullPath().native() + " is a folder");
+    if (target.existing && target.existing->kind == ExistingFile::Kind::Other)
+        return failure(target.fullPath().native() + " is not a regular file");
+    return checkWritable(target);
 }
 
-std::optional<QString> replace(const SaveTarget& target, std::span<const std::uint8_t> bytes, QString* keptCopy)
+Result<void> replace(const SaveTarget& target, std::span<const std::uint8_t> bytes, std::filesystem::path* keptCopy)
 {
     // A rename would split the file's names: the others would keep the old font.
-    if (target.existing && target.existing->st_nlink > 1)
+    if (target.existing && target.existing->links > 1)
         return rewriteInPlace(target, bytes, keptCopy);
     const RenameOutcome renamed = replaceByRename(target, bytes);
     switch (renamed.result) {
     case RenameOutcome::Result::Replaced:
-        return std::nullopt;
+        return {};
     case RenameOutcome::Result::Failed:
-        return renamed.reason;
+        return failure(renamed.reason);
     case RenameOutcome::Result::WouldLoseSomething:
         break;
     }
-    if (const auto failure = rewriteInPlace(target, bytes, keptCopy))
-        return QStringLiteral("%1 (written in place because a new file would not keep this: %2)").arg(*failure, renamed.reason);
-    return std::nullopt;
+    if (auto rewritten = rewriteInPlace(target, bytes, keptCopy); !rewritten)
+        return failure(rewritten.error() + " (written in place because a new file would not keep this: " + renamed.reason
+                       + ")");
+    return {};
 }
 
 } // namespace
 
-bool writeFontFileSafely(const QString& path, std::span<const std::uint8_t> bytes, QString* why, QString* keptCopy)
+Result<void> writeFileSafely(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                             std::filesystem::path* keptCopy)
 {
-    auto resolved = resolveSaveTarget(path);
-    if (const auto* refusal = std::get_if<QString>(&resolved)) {
-        setReason(why, *refusal);
-        return false;
-    }
-    const SaveTarget& target = std::get<SaveTarget>(resolved);
-    if (const auto refusal = whyRefused(target)) {
-        setReason(why, *refusal);
-        return false;
-    }
-    if (const auto failure = replace(target, bytes, keptCopy)) {
-        setReason(why, *failure);
-        return false;
-    }
-    return true;
+    const auto target = resolveSaveTarget(path);
+    if (!target)
+        return failure(target.error());
+    if (auto refused = checkTarget(*target); !refused)
+        return refused;
+    return replace(*target, bytes, keptCopy);
+}
+
+Result<void> saveFontFile(const std::filesystem::path& path, const FontDocument& font, std::filesystem::path* keptCopy)
+{
+    const std::vector<std::uint8_t> bytes = writeFont(font);
+    if (bytes.size() > MaxFontFileSize)
+        return failure("the font would take " + std::to_string(bytes.size()) + " bytes, " + tooLargeReason(MaxFontFileSize)
+                       + ", more than a load reads back");
+    return writeFileSafely(path, bytes, keptCopy);
 }

@@ -1,79 +1,74 @@
-#include "fontfile/FileAttributes.h"
 #include "fontfile/Replace.h"
 
-#include <QFile>
+#include <optional>
 
-#include <fcntl.h>
-#include <stdio.h>
-#include <unistd.h>
-
-#include <cerrno>
+using namespace platform;
 
 namespace {
 
 // Removes the hidden file again unless it was renamed into place.
 class PendingFile {
 public:
-    PendingFile(int folder, HiddenFile file) : folder_(folder), file_(std::move(file)) {}
+    PendingFile(const Folder& folder, NewFile file) : folder_(folder), file_(std::move(file)) {}
     ~PendingFile()
     {
         if (!renamed_) {
-            file_.fd.close();
-            ::unlinkat(folder_, file_.name.constData(), 0);
+            (void)file_.file.close();
+            (void)removeFile(folder_, file_.name);
         }
     }
     PendingFile(const PendingFile&) = delete;
     PendingFile& operator=(const PendingFile&) = delete;
 
-    int fd() const { return file_.fd.get(); }
-    const QByteArray& name() const { return file_.name; }
-    UniqueFd& handle() { return file_.fd; }
+    File& file() { return file_.file; }
+    const std::filesystem::path& name() const { return file_.name; }
     void markRenamed() { renamed_ = true; }
 
 private:
-    int folder_;
-    HiddenFile file_;
+    const Folder& folder_;
+    NewFile file_;
     bool renamed_ = false;
 };
 
-RenameOutcome failed(const QString& reason)
+RenameOutcome failed(const std::string& reason)
 {
     return {RenameOutcome::Result::Failed, reason};
 }
 
 } // namespace
 
-std::optional<QString> syncFolder(const SaveTarget& target)
-{
-    if (target.folderCanSync && ::fsync(target.folder.get()) != 0)
-        return QStringLiteral("could not sync folder: %1").arg(systemError(errno));
-    return std::nullopt;
-}
-
 RenameOutcome replaceByRename(const SaveTarget& target, std::span<const std::uint8_t> bytes)
 {
     // A new font gets what any new file gets here (umask, a default ACL); a replacing file stays
     // private until it has the old file's mode.
-    HiddenFile created;
-    if (const auto failure = createHiddenFile(target.folder.get(), target.existing ? 0600 : 0666, &created))
-        return failed(QStringLiteral("cannot create a file in %1: %2").arg(QFile::decodeName(target.folderPath), *failure));
-    PendingFile file(target.folder.get(), std::move(created));
+    auto created = createHiddenFile(target.folder, target.existing.has_value());
+    if (!created)
+        return failed("cannot create a file in " + target.folder.realPath.native() + ": " + created.error());
+    PendingFile file(target.folder, std::move(*created));
 
-    if (const auto failure = writeAllAt(file.fd(), bytes, 0))
-        return failed(QStringLiteral("could not write: %1").arg(*failure));
+    if (auto written = writeAllAt(file.file(), bytes, 0); !written)
+        return failed("could not write: " + written.error());
     if (target.existing) {
-        if (const auto failure = carryOverAttributes(target, file.fd()))
-            return {RenameOutcome::Result::WouldLoseSomething, *failure};
+        if (auto carried = carryOverAttributes(target, file.file()); !carried)
+            return {RenameOutcome::Result::WouldLoseSomething, carried.error()};
     }
     // The sync catches errors that file systems such as NFS only report at that point.
-    if (::fsync(file.fd()) != 0)
-        return failed(QStringLiteral("could not sync: %1").arg(systemError(errno)));
-    if (const auto failure = file.handle().close())
-        return failed(QStringLiteral("could not close: %1").arg(*failure));
-    if (::renameat(target.folder.get(), file.name().constData(), target.folder.get(), target.name.constData()) != 0)
-        return failed(QStringLiteral("could not rename over %1: %2").arg(target.describe(), systemError(errno)));
+    if (auto synced = syncFile(file.file()); !synced)
+        return failed(synced.error());
+    if (auto closed = file.file().close(); !closed)
+        return failed("could not close: " + closed.error());
+    // A save in place or a load of the old file may be under way: it finishes first.
+    std::optional<File> oldFileLock;
+    if (target.existing) {
+        auto locked = lockExisting(target, LockPurpose::ForReplace);
+        if (!locked)
+            return failed(locked.error());
+        oldFileLock = std::move(*locked);
+    }
+    if (auto renamed = renameOver(target.folder, file.name(), target.name); !renamed)
+        return failed(renamed.error());
     file.markRenamed();
-    if (const auto failure = syncFolder(target))
-        return failed(QStringLiteral("the new file is in place, but %1").arg(*failure));
+    if (auto synced = syncFolder(target.folder); !synced)
+        return failed("the new file is in place, but " + synced.error());
     return {RenameOutcome::Result::Replaced, {}};
 }

@@ -1,88 +1,93 @@
 #include "fontfile/Replace.h"
 
-#include <QFile>
+#include <vector>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
+using namespace platform;
 
 namespace {
 
 // Writes the bytes over the start of the file, cuts it to their length and syncs it. Nothing is
 // cut before the new content is written, so a failure leaves at least the old length.
-std::optional<QString> overwrite(int file, std::span<const std::uint8_t> bytes)
+Result<void> overwrite(const File& file, std::span<const std::uint8_t> bytes)
 {
-    if (const auto failure = writeAllAt(file, bytes, 0))
-        return failure;
-    if (::ftruncate(file, static_cast<off_t>(bytes.size())) != 0)
-        return QStringLiteral("cannot set the length: %1").arg(systemError(errno));
-    if (::fsync(file) != 0)
-        return QStringLiteral("cannot sync: %1").arg(systemError(errno));
-    return std::nullopt;
+    if (auto written = writeAllAt(file, bytes, 0); !written)
+        return written;
+    if (auto cut = setLength(file, bytes.size()); !cut)
+        return cut;
+    return syncFile(file);
 }
 
-std::optional<QString> putBack(int file, int copy, off_t oldSize)
+// Copies the whole content of one file to the start of another and gives its length.
+Result<std::uint64_t> copyContent(const File& from, const File& to)
 {
-    off_t copied = 0;
-    if (const auto failure = copyContent(copy, file, &copied))
-        return failure;
-    if (copied != oldSize)
-        return QStringLiteral("the copy holds %1 bytes instead of %2").arg(copied).arg(oldSize);
-    if (::ftruncate(file, oldSize) != 0)
-        return QStringLiteral("cannot set the length: %1").arg(systemError(errno));
-    if (::fsync(file) != 0)
-        return QStringLiteral("cannot sync: %1").arg(systemError(errno));
-    return std::nullopt;
+    std::vector<std::uint8_t> buffer(64 * 1024);
+    std::uint64_t offset = 0;
+    for (;;) {
+        const auto got = readAt(from, buffer, offset);
+        if (!got)
+            return failure(got.error());
+        if (*got == 0)
+            return offset;
+        if (auto written = writeAllAt(to, std::span(buffer).first(*got), offset); !written)
+            return failure(written.error());
+        offset += *got;
+    }
+}
+
+Result<void> putBack(const File& file, const File& copy, std::uint64_t oldSize)
+{
+    const auto copied = copyContent(copy, file);
+    if (!copied)
+        return failure(copied.error());
+    if (*copied != oldSize)
+        return failure("the copy holds " + std::to_string(*copied) + " bytes instead of " + std::to_string(oldSize));
+    if (auto cut = setLength(file, oldSize); !cut)
+        return cut;
+    return syncFile(file);
 }
 
 } // namespace
 
-std::optional<QString> rewriteInPlace(const SaveTarget& target, std::span<const std::uint8_t> bytes,
-                                      QString* keptCopy)
+Result<void> rewriteInPlace(const SaveTarget& target, std::span<const std::uint8_t> bytes,
+                            std::filesystem::path* keptCopy)
 {
-    const int folder = target.folder.get();
-    UniqueFd file(::openat(folder, target.name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (!file.valid())
-        return QStringLiteral("cannot open %1 to rewrite it in place: %2").arg(target.describe(), systemError(errno));
-    struct stat now {};
-    if (::fstat(file.get(), &now) != 0 || !S_ISREG(now.st_mode) || now.st_dev != target.existing->st_dev
-        || now.st_ino != target.existing->st_ino)
-        return QStringLiteral("%1 changed while it was being saved").arg(target.describe());
+    const std::string described = target.fullPath().native();
+    // The lock is held to the end: no other save or load meets the file half written.
+    const auto file = lockExisting(target, LockPurpose::ForRewrite);
+    if (!file)
+        return failure("cannot rewrite " + described + " in place: " + file.error());
 
-    HiddenFile copy;
-    if (const auto failure = createHiddenFile(folder, 0600, &copy))
-        return QStringLiteral("cannot create a copy of %1: %2").arg(target.describe(), *failure);
+    auto created = createHiddenFile(target.folder, true);
+    if (!created)
+        return failure("cannot create a copy of " + described + ": " + created.error());
+    NewFile& copy = *created;
     const auto dropCopy = [&] {
-        copy.fd.close();
-        ::unlinkat(folder, copy.name.constData(), 0);
+        (void)copy.file.close();
+        (void)removeFile(target.folder, copy.name);
     };
-    off_t oldSize = 0;
-    std::optional<QString> failure = copyContent(file.get(), copy.fd.get(), &oldSize);
-    if (!failure && ::fsync(copy.fd.get()) != 0)
-        failure = systemError(errno);
-    if (!failure)
-        failure = syncFolder(target);
-    if (failure) {
+    const auto oldSize = copyContent(*file, copy.file);
+    Result<void> kept = oldSize ? syncFile(copy.file) : failure(oldSize.error());
+    if (kept)
+        kept = syncFolder(target.folder);
+    if (!kept) {
         dropCopy();
-        return QStringLiteral("could not keep a copy of %1: %2").arg(target.describe(), *failure);
+        return failure("could not keep a copy of " + described + ": " + kept.error());
     }
 
-    if (const auto written = overwrite(file.get(), bytes)) {
-        if (const auto notBack = putBack(file.get(), copy.fd.get(), oldSize)) {
-            const QString kept = QFile::decodeName(target.folderPath + '/' + copy.name);
+    if (auto written = overwrite(*file, bytes); !written) {
+        if (auto back = putBack(*file, copy.file, *oldSize); !back) {
+            const std::filesystem::path keptPath = target.folder.realPath / copy.name;
             if (keptCopy)
-                *keptCopy = kept;
-            return QStringLiteral("could not rewrite %1 in place: %2; putting the old content back failed too (%3): "
-                                  "it is kept in %4")
-                .arg(target.describe(), *written, *notBack, kept);
+                *keptCopy = keptPath;
+            return failure("could not rewrite " + described + " in place: " + written.error()
+                           + "; putting the old content back failed too (" + back.error() + "): it is kept in "
+                           + keptPath.native());
         }
         dropCopy();
-        return QStringLiteral("could not rewrite %1 in place: %2; the old content is back").arg(target.describe(), *written);
+        return failure("could not rewrite " + described + " in place: " + written.error() + "; the old content is back");
     }
     dropCopy();
     // The new content is synced; this only keeps the removed copy from coming back after a crash.
-    syncFolder(target);
-    return std::nullopt;
+    (void)syncFolder(target.folder);
+    return {};
 }

@@ -55,8 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
                    QStringLiteral("Шрифт не импортируется: ")},
         BrokenCase{"CutTrueType", [] { return firstBytes(debianfonts::DejaVuSans, 5000); },
                    QStringLiteral("Шрифт не импортируется: ")},
-        BrokenCase{"LargerThan16MiB", [] { return Bytes(16 * 1024 * 1024 + 1, 0); },
-                   QStringLiteral("Файл больше 16 МБ.")}),
+        BrokenCase{"GameFontLargerThan16MiB", [] { return Bytes(16 * 1024 * 1024 + 1, 0); },
+                   QStringLiteral("Шрифт не импортируется: larger than 16 MiB")},
+        // The text form of the largest font is about twice its size: the limit of every source.
+        BrokenCase{"LargerThanTheLargestTextForm", [] { return Bytes(34 * 1024 * 1024 + 1, 0); },
+                   QStringLiteral("Файл больше 34 МБ.")}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 TEST_P(BrokenSource, IsRefusedInTheDialogWithOkDisabled)

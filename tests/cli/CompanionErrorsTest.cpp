@@ -121,8 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"Truncated", {"info", "SHORT.DAT"}, "SHORT.DAT", "truncated: 100 bytes, but the height 8 needs 1599"},
         RefusalCase{"HeightAboveSixteen", {"info", "TALL.DAT"}, "TALL.DAT", "height 20 is above 16"},
         RefusalCase{"LargerThan16MiB", {"info", "HUGE.DAT"}, "HUGE.DAT", "larger than 16 MiB"},
-        RefusalCase{"ImportLargerThan16MiB", {"import", "HUGE.DAT", "-o", "OUT.DAT"}, "HUGE.DAT",
-                    "larger than 16 MiB, more than this program reads"},
+        RefusalCase{"ImportLargerThan16MiB", {"import", "HUGE.DAT", "-o", "OUT.DAT"}, "HUGE.DAT", "larger than 16 MiB"},
         RefusalCase{"ImportOfText", {"import", "notes.txt", "-o", "OUT.DAT"}, "notes.txt",
                     "is not a font this program reads (BDF, PCF, TrueType, OpenType, a PNG sheet, the text form or a game font)"},
         RefusalCase{"BadMap", {"import", "A.DAT", "--map", "bad.map", "-o", "OUT.DAT"}, "bad.map",
@@ -140,7 +139,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"OutputExists", {"export", "A.DAT", "-o", "EXISTING.png"}, "EXISTING.png",
                     "already exists; give --force to replace it"},
         RefusalCase{"OutputInMissingFolder", {"export", "A.DAT", "-o", "no/such/out.png"}, "no/such/out.png",
-                    "cannot be written: cannot write to folder"}),
+                    "cannot be written: folder no does not exist"},
+        RefusalCase{"OutputNamingAMissingFolder", {"import", "A.DAT", "-o", "nodir/"}, "nodir/",
+                    "cannot be written: folder nodir does not exist"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -34,8 +34,15 @@ inline void expectOneLineAbout(const ProgramRun& run, const std::string& file, c
 
 class CompanionTest : public ::testing::Test {
 protected:
-    std::string path(const std::string& name) const { return folder_.filePath(QString::fromStdString(name)).toStdString(); }
+    // The name's bytes as they are, whatever they encode.
+    std::string path(const std::string& name) const { return folder_.path().toStdString() + '/' + name; }
     ProgramRun run(const Args& args) const { return runProgram(DRAVIK_FONT, args, folder_.path().toStdString()); }
+    // A command line that a shell puts together, as "$0" for the program: for names whose
+    // bytes are no UTF-8, which only a shell's printf passes on unchanged.
+    ProgramRun runInShell(const std::string& commandLine) const
+    {
+        return runProgram("/bin/sh", {"-c", commandLine, DRAVIK_FONT}, folder_.path().toStdString());
+    }
 
     void write(const std::string& name, const Bytes& bytes) const { writeFileBytes(path(name), bytes); }
     void writeText(const std::string& name, const std::string& text) const { write(name, Bytes(text.begin(), text.end())); }

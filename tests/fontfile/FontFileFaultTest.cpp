@@ -83,7 +83,7 @@ TEST_P(FontFileFaultTest, RefusesAndLeavesEverythingAsItWas)
 
     const auto outcome = runInChild(setup.conditions, [&setup](QString* reason) {
         ignoreFileSizeSignal();
-        return writeFontFileSafely(setup.target, setup.document, reason);
+        return saveBytes(setup.target, setup.document, reason);
     });
     if (const auto* skip = std::get_if<std::string>(&outcome))
         GTEST_SKIP() << *skip;
@@ -174,8 +174,13 @@ const FaultCase faultCases[] = {
          setup.target = test.oldFont("fonts/FONT.DAT");
          test.lockFolder("fonts");
      }},
-    {"MissingFolder", "cannot write to folder",
+    {"MissingFolder", "/absent does not exist",
      [](FontFileFaultTest& test, FaultSetup& setup) { setup.target = test.path("absent/FONT.DAT"); }},
+    // The folder to make is the outermost one missing.
+    {"MissingFolderTwoDeep", "/absent does not exist",
+     [](FontFileFaultTest& test, FaultSetup& setup) { setup.target = test.path("absent/deeper/FONT.DAT"); }},
+    {"MissingFolderWrittenAsAFolder", "/absent does not exist",
+     [](FontFileFaultTest& test, FaultSetup& setup) { setup.target = test.path("absent/"); }},
     {"TargetIsAFolder", "is a folder",
      [](FontFileFaultTest& test, FaultSetup& setup) {
          makeFolder(test.path("FONT.DAT"));
@@ -196,7 +201,7 @@ const FaultCase faultCases[] = {
          makeLink(test.path("OTHER.DAT"), QStringLiteral("FONT.DAT"));
          setup.target = test.path("FONT.DAT");
      }},
-    {"DanglingLinkIntoAMissingFolder", "cannot write to folder",
+    {"DanglingLinkIntoAMissingFolder", "/absent does not exist",
      [](FontFileFaultTest& test, FaultSetup& setup) {
          makeLink(test.path("FONT.DAT"), QStringLiteral("absent/NEW.DAT"));
          setup.target = test.path("FONT.DAT");
@@ -252,7 +257,7 @@ const FaultCase faultCases[] = {
      }},
     // A new file could not be given root as its owner, and nobody cannot read the old one to keep
     // a copy, so the file cannot be saved without losing something.
-    {"GroupWriteOnlyFileOfAnotherUser", "to rewrite it in place",
+    {"GroupWriteOnlyFileOfAnotherUser", "in place: cannot open",
      [](FontFileFaultTest& test, FaultSetup& setup) {
          test.makeFileOfRootInASharedFolder(0620, &setup.target);
          setup.conditions.asNobody = true;

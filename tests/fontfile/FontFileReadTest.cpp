@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr std::size_t Limit = MaxFontFileSize + 1;
+constexpr std::size_t Limit = MaxFontFileSize;
 
 class FontFileReadTest : public ScratchFolderTest {
 public:
@@ -17,25 +17,30 @@ public:
 
 class FontFileReadSizeTest : public FontFileReadTest, public ::testing::WithParamInterface<SizeCase> {};
 
-// The reader refuses an oversized file by its size, so one byte beyond the limit has to arrive.
-TEST_P(FontFileReadSizeTest, ReturnsTheFileUpToOneByteBeyondTheLimit)
+// Up to the limit a file comes whole; beyond it, it is refused by its size, whatever follows.
+TEST_P(FontFileReadSizeTest, ReturnsTheWholeFileOrRefusesItAsTooLarge)
 {
     const Bytes content = patternBytes(GetParam().size, 7);
     writeWholeFile(path("FONT.DAT"), content);
+    std::string why;
 
-    const auto bytes = readFontFileBytes(path("FONT.DAT"));
+    const auto bytes = loadBytes(path("FONT.DAT"), &why);
 
-    ASSERT_TRUE(bytes.has_value());
-    const Bytes expected(content.begin(), content.begin() + std::min(content.size(), Limit));
-    EXPECT_TRUE(*bytes == expected) << "read " << bytes->size() << " bytes, expected " << expected.size();
+    if (content.size() > Limit) {
+        EXPECT_FALSE(bytes.has_value());
+        EXPECT_EQ(why, "larger than 16 MiB");
+        return;
+    }
+    ASSERT_TRUE(bytes.has_value()) << why;
+    EXPECT_TRUE(*bytes == content) << "read " << bytes->size() << " bytes, expected " << content.size();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FontFileReadSizeTest,
                          ::testing::Values(SizeCase {"Empty", 0}, SizeCase {"OneByte", 1},
                                            SizeCase {"FullHeightFont", 95 + 188 * 16},
                                            SizeCase {"MoreThanOneChunk", 3 * 65536 + 5},
-                                           SizeCase {"ExactlyTheLimit", MaxFontFileSize},
-                                           SizeCase {"OneByteOverTheLimit", Limit},
+                                           SizeCase {"ExactlyTheLimit", Limit},
+                                           SizeCase {"OneByteOverTheLimit", Limit + 1},
                                            SizeCase {"FarOverTheLimit", Limit + 70000}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -61,7 +66,7 @@ TEST_P(FontFileReadOnlyTest, LoadsAFileThatCannotBeWritten)
     if (IsSkipped())
         return;
 
-    const auto bytes = readFontFileBytes(file);
+    const auto bytes = loadBytes(file);
 
     ASSERT_TRUE(bytes.has_value());
     EXPECT_TRUE(*bytes == content);
@@ -98,7 +103,7 @@ TEST_P(FontFileReadRefusalTest, GivesNothing)
     const QString target = GetParam().target(*this);
     if (IsSkipped())
         return;
-    EXPECT_FALSE(readFontFileBytes(target).has_value());
+    EXPECT_FALSE(loadBytes(target).has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(

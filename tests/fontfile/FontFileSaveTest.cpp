@@ -25,7 +25,7 @@ TEST_P(FontFileSaveSizeTest, WritesANewFileWhole)
     const Bytes content = patternBytes(GetParam().size, 5);
     QString why;
 
-    ASSERT_TRUE(writeFontFileSafely(path("FONT.DAT"), content, &why)) << why.toStdString();
+    ASSERT_TRUE(saveBytes(path("FONT.DAT"), content, &why)) << why.toStdString();
 
     EXPECT_EQ(snapshotTree(root()), (TreeSnapshot {{"FONT.DAT", fileEntry(0644, content)}}));
 }
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, FontFileSaveSizeTest,
 TEST_F(FontFileSaveTest, GivesANewFileTheModeTheUmaskAllows)
 {
     const mode_t previous = ::umask(027);
-    const bool saved = writeFontFileSafely(path("FONT.DAT"), patternBytes(95, 1));
+    const bool saved = saveBytes(path("FONT.DAT"), patternBytes(95, 1));
     ::umask(previous);
 
     ASSERT_TRUE(saved);
@@ -73,7 +73,7 @@ TEST_P(FontFileSaveModeTest, ReplacesAFileAndKeepsItsMode)
     const Bytes content = patternBytes(NewSize, 2);
     QString why;
 
-    ASSERT_TRUE(writeFontFileSafely(file, content, &why)) << why.toStdString();
+    ASSERT_TRUE(saveBytes(file, content, &why)) << why.toStdString();
 
     EXPECT_EQ(snapshotTree(root()), (TreeSnapshot {{"FONT.DAT", fileEntry(GetParam().mode, content)}}));
 }
@@ -114,13 +114,13 @@ TEST_P(FontFileSaveLinkTest, SavesIntoTheFileALoadOfThePathReads)
     const QString saved = path(QString::fromUtf8(GetParam().savedPath));
     QString why;
 
-    ASSERT_TRUE(writeFontFileSafely(saved, content, &why)) << why.toStdString();
+    ASSERT_TRUE(saveBytes(saved, content, &why)) << why.toStdString();
 
     auto& real = expected[GetParam().realFile];
     real = real.type.empty() ? fileEntry(0644, content) : EntrySnapshot {real.type, real.mode, real.owner, real.group,
                                                                          real.links, contentOf(content), real.attributes};
     EXPECT_EQ(snapshotTree(root()), expected);
-    EXPECT_EQ(readFontFileBytes(saved), content);
+    EXPECT_EQ(loadBytes(saved), content);
 }
 
 void oldFontAt(FontFileSaveTest& test, const char* relative, mode_t mode = 0644)
@@ -227,7 +227,7 @@ TEST_P(FontFileSaveKeepTest, ReplacesTheContentAndKeepsEverythingElse)
     const Bytes content = patternBytes(NewSize, 2);
 
     const auto outcome = runInChild(ChildConditions {GetParam().asNobody, std::nullopt}, [&](QString* why) {
-        return writeFontFileSafely(file, content, why);
+        return saveBytes(file, content, why);
     });
     if (const auto* skip = std::get_if<std::string>(&outcome))
         GTEST_SKIP() << *skip;
@@ -327,9 +327,9 @@ TEST_P(FontFileSaveLongNameTest, CreatesAndReplacesTheFile)
     const Bytes second = patternBytes(NewSize, 2);
     QString why;
 
-    ASSERT_TRUE(writeFontFileSafely(file, first, &why)) << why.toStdString();
+    ASSERT_TRUE(saveBytes(file, first, &why)) << why.toStdString();
     TreeSnapshot expected = snapshotTree(root());
-    ASSERT_TRUE(writeFontFileSafely(file, second, &why)) << why.toStdString();
+    ASSERT_TRUE(saveBytes(file, second, &why)) << why.toStdString();
 
     expected[file.mid(root().size() + 1).toStdString()].content = contentOf(second);
     EXPECT_EQ(snapshotTree(root()), expected);

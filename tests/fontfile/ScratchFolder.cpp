@@ -1,6 +1,41 @@
 #include "ScratchFolder.h"
 
+#include "fontfile/FontFile.h"
+
+#include <QFile>
+
 #include <sys/stat.h>
+
+namespace {
+
+std::filesystem::path systemPath(const QString& path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+} // namespace
+
+std::optional<Bytes> loadBytes(const QString& path, std::string* why)
+{
+    auto bytes = readFontFile(systemPath(path));
+    if (!bytes) {
+        if (why)
+            *why = bytes.error();
+        return std::nullopt;
+    }
+    return std::move(*bytes);
+}
+
+bool saveBytes(const QString& path, std::span<const std::uint8_t> bytes, QString* why, QString* keptCopy)
+{
+    std::filesystem::path kept;
+    const auto saved = writeFileSafely(systemPath(path), bytes, &kept);
+    if (!saved && why)
+        *why = QString::fromStdString(saved.error());
+    if (keptCopy && !kept.empty())
+        *keptCopy = QFile::decodeName(QByteArray::fromStdString(kept.native()));
+    return saved.has_value();
+}
 
 void ScratchFolderTest::SetUp()
 {

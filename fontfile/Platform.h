@@ -1,0 +1,156 @@
+#pragma once
+
+// What loading and saving a font file ask of the operating system, and nothing more. The steps
+// of a load and a save (how much to read, rename or rewrite in place, the copy of the old
+// content, putting it back) are the same everywhere and live above this; each platform gives
+// these calls in one file of its own (PosixPlatform.cpp here).
+//
+// Paths are used exactly as given: a name is never converted, so the bytes a caller passes are
+// the bytes the system sees. Every failure comes back as a reason in English for the developer,
+// naming the file where the caller would not know it.
+
+#include "font/Result.h"
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+
+namespace platform {
+
+// How long a load or a save waits for another program's save (or load) of the same file to end
+// before it gives up.
+inline constexpr std::chrono::seconds LockWait {5};
+
+// An open file or folder of the system, closed when it goes. Move only.
+class File {
+public:
+    File() = default;
+    explicit File(std::intptr_t handle) : handle_(handle) {}
+    ~File();
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+    File(const File&) = delete;
+    File& operator=(const File&) = delete;
+
+    std::intptr_t handle() const { return handle_; }
+    bool isOpen() const { return handle_ != Closed; }
+    // Closes now and says whether that worked: some file systems (NFS) report a failed write
+    // only here. A lock held through this file ends with it.
+    Result<void> close();
+
+private:
+    static constexpr std::intptr_t Closed = -1;
+    std::intptr_t handle_ = Closed;
+};
+
+// Opens the file for reading, and only if it is a regular file: a folder fails with "is a
+// folder", a missing file with "no such file", a FIFO, socket or device with "is not a regular
+// file", anything else with the system's reason. Never waits for a writer to appear (a FIFO).
+// Holds a shared lock on the file for as long as it is open, so that no save that keeps to
+// these locks rewrites it meanwhile; waits at most LockWait for a save under way to end, then
+// fails saying the file is being written. (A file system that has no locks is read unlocked.)
+Result<File> openForReading(const std::filesystem::path& path);
+
+// Reads up to bytes.size() bytes at the offset into bytes and gives how many came: 0 only at
+// the end of the file. An interrupted read is tried again, never reported.
+Result<std::size_t> readAt(const File& file, std::span<std::uint8_t> bytes, std::uint64_t offset);
+
+// Writes every byte at the offset, going on after short counts, or fails; a full disk or the
+// file-size limit is a failure like any other (never a signal that ends the program).
+Result<void> writeAllAt(const File& file, std::span<const std::uint8_t> bytes, std::uint64_t offset);
+
+// Cuts or extends the file to the length.
+Result<void> setLength(const File& file, std::uint64_t length);
+
+// Returns once the file's content and length are on the disk.
+Result<void> syncFile(const File& file);
+
+// The folder a save writes in, opened once so that every step names the same folder however
+// its path changes meanwhile.
+struct Folder {
+    File handle;
+    std::filesystem::path realPath;  // without links, for messages
+    bool canSync = false;            // a folder we may only search cannot be synced
+};
+
+// Which file an entry is, so that a save can tell when the file changed under it.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t file = 0;
+    bool operator==(const FileIdentity&) const = default;
+};
+
+struct ExistingFile {
+    enum class Kind { Regular, Folder, Other };
+    Kind kind = Kind::Regular;
+    std::uint64_t links = 1;  // names the file has; more than one means it must be rewritten in place
+    FileIdentity identity;
+};
+
+// The file a save replaces: an entry of a real folder, found as the system finds the file that
+// opening the same path reads.
+struct SaveTarget {
+    Folder folder;
+    std::filesystem::path name;             // one component, never "." or ".."
+    std::optional<ExistingFile> existing;   // what is there now, links not followed
+
+    // Folder and name, for messages.
+    std::filesystem::path fullPath() const;
+};
+
+// Follows the path's links as the system does (the folder part to its real folder, a link's
+// relative target against the real folder that holds the link), and opens the folder. A last
+// link that leads nowhere names the file to create; whatever else is there (a folder, a FIFO) is
+// described in existing, for the caller to refuse. Fails when the folder is missing, naming the
+// outermost folder that is ("nodir/", "nodir/X.DAT" and "nodir/sub/X.DAT" all name "nodir"),
+// when the path ends in a separator or "." or "..", and after too many links.
+Result<SaveTarget> resolveSaveTarget(const std::filesystem::path& path);
+
+// Succeeds when the existing file (a regular one: the caller has refused anything else) may be
+// replaced and the folder lets a file be added (and removed). A file or folder whose permissions make it read-only is refused even where the
+// system would let this user write it anyway (the administrator).
+Result<void> checkWritable(const SaveTarget& target);
+
+// A new file in the folder under a short hidden name of its own, created exclusively (it never
+// opens an existing file, so two saves never share one), open for reading and writing, and short
+// enough to fit wherever the target's name fits. privateToOwner: readable and writable by its
+// owner only; otherwise what any new file gets here (umask, the folder's default ACL).
+struct NewFile {
+    File file;
+    std::filesystem::path name;
+};
+Result<NewFile> createHiddenFile(const Folder& folder, bool privateToOwner);
+
+// Gives the new file what the existing one of the target has that a new file would not: owner,
+// group, the whole mode, extended attributes and the ACL. Fails, changing nothing of the target,
+// when one of them cannot be given; the save then rewrites the old file in place instead.
+Result<void> carryOverAttributes(const SaveTarget& target, const File& newFile);
+
+// Opens the target's existing file and takes an exclusive lock on it, waiting at most LockWait
+// for another save or a load to end, then failing with a reason that says the file is in use.
+// The lock holds until the File is closed. When another save replaced the file while this one
+// waited, the lock is taken on the file the name leads to now: the File returned is always the
+// one the name names while the lock is held. Fails when that is no longer a regular file.
+// ForRewrite opens it for reading and writing, to be rewritten in place; ForReplace opens it
+// only as far as the lock needs, to be renamed over while it is held.
+enum class LockPurpose { ForRewrite, ForReplace };
+Result<File> lockExisting(const SaveTarget& target, LockPurpose purpose);
+
+// Puts the folder's file `from` in the place of `to` in one step: whoever opens `to` finds
+// either the old file or the new one, never neither.
+Result<void> renameOver(const Folder& folder, const std::filesystem::path& from, const std::filesystem::path& to);
+
+// Deletes the folder's file of that name.
+Result<void> removeFile(const Folder& folder, const std::filesystem::path& name);
+
+// Makes the folder's entries (a rename, a new or deleted file) last through a power cut; does
+// nothing for a folder that cannot be synced.
+Result<void> syncFolder(const Folder& folder);
+
+// Makes a write past the file-size limit fail like any other instead of ending the program.
+// Called once, first thing in main(), by every program that saves.
+void ignoreFileSizeSignal();
+
+} // namespace platform
