@@ -1,14 +1,30 @@
 #include "app/EditorSettings.h"
 
+#include <QList>
 #include <QSettings>
-#include <QUrl>
+
+#include <utility>
 
 namespace {
 
-// A path holds the separator that QSettings reads as a group: each font's key is its path encoded.
-QString mapKey(const QString& fontFile)
+// A path holds the separator that QSettings reads as a group, so the maps are a list of pairs,
+// each font file beside its map, as readable in the settings file as they are.
+const QString MapsArray = QStringLiteral("CharacterMaps");
+const QString FontKey = QStringLiteral("Font");
+const QString MapKey = QStringLiteral("Map");
+
+using FontMaps = QList<std::pair<QString, QString>>;
+
+FontMaps fontMaps(QSettings& settings)
 {
-    return QStringLiteral("CharacterMaps/") + QString::fromLatin1(QUrl::toPercentEncoding(fontFile));
+    FontMaps maps;
+    const int count = settings.beginReadArray(MapsArray);
+    for (int i = 0; i < count; ++i) {
+        settings.setArrayIndex(i);
+        maps.append({settings.value(FontKey).toString(), settings.value(MapKey).toString()});
+    }
+    settings.endArray();
+    return maps;
 }
 
 int number(const QString& key, int fallback)
@@ -24,16 +40,29 @@ namespace EditorSettings {
 
 QString characterMapOf(const QString& fontFile)
 {
-    return QSettings().value(mapKey(fontFile)).toString();
+    QSettings settings;
+    for (const auto& [font, map] : fontMaps(settings)) {
+        if (font == fontFile)
+            return map;
+    }
+    return {};
 }
 
 void setCharacterMapOf(const QString& fontFile, const QString& mapFile)
 {
     QSettings settings;
-    if (mapFile.isEmpty())
-        settings.remove(mapKey(fontFile));
-    else
-        settings.setValue(mapKey(fontFile), mapFile);
+    FontMaps maps = fontMaps(settings);
+    maps.removeIf([&fontFile](const auto& entry) { return entry.first == fontFile; });
+    if (!mapFile.isEmpty())
+        maps.append({fontFile, mapFile});
+    settings.remove(MapsArray);
+    settings.beginWriteArray(MapsArray, int(maps.size()));
+    for (int i = 0; i < maps.size(); ++i) {
+        settings.setArrayIndex(i);
+        settings.setValue(FontKey, maps[i].first);
+        settings.setValue(MapKey, maps[i].second);
+    }
+    settings.endArray();
 }
 
 QString previewText(const QString& fallback)
