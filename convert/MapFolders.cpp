@@ -20,6 +20,10 @@ bool isFile(const std::filesystem::path& path)
 
 std::vector<std::filesystem::path> mapFolders(const std::filesystem::path& programFolder)
 {
+    // A program that cannot tell where it is has no installed maps, rather than some beside the
+    // current folder.
+    if (programFolder.empty() || programFolder.is_relative())
+        return {};
     std::vector<std::filesystem::path> candidates{(programFolder / DRAVIK_MAPS_FROM_PROGRAM).lexically_normal()};
     // Only a program of this build looks into the source tree: an installed one has its own copy.
     if (isInside(programFolder, DRAVIK_BUILD_FOLDER))

@@ -8,7 +8,8 @@
 
 // The maps that come with the programs: installed under share/dravik-font/maps beside the
 // program's own folder, and, for a program run from its build folder, the source tree's maps/.
-// The folders that exist, the installed one first.
+// The folders that exist, the installed one first; none for a program folder that is not an
+// absolute path.
 std::vector<std::filesystem::path> mapFolders(const std::filesystem::path& programFolder);
 
 // The file a map's name stands for: the name itself when it is a file; else, for a bare name

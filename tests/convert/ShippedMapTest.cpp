@@ -127,4 +127,16 @@ TEST_F(MapFoldersTest, ANameWithAFolderOrAnExistingFileIsTakenAsItIs)
     EXPECT_EQ(findMapFile("jcukenn", prefix).error(), "no such file, and no folder of installed maps was found");
 }
 
+TEST_F(MapFoldersTest, AProgramThatCannotTellItsFolderLooksNotBesideTheCurrentFolder)
+{
+    const auto prefix = installedPrefix("latin.map");
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(prefix / "bin");
+    const auto fromNowhere = mapFolders("");
+    const auto fromRelative = mapFolders(".");
+    std::filesystem::current_path(before);
+    EXPECT_EQ(fromNowhere, std::vector<std::filesystem::path>{});
+    EXPECT_EQ(fromRelative, std::vector<std::filesystem::path>{});
+}
+
 } // namespace
