@@ -30,7 +30,7 @@ FontMaps fontMaps(QSettings& settings)
 int number(const QString& key, int fallback)
 {
     bool ok = false;
-    const int value = QSettings().value(key).toInt(&ok);
+    const int value = EditorSettings::file().value(key).toInt(&ok);
     return ok ? value : fallback;
 }
 
@@ -38,9 +38,14 @@ int number(const QString& key, int fallback)
 
 namespace EditorSettings {
 
+QSettings file()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("dravik"), QStringLiteral("font-editor"));
+}
+
 QString characterMapOf(const QString& fontFile)
 {
-    QSettings settings;
+    QSettings settings = file();
     for (const auto& [font, map] : fontMaps(settings)) {
         if (font == fontFile)
             return map;
@@ -50,7 +55,7 @@ QString characterMapOf(const QString& fontFile)
 
 void setCharacterMapOf(const QString& fontFile, const QString& mapFile)
 {
-    QSettings settings;
+    QSettings settings = file();
     FontMaps maps = fontMaps(settings);
     maps.removeIf([&fontFile](const auto& entry) { return entry.first == fontFile; });
     if (!mapFile.isEmpty())
@@ -67,12 +72,12 @@ void setCharacterMapOf(const QString& fontFile, const QString& mapFile)
 
 QString previewText(const QString& fallback)
 {
-    return QSettings().value(QStringLiteral("Preview/Text"), fallback).toString();
+    return file().value(QStringLiteral("Preview/Text"), fallback).toString();
 }
 
 void setPreviewText(const QString& text)
 {
-    QSettings().setValue(QStringLiteral("Preview/Text"), text);
+    file().setValue(QStringLiteral("Preview/Text"), text);
 }
 
 int previewScale(int fallback)
@@ -82,7 +87,7 @@ int previewScale(int fallback)
 
 void setPreviewScale(int scale)
 {
-    QSettings().setValue(QStringLiteral("Preview/Scale"), scale);
+    file().setValue(QStringLiteral("Preview/Scale"), scale);
 }
 
 int previewSpace(int fallback)
@@ -92,27 +97,27 @@ int previewSpace(int fallback)
 
 void setPreviewSpace(int space)
 {
-    QSettings().setValue(QStringLiteral("Preview/Space"), space);
+    file().setValue(QStringLiteral("Preview/Space"), space);
 }
 
 QByteArray windowGeometry(const QString& window)
 {
-    return QSettings().value(QStringLiteral("Windows/") + window).toByteArray();
+    return file().value(QStringLiteral("Windows/") + window).toByteArray();
 }
 
 void setWindowGeometry(const QString& window, const QByteArray& geometry)
 {
-    QSettings().setValue(QStringLiteral("Windows/") + window, geometry);
+    file().setValue(QStringLiteral("Windows/") + window, geometry);
 }
 
 QString lastFolder(const QString& fallback)
 {
-    return QSettings().value(QStringLiteral("Dialogs/LastFolder"), fallback).toString();
+    return file().value(QStringLiteral("Dialogs/LastFolder"), fallback).toString();
 }
 
 void setLastFolder(const QString& folder)
 {
-    QSettings().setValue(QStringLiteral("Dialogs/LastFolder"), folder);
+    file().setValue(QStringLiteral("Dialogs/LastFolder"), folder);
 }
 
 } // namespace EditorSettings

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSettings>
 #include <QString>
 
 // What the editor remembers between runs, in the platform's standard place for settings
 // (QSettings). The main window's own behaviour never depends on any of it: only the windows and
 // dialogs that came after it, and the map of each font file, are kept.
 namespace EditorSettings {
+
+// The one settings file of the editor, ~/.config/dravik/font-editor.conf: in the ini format on
+// every platform, so that tests can point QSettings::setPath at a folder of their own.
+QSettings file();
 
 // The map chosen for a font file, by the font file's canonical path; empty when none is.
 QString characterMapOf(const QString& fontFile);

@@ -9,9 +9,6 @@
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setDesktopFileName(QStringLiteral("org.dravik.FontEditor"));
-    // The editor's settings file, whatever the program file is called: ~/.config/Dravik/dravik-font-editor.conf.
-    setOrganizationName(QStringLiteral("Dravik"));
-    setApplicationName(QStringLiteral("dravik-font-editor"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/org.dravik.FontEditor.xpm")));
     // Without an alias fontconfig falls back to a much wider face and the captions overflow.
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));

@@ -9,6 +9,8 @@
 #include <vector>
 
 class QAction;
+class FontOverviewWindow;
+class GlyphOperationActions;
 class QFileDialog;
 class QMenu;
 class TextPreviewWindow;
@@ -93,6 +95,11 @@ public:
     QAction* CharacterMapAction;
     // Made the first time it is opened.
     TextPreviewWindow* TextPreview = nullptr;
+    QAction* OverviewAction;
+    // Made the first time it is opened.
+    FontOverviewWindow* Overview = nullptr;
+    // Autowidth, one width and bold on the current glyph, as the overview has them for its selection.
+    GlyphOperationActions* CurrentGlyphOperations;
     // The glyph operations, as the list and the matrix offer them.
     QMenu* GlyphMenu;
 
@@ -130,6 +137,9 @@ private:
     void copyGlyph();
     void pasteGlyph();
     void openTextPreview();
+    void openOverview();
+    // The overview and its operations in the glyph menu.
+    void addOverviewEntries();
     // Runs the import dialog; its import, once accepted, is one step of the history.
     void importFromFont();
     // Runs the choice of the open font's map: a map file, or none.

@@ -22,6 +22,7 @@ void TForm1::createGlyphMenu()
     GlyphMenu->addActions({FlipHorizontallyAction, FlipVerticallyAction});
     GlyphMenu->addSeparator();
     GlyphMenu->addActions({TextPreviewAction, ImportAction, CharacterMapAction});
+    addOverviewEntries();
 
     FontMatrixList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FontMatrixList, &QWidget::customContextMenuRequested, this,

@@ -117,4 +117,21 @@ inline const QString SaveAnswer = QStringLiteral("Сохранить");
 inline const QString DiscardAnswer = QStringLiteral("Не сохранять");
 inline const QString CancelAnswer = QStringLiteral("Отмена");
 
+// The overview of the whole font and the operations that came with it.
+inline const QString OverviewTitle = QStringLiteral("Обзор шрифта");
+inline const QString AutoWidthGlyph = QStringLiteral("Автоширина");
+inline const QString AutoWidthGapMenu = QStringLiteral("Автоширина с зазором");
+// %1: the gap in pixels.
+inline const QString AutoWidthGap = QStringLiteral("зазор %1");
+inline const QString SetGlyphWidth = QStringLiteral("Ширина…");
+inline const QString WidthDialogLabel = QStringLiteral("Ширина символа (0–255):");
+inline const QString BoldGlyph = QStringLiteral("Жирный");
+// %1: the glyph's line, as the list shows it.
+inline const QString BoldRefused = QStringLiteral("Жирный: %1 оставлен как был, пиксель в столбце 15 вышел бы за край.");
+inline const QString DragCopyStep = QStringLiteral("Копирование символа");
+inline const QString DragSwapStep = QStringLiteral("Обмен символов");
+// %1: how many glyphs were copied, %2: how many are selected.
+inline const QString PasteCountMismatch
+    = QStringLiteral("Вставка: скопировано символов %1, выбрано %2. Вставляется один символ на каждый выбранный или столько же, сколько выбрано.");
+
 } // namespace Texts

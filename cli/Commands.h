@@ -2,6 +2,8 @@
 
 // The commands, each given what its command line said; each returns the exit status.
 
+#include "font/FontDocument.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,3 +55,24 @@ struct RenderRequest {
     bool Force = false;
 };
 int runRender(const RenderRequest& request);
+
+// One operation of edit, as its option gave it.
+struct EditOperation {
+    enum class Kind { AutoWidth, Width, Bold, Clear, Invert, Shift, FlipHorizontally, FlipVertically, Copy };
+    Kind What = Kind::Clear;
+    int Amount = 0;  // the gap of an autowidth, the width, or the steps of a shift
+    ShiftDirection Direction = ShiftDirection::Up;
+    int From = 0;  // codes of a copy
+    int To = 0;
+    std::string Spelled;  // as written on the command line, for the complaints
+};
+
+struct EditRequest {
+    std::string File;
+    std::string Output;
+    std::optional<std::string> Only;
+    // In the order given on the command line.
+    std::vector<EditOperation> Operations;
+    bool Force = false;
+};
+int runEdit(const EditRequest& request);

@@ -3,6 +3,7 @@
 
 #include "cli/CliFiles.h"
 #include "cli/Commands.h"
+#include "cli/EditOptions.h"
 #include "convert/MapFolders.h"
 #include "fontfile/FontFile.h"
 
@@ -112,11 +113,13 @@ int main(int argc, char** argv)
     ImportRequest import;
     DiffRequest diff;
     RenderRequest render;
+    EditRequest edit;
     addInfo(app, info);
     addExport(app, exportRequest);
     addImport(app, import);
     addDiff(app, diff);
     addRender(app, render);
+    addEdit(app, edit);
 
     try {
         app.parse(argc, argv);
@@ -135,5 +138,7 @@ int main(int argc, char** argv)
         return runImport(import);
     if (app.got_subcommand("diff"))
         return runDiff(diff);
+    if (app.got_subcommand("edit"))
+        return runEdit(edit);
     return runRender(render);
 }

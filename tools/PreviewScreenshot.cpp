@@ -5,44 +5,13 @@
 #include "app/TextPreviewWindow.h"
 #include "tools/ScreenshotProgram.h"
 
-#include <QFont>
-#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
-#include <QPainter>
 #include <QTest>
 
 namespace {
 
 constexpr int DemoHeight = 14;
-
-// Glyphs drawn from an installed face without smoothing, so that the preview has words to show.
-GlyphTable demoGlyphs()
-{
-    QFont face(QStringLiteral("DejaVu Sans"));
-    face.setPixelSize(12);
-    face.setStyleStrategy(QFont::NoAntialias);
-    const QFontMetrics metrics(face);
-    GlyphTable table{};
-    for (int i = 0; i < GlyphCount; ++i) {
-        const QChar character(FirstCode + i);
-        QImage image(GlyphColumns, GlyphRowSlots, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setFont(face);
-        painter.setPen(Qt::black);
-        painter.drawText(0, metrics.ascent() + 1, QString(character));
-        painter.end();
-        GlyphRecord& glyph = table[std::size_t(i)];
-        glyph.Code = std::uint16_t(FirstCode + i);
-        glyph.Width = std::uint8_t(std::min(metrics.horizontalAdvance(character), GlyphColumns));
-        for (int row = 0; row < DemoHeight; ++row)
-            for (int col = 0; col < GlyphColumns; ++col)
-                if (qGray(image.pixel(col, row)) < 128)
-                    glyph.Rows[std::size_t(row)] |= columnMask(col);
-    }
-    return table;
-}
 
 } // namespace
 
@@ -54,7 +23,7 @@ int main(int argc, char** argv)
 
     TForm1 window;
     FontDocument demo;
-    demo.replaceFont(demoGlyphs(), DemoHeight, {});
+    demo.replaceFont(demoGlyphs(DemoHeight), DemoHeight, {});
     window.Editor.loadFont(std::move(demo));
     window.show();
     TextPreviewWindow preview(window.Editor, &window);

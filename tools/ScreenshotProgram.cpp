@@ -5,7 +5,10 @@
 #include "tests/support/DialogDriver.h"
 #include "tests/support/FileBytes.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,4 +46,31 @@ int saveScreenshot(const QImage& picture, const QString& output)
     }
     std::printf("%s\n", qPrintable(output));
     return 0;
+}
+
+GlyphTable demoGlyphs(int height)
+{
+    QFont face(QStringLiteral("DejaVu Sans"));
+    face.setPixelSize(12);
+    face.setStyleStrategy(QFont::NoAntialias);
+    const QFontMetrics metrics(face);
+    GlyphTable table{};
+    for (int i = 0; i < GlyphCount; ++i) {
+        const QChar character(FirstCode + i);
+        QImage image(GlyphColumns, GlyphRowSlots, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(face);
+        painter.setPen(Qt::black);
+        painter.drawText(0, metrics.ascent() + 1, QString(character));
+        painter.end();
+        GlyphRecord& glyph = table[std::size_t(i)];
+        glyph.Code = std::uint16_t(FirstCode + i);
+        glyph.Width = std::uint8_t(std::min(metrics.horizontalAdvance(character), GlyphColumns));
+        for (int row = 0; row < height; ++row)
+            for (int col = 0; col < GlyphColumns; ++col)
+                if (qGray(image.pixel(col, row)) < 128)
+                    glyph.Rows[std::size_t(row)] |= columnMask(col);
+    }
+    return table;
 }

@@ -21,5 +21,9 @@ QString screenshotOutput(int argc, char** argv, const char* fallback);
 // would; the file lives in folder. False when the window never appeared.
 bool showWithFontLoaded(TForm1& window, const FontDocument& font, const QTemporaryDir& folder);
 
+// Glyphs drawn from an installed face without smoothing, rows 0 to height - 1, so that a window
+// has letters to show.
+GlyphTable demoGlyphs(int height);
+
 // Writes the picture and names it; the program's exit status.
 int saveScreenshot(const QImage& picture, const QString& output);

@@ -15,9 +15,9 @@ TEST_F(CompanionTest, HelpAndVersionSucceedOnStandardOutput)
 
     const ProgramRun help = run({"--help"});
     EXPECT_EQ(help.ExitCode, 0);
-    for (const char* command : {"info", "export", "import", "diff", "render"})
+    for (const char* command : {"info", "export", "import", "diff", "render", "edit"})
         EXPECT_NE(help.Stdout.find(command), std::string::npos) << command;
-    for (const char* command : {"info", "export", "import", "diff", "render"}) {
+    for (const char* command : {"info", "export", "import", "diff", "render", "edit"}) {
         const ProgramRun commandHelp = run({command, "--help"});
         EXPECT_EQ(commandHelp.ExitCode, 0) << command;
         EXPECT_NE(commandHelp.Stdout.find("Usage: dravik-font " + std::string(command)), std::string::npos) << commandHelp.Stdout;

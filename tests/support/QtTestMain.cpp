@@ -1,3 +1,4 @@
+#include "app/EditorSettings.h"
 #include "app/TApplication.h"
 #include "fontfile/FontFile.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 // Every test starts with no settings, as on a machine where the editor never ran.
 class ForgetSettings : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { QSettings().clear(); }
+    void OnTestStart(const testing::TestInfo&) override { EditorSettings::file().clear(); }
 };
 
 } // namespace
@@ -29,7 +30,7 @@ int main(int argc, char** argv)
     // user's are never read or touched.
     const QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     TApplication application(argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new ForgetSettings);
     return RUN_ALL_TESTS();

@@ -1,0 +1,195 @@
+#include "app/FontOverviewWindow.h"
+
+#include "app/FontEditor.h"
+#include "app/GlyphClipboard.h"
+#include "app/GlyphGridView.h"
+#include "app/GlyphOperationActions.h"
+#include "app/OverviewSettings.h"
+#include "app/Texts.h"
+#include "font/GlyphOperations.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QUndoStack>
+
+#include <algorithm>
+
+namespace {
+
+const QString ScaleKey = QStringLiteral("overview/scale");
+constexpr int FirstScale = 3;
+
+int rememberedScale()
+{
+    bool ok = false;
+    const int scale = overviewSettings().value(ScaleKey, FirstScale).toInt(&ok);
+    return ok ? std::clamp(scale, GlyphGridView::MinScale, GlyphGridView::MaxScale) : FirstScale;
+}
+
+} // namespace
+
+FontOverviewWindow::FontOverviewWindow(FontEditor& editor, QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Window), editor_(editor)
+{
+    setWindowTitle(Texts::OverviewTitle);
+    // A window of its own, not a tool window: the main window's shortcuts stay working over a tool
+    // window, and those it shares with this one (Delete, Ctrl+Z and the rest) would clash.
+    // A window takes the application's look, not its parent's: it should look like the main window.
+    if (mainWindow) {
+        setFont(mainWindow->font());
+        setPalette(mainWindow->palette());
+    }
+
+    scaleBox_ = new QSpinBox(this);
+    scaleBox_->setRange(GlyphGridView::MinScale, GlyphGridView::MaxScale);
+    scaleBox_->setValue(rememberedScale());
+    scaleBox_->setAccessibleName(QStringLiteral("Overview scale"));
+    auto* scaleLabel = new QLabel(Texts::PreviewScaleLabel, this);
+    scaleLabel->setBuddy(scaleBox_);
+
+    grid_ = new GlyphGridView(editor, this);
+    grid_->setScale(scaleBox_->value());
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setWidgetResizable(true);
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
+    scrollArea_->setWidget(grid_);
+
+    auto* settingsRow = new QHBoxLayout;
+    settingsRow->addWidget(scaleLabel);
+    settingsRow->addWidget(scaleBox_);
+    settingsRow->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(4);
+    layout->addLayout(settingsRow);
+    layout->addWidget(scrollArea_, 1);
+
+    connect(scaleBox_, &QSpinBox::valueChanged, this, [this](int scale) {
+        grid_->setScale(scale);
+        overviewSettings().setValue(ScaleKey, scale);
+    });
+    connect(grid_, &GlyphGridView::currentGlyphChosen, &editor_, &FontEditor::setCurrentGlyph);
+    connect(grid_, &GlyphGridView::glyphDropped, this, &FontOverviewWindow::dropGlyph);
+    connect(&editor_, &FontEditor::currentGlyphChanged, this, [this](int glyph) {
+        if (glyph >= 0)
+            scrollArea_->ensureVisible(grid_->cellRect(glyph).center().x(), grid_->cellRect(glyph).center().y(),
+                                       grid_->cellSize().width() / 2, grid_->cellSize().height() / 2);
+    });
+    // Another copy onto the clipboard, here or anywhere, ends this window's copy of several glyphs.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
+        if (!copying_)
+            copied_.clear();
+    });
+    createActions();
+
+    // At first the whole grid, as far as the screen has room for it.
+    const QSize frame(2 * scrollArea_->frameWidth() + 12 + scrollArea_->verticalScrollBar()->sizeHint().width(),
+                      2 * scrollArea_->frameWidth() + 16 + scaleBox_->sizeHint().height());
+    QSize wanted = grid_->sizeHint() + frame;
+    if (const QScreen* screen = mainWindow ? mainWindow->screen() : QGuiApplication::primaryScreen())
+        wanted = wanted.boundedTo(screen->availableGeometry().size() * 9 / 10);
+    resize(wanted);
+}
+
+void FontOverviewWindow::createActions()
+{
+    const auto windowAction = [this](const QString& text, const QList<QKeySequence>& keys) {
+        auto* action = new QAction(text, this);
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        return action;
+    };
+    QAction* copy = windowAction(Texts::CopyGlyph, QKeySequence::keyBindings(QKeySequence::Copy));
+    QAction* paste = windowAction(Texts::PasteGlyph, QKeySequence::keyBindings(QKeySequence::Paste));
+    connect(copy, &QAction::triggered, this, &FontOverviewWindow::copyGlyphs);
+    connect(paste, &QAction::triggered, this, &FontOverviewWindow::pasteGlyphs);
+    // Undo and redo here too, so that an operation can be taken back without leaving the window.
+    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
+    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+        if (!redoKeys.contains(key))
+            redoKeys << key;
+    QAction* undo = windowAction(Texts::UndoAction, QKeySequence::keyBindings(QKeySequence::Undo));
+    QAction* redo = windowAction(Texts::RedoAction, redoKeys);
+    connect(undo, &QAction::triggered, editor_.history(), &QUndoStack::undo);
+    connect(redo, &QAction::triggered, editor_.history(), &QUndoStack::redo);
+
+    operations_ = new GlyphOperationActions(editor_, this, [this] { return grid_->selectedGlyphs(); },
+                                            GlyphOperationActions::Which::All);
+    connect(operations_, &GlyphOperationActions::logLine, this, &FontOverviewWindow::logLine);
+
+    menu_ = new QMenu(this);
+    menu_->addActions({copy, paste});
+    menu_->addSeparator();
+    operations_->addTo(menu_);
+    menu_->addSeparator();
+    menu_->addActions({undo, redo});
+    grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (editor_.currentGlyph() >= 0)
+            menu_->popup(grid_->mapToGlobal(at));
+    });
+}
+
+void FontOverviewWindow::showAndRaise()
+{
+    show();
+    raise();
+    activateWindow();
+    grid_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void FontOverviewWindow::setLitColour(const QColor& colour)
+{
+    grid_->setLitColour(colour);
+}
+
+void FontOverviewWindow::copyGlyphs()
+{
+    const std::vector<int> glyphs = grid_->selectedGlyphs();
+    if (glyphs.empty() || editor_.currentGlyph() < 0)
+        return;
+    // The clipboard holds the first in every form, for other windows and programs; this window
+    // keeps them all.
+    copying_ = true;
+    QGuiApplication::clipboard()->setMimeData(glyphMimeData(editor_.font().glyph(glyphs.front()), editor_.font().FontHeight()));
+    copying_ = false;
+    copied_ = glyphsOf(editor_.font(), glyphs);
+}
+
+void FontOverviewWindow::pasteGlyphs()
+{
+    const std::vector<int> targets = grid_->selectedGlyphs();
+    if (targets.empty() || editor_.currentGlyph() < 0)
+        return;
+    if (copied_.empty()) {
+        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+        editor_.editGlyphs(Texts::PasteStep, targets, [data](FontDocument& font, int glyph) {
+            const std::optional<GlyphRecord> pasted = glyphFromMimeData(data, font.glyph(glyph), font.FontHeight());
+            return pasted && font.setGlyph(glyph, *pasted);
+        });
+        return;
+    }
+    if (copied_.size() != 1 && copied_.size() != targets.size()) {
+        emit logLine(Texts::PasteCountMismatch.arg(copied_.size()).arg(targets.size()));
+        return;
+    }
+    editor_.edit(Texts::PasteStep,
+                 [this, &targets](FontDocument& font) { return ::pasteGlyphs(font, copied_, targets).value_or(false); });
+}
+
+void FontOverviewWindow::dropGlyph(int from, int to, bool exchange)
+{
+    if (exchange)
+        editor_.edit(Texts::DragSwapStep, [from, to](FontDocument& font) { return swapGlyphs(font, from, to); });
+    else
+        editor_.editGlyphs(Texts::DragCopyStep, {to}, [from](FontDocument& font, int glyph) { return font.copyGlyph(from, glyph); });
+}

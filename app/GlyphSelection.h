@@ -1,0 +1,26 @@
+#pragma once
+
+#include "font/FontDocument.h"
+
+#include <bitset>
+#include <vector>
+
+// Which glyphs of the overview are selected, in the manner of a list view: a plain choice selects
+// one, a range runs from the anchor (the last plain or toggled choice) to the glyph chosen, a
+// toggle adds or removes one.
+class GlyphSelection {
+public:
+    bool contains(int glyph) const { return Selected_.test(std::size_t(glyph)); }
+    // The selected glyphs in code order.
+    std::vector<int> glyphs() const;
+
+    // Each says whether the selection changed.
+    bool selectOnly(int glyph);
+    bool extendTo(int glyph);
+    bool toggle(int glyph);
+    bool selectAll();
+
+private:
+    std::bitset<GlyphCount> Selected_;
+    int Anchor_ = 0;
+};

@@ -1,0 +1,107 @@
+#include "cli/CliFiles.h"
+#include "cli/CodeList.h"
+#include "cli/Commands.h"
+
+#include "font/FontFormat.h"
+#include "font/GlyphOperations.h"
+
+#include <iostream>
+#include <numeric>
+
+namespace {
+
+std::string glyphName(int glyph)
+{
+    const int code = FirstCode + glyph;
+    return "glyph " + std::to_string(code) + " '" + char(code) + "'";
+}
+
+// The operation on one glyph, as the font core makes it.
+Result<GlyphRecord> edited(const FontDocument& font, int glyph, const EditOperation& operation)
+{
+    using Kind = EditOperation::Kind;
+    const GlyphRecord& record = font.glyph(glyph);
+    // The document's own operations work in place: on a copy here, so that all are alike.
+    const auto inPlace = [&](bool (FontDocument::*change)(int)) -> Result<GlyphRecord> {
+        FontDocument changed = font;
+        (changed.*change)(glyph);
+        return changed.glyph(glyph);
+    };
+    switch (operation.What) {
+    case Kind::AutoWidth:
+        return autoWidthGlyph(record, operation.Amount);
+    case Kind::Width:
+        return glyphWithWidth(record, operation.Amount);
+    case Kind::Bold:
+        return boldGlyph(record);
+    case Kind::Clear:
+        return inPlace(&FontDocument::clearGlyph);
+    case Kind::Invert:
+        return inPlace(&FontDocument::invertGlyph);
+    case Kind::Shift:
+        return shiftedWithinCell(record, operation.Direction, operation.Amount, font.FontHeight());
+    case Kind::FlipHorizontally:
+        return inPlace(&FontDocument::flipGlyphHorizontally);
+    case Kind::FlipVertically:
+        return inPlace(&FontDocument::flipGlyphVertically);
+    case Kind::Copy:
+        return font.glyph(operation.From - FirstCode);
+    }
+    return record;
+}
+
+// The glyphs an operation acts on: a copy names its own, the others take --only's.
+std::vector<int> targetsOf(const EditOperation& operation, const std::vector<int>& selected)
+{
+    if (operation.What == EditOperation::Kind::Copy)
+        return {operation.To - FirstCode};
+    return selected;
+}
+
+} // namespace
+
+int runEdit(const EditRequest& request)
+{
+    std::vector<int> selected(GlyphCount);
+    std::iota(selected.begin(), selected.end(), 0);
+    if (request.Only) {
+        auto codes = parseCodeList(*request.Only);
+        if (const auto* error = std::get_if<std::string>(&codes)) {
+            complainOfUsage("--only: " + *error);
+            return ExitUsage;
+        }
+        selected.clear();
+        for (const int code : std::get<std::set<int>>(codes))
+            selected.push_back(code - FirstCode);
+    }
+
+    auto loaded = readGameFont(request.File);
+    if (!loaded)
+        return ExitRefused;
+    FontDocument font = loaded->Font;
+
+    // Every refusal is named before giving up, so that one run shows all that is in the way.
+    long refused = 0;
+    for (const EditOperation& operation : request.Operations)
+        for (const int glyph : targetsOf(operation, selected)) {
+            const Result<GlyphRecord> result = edited(font, glyph, operation);
+            if (result)
+                font.setGlyph(glyph, *result);
+            else {
+                complain(request.File, glyphName(glyph) + ": " + operation.Spelled + ": " + result.error());
+                ++refused;
+            }
+        }
+    if (refused > 0) {
+        complain(request.File, std::to_string(refused) + (refused == 1 ? " refusal" : " refusals") + "; nothing written");
+        return ExitRefused;
+    }
+
+    if (!writeOutput(request.Output, writeFont(font), request.Force))
+        return ExitRefused;
+    int changed = 0;
+    for (int glyph = 0; glyph < GlyphCount; ++glyph)
+        changed += font.glyph(glyph) == loaded->Font.glyph(glyph) ? 0 : 1;
+    std::cout << "wrote " << request.Output << ": " << changed << (changed == 1 ? " glyph" : " glyphs") << " changed\n";
+    return ExitSuccess;
+}

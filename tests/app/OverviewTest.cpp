@@ -1,0 +1,368 @@
+// The overview through the real windows and real input: opening it, choosing and selecting
+// glyphs, operations on the selection as one step, drags, and following every change.
+
+#include "app/GlyphOperationActions.h"
+#include "controls/TiLedMatrix.h"
+#include "controls/TiSlider.h"
+#include "font/FontFormat.h"
+#include "font/GlyphOperations.h"
+#include "tests/app/OverviewFixture.h"
+#include "tests/support/Bytes.h"
+#include "tests/support/DialogDriver.h"
+#include "tests/support/GlyphOperationCases.h"
+#include "tests/support/ProgramRun.h"
+
+#include <QAction>
+#include <QInputDialog>
+#include <QListWidget>
+#include <QMenu>
+#include <QUndoStack>
+
+namespace {
+
+constexpr int CapitalA = 'A' - FirstCode;
+
+TEST_F(OverviewInWindow, F3OpensANonModalWindowOfTheMainWindowAndAgainRaisesTheSameOne)
+{
+    EXPECT_TRUE(overview->isVisible());
+    EXPECT_EQ(overview->parentWidget(), window.get());
+    EXPECT_EQ(overview->windowType(), Qt::Window);
+    EXPECT_FALSE(overview->isModal());
+    EXPECT_EQ(overview->windowTitle(), QStringLiteral("Обзор шрифта"));
+    EXPECT_EQ(overview->focusWidget(), grid());
+    ASSERT_TRUE(reactivateWindow());
+    QTest::keyClick(window->FontMatrixList, Qt::Key_F3);
+    EXPECT_EQ(window->Overview, overview);
+    EXPECT_EQ(window->findChildren<FontOverviewWindow*>().size(), 1);
+    // The glyph menus of the list and the matrix open it too.
+    EXPECT_TRUE(window->GlyphMenu->actions().contains(window->OverviewAction));
+}
+
+TEST_F(OverviewInWindow, CellsAreLaidOutAsTheSheetAndWrapToNoFewerThanEightColumns)
+{
+    overview->resize(grid()->cellSize().width() * 20, overview->height());
+    QTest::qWait(20);
+    EXPECT_EQ(grid()->columns(), 16);
+    // Code c at column c mod 16 of row c / 16 - 2.
+    for (const int code : {33, 47, 48, 65, 126}) {
+        const QRect cell = grid()->cellRect(code - FirstCode);
+        EXPECT_EQ(cell.left() / cell.width(), code % 16) << code;
+        EXPECT_EQ(cell.top() / cell.height(), code / 16 - 2) << code;
+        EXPECT_EQ(grid()->glyphAt(cell.center()), code - FirstCode) << code;
+    }
+    EXPECT_EQ(grid()->glyphAt(grid()->cellRect(0).center() - QPoint(grid()->cellSize().width(), 0)), -1) << "the space";
+
+    overview->resize(grid()->cellSize().width() * 3, overview->height());
+    QTest::qWait(20);
+    EXPECT_EQ(grid()->columns(), 8);
+    const QSize cell = grid()->cellSize();
+    overview->scaleBox()->setValue(5);
+    EXPECT_GT(grid()->cellSize().width(), cell.width()) << "the cells keep their scale";
+    EXPECT_EQ(grid()->columns(), 8);
+}
+
+TEST_F(OverviewInWindow, AClickOnACellShowsTheGlyphInTheMainWindowAsAClickOnItsLine)
+{
+    clickCell(CapitalA);
+
+    EXPECT_EQ(window->Editor.currentGlyph(), CapitalA);
+    EXPECT_EQ(window->FontMatrixList->currentRow(), CapitalA);
+    EXPECT_TRUE(window->FontMatrixList->item(CapitalA)->isSelected());
+    for (int row = 0; row < 8; ++row)
+        for (int col = 0; col < 16; ++col)
+            ASSERT_EQ(matrixShows(row, col), loaded.pixel(CapitalA, row, col)) << row << "," << col;
+    EXPECT_EQ(grid()->selectedGlyphs(), std::vector<int>{CapitalA});
+
+    // And the other way: a click on a line of the list moves the overview's selection.
+    clickGlyph(CapitalA + 5);
+    EXPECT_EQ(grid()->selectedGlyphs(), std::vector<int>{CapitalA + 5});
+}
+
+TEST_F(OverviewInWindow, TypingACharacterOrALetterOfTheMapMakesItsGlyphCurrent)
+{
+    QTest::keyClicks(grid(), QStringLiteral("q"));
+    EXPECT_EQ(window->Editor.currentGlyph(), 'q' - FirstCode);
+    EXPECT_EQ(window->FontMatrixList->currentRow(), 'q' - FirstCode);
+
+    CharacterMap map;
+    map.assign('F', U'Ж');
+    window->Editor.setCharacterMap(map, std::nullopt);
+    // A key of a Cyrillic layout: its text, which QTest's own table of keys lacks.
+    QTest::sendKeyEvent(QTest::Press, grid(), Qt::Key_unknown, QStringLiteral("Ж"), Qt::NoModifier);
+    QTest::sendKeyEvent(QTest::Release, grid(), Qt::Key_unknown, QStringLiteral("Ж"), Qt::NoModifier);
+    EXPECT_EQ(window->Editor.currentGlyph(), 'F' - FirstCode);
+    QTest::keyClicks(grid(), QStringLiteral("%"));
+    EXPECT_EQ(window->Editor.currentGlyph(), '%' - FirstCode);
+}
+
+TEST_F(OverviewInWindow, ArrowsHomeAndEndMoveTheCurrentGlyph)
+{
+    clickCell(CapitalA);
+    QTest::keyClick(grid(), Qt::Key_Right);
+    EXPECT_EQ(window->Editor.currentGlyph(), CapitalA + 1);
+    QTest::keyClick(grid(), Qt::Key_Down);
+    EXPECT_EQ(window->Editor.currentGlyph(), CapitalA + 1 + grid()->columns());
+    QTest::keyClick(grid(), Qt::Key_Home);
+    EXPECT_EQ(window->Editor.currentGlyph(), 0);
+    QTest::keyClick(grid(), Qt::Key_Left);
+    EXPECT_EQ(window->Editor.currentGlyph(), 0);
+    QTest::keyClick(grid(), Qt::Key_End);
+    EXPECT_EQ(window->Editor.currentGlyph(), GlyphCount - 1);
+    EXPECT_EQ(grid()->selectedGlyphs(), std::vector<int>{GlyphCount - 1});
+}
+
+TEST_F(OverviewInWindow, ShiftArrowsAndDeleteClearExactlyTheSelectedGlyphsAndOneUndoRestoresThemAll)
+{
+    clickCell(CapitalA);
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(grid(), Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(grid()->selectedGlyphs(), (std::vector<int>{CapitalA, CapitalA + 1, CapitalA + 2, CapitalA + 3}));
+    const int steps = window->Editor.history()->count();
+
+    QTest::keyClick(grid(), Qt::Key_Delete);
+
+    for (int glyph = 0; glyph < GlyphCount; ++glyph) {
+        const bool selected = glyph >= CapitalA && glyph <= CapitalA + 3;
+        EXPECT_EQ(font().glyph(glyph).Rows, selected ? GlyphRecord{}.Rows : loaded.glyph(glyph).Rows) << glyph;
+        EXPECT_EQ(font().glyph(glyph).Width, loaded.glyph(glyph).Width) << glyph;
+    }
+    EXPECT_EQ(window->Editor.history()->count(), steps + 1);
+
+    QTest::keyClick(grid(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(font().FontTable(), loaded.FontTable());
+    EXPECT_FALSE(window->Editor.isModified());
+}
+
+TEST_F(OverviewInWindow, ShiftClickExtendsCtrlClickTogglesAndCtrlASelectsAll)
+{
+    clickCell(CapitalA);
+    clickCell(CapitalA + 2, Qt::ShiftModifier);
+    EXPECT_EQ(grid()->selectedGlyphs(), (std::vector<int>{CapitalA, CapitalA + 1, CapitalA + 2}));
+    clickCell(CapitalA + 1, Qt::ControlModifier);
+    clickCell(CapitalA + 9, Qt::ControlModifier);
+    EXPECT_EQ(grid()->selectedGlyphs(), (std::vector<int>{CapitalA, CapitalA + 2, CapitalA + 9}));
+    QTest::keyClick(grid(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(grid()->selectedGlyphs().size(), std::size_t(GlyphCount));
+}
+
+TEST_F(OverviewInWindow, ADragCopiesAGlyphAndACtrlDragSwapsTwoEachAsOneStep)
+{
+    const int from = CapitalA;
+    const int to = CapitalA + 20;
+    const int steps = window->Editor.history()->count();
+
+    dragCell(from, to);
+
+    EXPECT_EQ(font().glyph(to).Rows, loaded.glyph(from).Rows);
+    EXPECT_EQ(font().glyph(to).Width, loaded.glyph(from).Width);
+    EXPECT_EQ(font().glyph(from), loaded.glyph(from));
+    EXPECT_EQ(window->Editor.history()->count(), steps + 1);
+
+    dragCell(from + 1, from + 2, Qt::ControlModifier);
+
+    EXPECT_EQ(font().glyph(from + 1).Rows, loaded.glyph(from + 2).Rows);
+    EXPECT_EQ(font().glyph(from + 1).Width, loaded.glyph(from + 2).Width);
+    EXPECT_EQ(font().glyph(from + 2).Rows, loaded.glyph(from + 1).Rows);
+    EXPECT_EQ(font().glyph(from + 2).Width, loaded.glyph(from + 1).Width);
+    EXPECT_EQ(window->Editor.history()->count(), steps + 2);
+    QTest::keyClick(grid(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(font().glyph(from + 1), loaded.glyph(from + 1));
+    EXPECT_EQ(font().glyph(from + 2), loaded.glyph(from + 2));
+    EXPECT_EQ(font().glyph(to).Rows, loaded.glyph(from).Rows) << "the copy is a step of its own";
+}
+
+TEST_F(OverviewInWindow, FollowsAPaintedCellAndItsUndo)
+{
+    clickCell(CapitalA);
+    std::vector<QPoint> unlit;
+    for (int col = 0; col < 16 && unlit.size() < 2; ++col)
+        if (!loaded.pixel(CapitalA, 0, col))
+            unlit.push_back({col, 0});
+    ASSERT_EQ(unlit.size(), 2u);
+    ASSERT_TRUE(reactivateWindow());
+    // A first stroke makes the font modified, which repaints every cell for its mark; the second
+    // shows whether the cell follows by itself.
+    QTest::mouseClick(window->iLedMatrix, Qt::LeftButton, {}, cellCentre(unlit[0].y(), unlit[0].x()));
+    ASSERT_TRUE(overviewShows(CapitalA, unlit[0].y(), unlit[0].x()));
+    ASSERT_FALSE(overviewShows(CapitalA, unlit[1].y(), unlit[1].x()));
+
+    QTest::mouseClick(window->iLedMatrix, Qt::LeftButton, {}, cellCentre(unlit[1].y(), unlit[1].x()));
+    EXPECT_TRUE(overviewShows(CapitalA, unlit[1].y(), unlit[1].x()));
+
+    QTest::keyClick(window->FontMatrixList, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(overviewShows(CapitalA, unlit[1].y(), unlit[1].x()));
+    EXPECT_TRUE(overviewShows(CapitalA, unlit[0].y(), unlit[0].x()));
+}
+
+TEST_F(OverviewInWindow, FollowsTheHeightAndALoad)
+{
+    window->Editor.setHeight(5);
+    EXPECT_EQ(grid()->pixelBox(0).height(), 5 * grid()->scale());
+
+    FontDocument other = sampleFont(12);
+    other.setGlyph(CapitalA, drawnGlyph({"", "", "", "", "", "", "", "", "", "", "", "...#"}, 9));
+    ASSERT_TRUE(reactivateWindow());
+    answerNextMessageBox(QStringLiteral("Не сохранять"));
+    loadFontFile(writeFont(other), QStringLiteral("OTHER.DAT"));
+    ASSERT_EQ(font().FontHeight(), 12);
+    EXPECT_EQ(grid()->pixelBox(0).height(), 12 * grid()->scale());
+    EXPECT_TRUE(overviewShows(CapitalA, 11, 3));
+    EXPECT_FALSE(overviewShows(CapitalA, 11, 2));
+}
+
+TEST_F(OverviewInWindow, AutoWidthOfARowOfGlyphsIsOneStepAndGivesTheCompanionsWidths)
+{
+    clickCell('0' - FirstCode);
+    clickCell('9' - FirstCode, Qt::ShiftModifier);
+    const int steps = window->Editor.history()->count();
+
+    overview->operations()->autoWidthAction()->trigger();
+
+    EXPECT_EQ(window->Editor.history()->count(), steps + 1);
+    const ProgramRun companion = runProgram(DRAVIK_FONT, {"edit", pathOf("FONT.DAT").toStdString(), "-o",
+                                                          pathOf("EDITED.DAT").toStdString(), "--only", "48-57",
+                                                          "--auto-width"});
+    ASSERT_EQ(companion.ExitCode, 0) << companion.Stderr;
+    FontDocument edited;
+    ASSERT_TRUE(readFont(fileBytes(pathOf("EDITED.DAT").toStdString()), edited).accepted());
+    for (int glyph = 0; glyph < GlyphCount; ++glyph)
+        EXPECT_EQ(font().glyph(glyph), edited.glyph(glyph)) << glyph;
+    for (int glyph = '0' - FirstCode; glyph <= '9' - FirstCode; ++glyph)
+        EXPECT_EQ(font().glyph(glyph), autoWidthGlyph(loaded.glyph(glyph), DefaultAutoWidthGap)) << glyph;
+
+    QTest::keyClick(grid(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(font().FontTable(), loaded.FontTable());
+}
+
+TEST_F(OverviewInWindow, TheGapChosenIsAppliedAndRememberedForTheNextAutoWidth)
+{
+    clickCell(CapitalA);
+    QMenu* gaps = overview->operations()->autoWidthGapMenu();
+    gaps->actions().at(3)->trigger();
+    EXPECT_EQ(font().glyph(CapitalA), autoWidthGlyph(loaded.glyph(CapitalA), 3));
+
+    clickCell(CapitalA + 1);
+    window->CurrentGlyphOperations->autoWidthAction()->trigger();
+    EXPECT_EQ(font().glyph(CapitalA + 1), autoWidthGlyph(loaded.glyph(CapitalA + 1), 3)) << "the main window's menu too";
+    EXPECT_EQ(GlyphOperationActions::rememberedGap(), 3);
+}
+
+TEST_F(OverviewInWindow, BoldLeavesAGlyphThatWouldLoseAPixelAndSaysSoInTheLog)
+{
+    const std::vector<GlyphRecord> drawn = {drawnGlyph({"#.#", ".#"}, 4), drawnGlyph({"...............#"}, 16),
+                                            drawnGlyph({"", "###"}, 3)};
+    window->Editor.edit(QStringLiteral("drawn"), [&](FontDocument& f) {
+        return pasteGlyphs(f, drawn, std::vector<int>{CapitalA, CapitalA + 1, CapitalA + 2}).value_or(false);
+    });
+    const FontDocument before = font();
+    clickCell(CapitalA);
+    clickCell(CapitalA + 2, Qt::ShiftModifier);
+
+    overview->operations()->boldAction()->trigger();
+
+    EXPECT_EQ(font().glyph(CapitalA), *boldGlyph(before.glyph(CapitalA)));
+    EXPECT_EQ(font().glyph(CapitalA + 1), before.glyph(CapitalA + 1));
+    EXPECT_EQ(font().glyph(CapitalA + 2), *boldGlyph(before.glyph(CapitalA + 2)));
+    EXPECT_EQ(logLines().back(), QStringLiteral("Жирный: Символ №66 'B' оставлен как был, пиксель в столбце 15 вышел бы за край."));
+}
+
+TEST_F(OverviewInWindow, TheContextMenuActsOnEverySelectedGlyph)
+{
+    clickCell(CapitalA);
+    clickCell(CapitalA + 5, Qt::ControlModifier);
+    const auto chosen = chooseInNextMenu(QStringLiteral("Инвертировать"));
+    QTest::mouseClick(overview->windowHandle(), Qt::RightButton, {}, grid()->mapTo(overview, cellOf(CapitalA + 5)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return *chosen; }, 2000));
+
+    FontDocument expected = loaded;
+    expected.invertGlyph(CapitalA);
+    expected.invertGlyph(CapitalA + 5);
+    EXPECT_EQ(font().FontTable(), expected.FontTable());
+}
+
+TEST_F(OverviewInWindow, CopiedGlyphsPasteInOrderOntoAsManyOrOneOntoEach)
+{
+    clickCell(CapitalA);
+    clickCell(CapitalA + 1, Qt::ShiftModifier);
+    QTest::keyClick(grid(), Qt::Key_C, Qt::ControlModifier);
+    clickCell(CapitalA + 10);
+    clickCell(CapitalA + 11, Qt::ShiftModifier);
+    QTest::keyClick(grid(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(font().glyph(CapitalA + 10).Rows, loaded.glyph(CapitalA).Rows);
+    EXPECT_EQ(font().glyph(CapitalA + 11).Rows, loaded.glyph(CapitalA + 1).Rows);
+
+    // Two copied onto three: refused, and said so.
+    clickCell(CapitalA + 20);
+    clickCell(CapitalA + 22, Qt::ShiftModifier);
+    QTest::keyClick(grid(), Qt::Key_V, Qt::ControlModifier);
+    for (int glyph = CapitalA + 20; glyph <= CapitalA + 22; ++glyph)
+        EXPECT_EQ(font().glyph(glyph), loaded.glyph(glyph)) << glyph;
+    EXPECT_TRUE(logLines().back().startsWith(QStringLiteral("Вставка: скопировано символов 2, выбрано 3")));
+
+    clickCell(CapitalA + 3);
+    QTest::keyClick(grid(), Qt::Key_C, Qt::ControlModifier);
+    clickCell(CapitalA + 20);
+    clickCell(CapitalA + 22, Qt::ShiftModifier);
+    QTest::keyClick(grid(), Qt::Key_V, Qt::ControlModifier);
+    for (int glyph = CapitalA + 20; glyph <= CapitalA + 22; ++glyph)
+        EXPECT_EQ(font().glyph(glyph).Rows, loaded.glyph(CapitalA + 3).Rows) << glyph;
+}
+
+TEST_F(OverviewInWindow, TheNewOperationsAreInTheGlyphMenusOnTheCurrentGlyph)
+{
+    QStringList texts;
+    for (const QAction* action : window->GlyphMenu->actions())
+        texts << (action->menu() ? action->menu()->title() : action->text());
+    for (const QString& text : {QStringLiteral("Автоширина"), QStringLiteral("Ширина…"), QStringLiteral("Жирный"),
+                                QStringLiteral("Обзор шрифта")})
+        EXPECT_TRUE(texts.contains(text)) << text.toStdString();
+
+    const GlyphRecord drawn = drawnGlyph({"#..#", ".#"}, 5);
+    window->Editor.editGlyphs(QStringLiteral("drawn"), {CapitalA + 3, CapitalA + 4},
+                              [&](FontDocument& f, int g) { return f.setGlyph(g, drawn); });
+    clickGlyph(CapitalA + 4);
+    ASSERT_TRUE(reactivateWindow());
+    QTest::keyClick(window->FontMatrixList, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(font().glyph(CapitalA + 4).Rows, drawnGlyph({"##.##", ".##"}, 0).Rows);
+    EXPECT_EQ(font().glyph(CapitalA + 4).Width, 6);
+    EXPECT_EQ(font().glyph(CapitalA + 3).Rows, drawn.Rows) << "only the current glyph";
+}
+
+TEST_F(OverviewInWindow, OneWidthUpTo255ForAllSelectedGlyphsWithTheSliderAtSixteen)
+{
+    clickCell(CapitalA);
+    clickCell(CapitalA + 3, Qt::ShiftModifier);
+    answerNextModalDialog([](QDialog* dialog) { return qobject_cast<QInputDialog*>(dialog) != nullptr; },
+                          [](QDialog* dialog) {
+                              auto* input = static_cast<QInputDialog*>(dialog);
+                              EXPECT_EQ(input->intMaximum(), 255);
+                              EXPECT_EQ(input->intMinimum(), 0);
+                              input->setIntValue(200);
+                              input->accept();
+                          });
+
+    overview->operations()->widthAction()->trigger();
+
+    for (int glyph = 0; glyph < GlyphCount; ++glyph) {
+        const bool selected = glyph >= CapitalA && glyph <= CapitalA + 3;
+        EXPECT_EQ(font().glyph(glyph).Width, selected ? 200 : loaded.glyph(glyph).Width) << glyph;
+        EXPECT_EQ(font().glyph(glyph).Rows, loaded.glyph(glyph).Rows) << glyph;
+    }
+    EXPECT_EQ(window->Editor.currentGlyph(), CapitalA + 3);
+    EXPECT_EQ(window->iSlider->Position(), 16.0);
+    // Offscreen the dialog's closing does not always give the activation back.
+    activateOverview();
+    QTest::keyClick(grid(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(font().FontTable(), loaded.FontTable());
+}
+
+TEST_F(OverviewInWindow, TheScaleIsRememberedForTheNextWindow)
+{
+    overview->scaleBox()->setValue(6);
+    EXPECT_EQ(grid()->scale(), 6);
+    FontOverviewWindow another(window->Editor, window.get());
+    EXPECT_EQ(another.scaleBox()->value(), 6);
+    EXPECT_EQ(another.grid()->scale(), 6);
+}
+
+} // namespace
