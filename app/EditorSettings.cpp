@@ -30,7 +30,7 @@ FontMaps fontMaps(QSettings& settings)
 int number(const QString& key, int fallback)
 {
     bool ok = false;
-    const int value = EditorSettings::file().value(key).toInt(&ok);
+    const int value = editorSettings().value(key).toInt(&ok);
     return ok ? value : fallback;
 }
 
@@ -38,14 +38,10 @@ int number(const QString& key, int fallback)
 
 namespace EditorSettings {
 
-QSettings file()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("dravik"), QStringLiteral("font-editor"));
-}
 
 QString characterMapOf(const QString& fontFile)
 {
-    QSettings settings = file();
+    QSettings settings = editorSettings();
     for (const auto& [font, map] : fontMaps(settings)) {
         if (font == fontFile)
             return map;
@@ -55,7 +51,7 @@ QString characterMapOf(const QString& fontFile)
 
 void setCharacterMapOf(const QString& fontFile, const QString& mapFile)
 {
-    QSettings settings = file();
+    QSettings settings = editorSettings();
     FontMaps maps = fontMaps(settings);
     maps.removeIf([&fontFile](const auto& entry) { return entry.first == fontFile; });
     if (!mapFile.isEmpty())
@@ -72,12 +68,12 @@ void setCharacterMapOf(const QString& fontFile, const QString& mapFile)
 
 QString previewText(const QString& fallback)
 {
-    return file().value(QStringLiteral("Preview/Text"), fallback).toString();
+    return editorSettings().value(QStringLiteral("Preview/Text"), fallback).toString();
 }
 
 void setPreviewText(const QString& text)
 {
-    file().setValue(QStringLiteral("Preview/Text"), text);
+    editorSettings().setValue(QStringLiteral("Preview/Text"), text);
 }
 
 int previewScale(int fallback)
@@ -87,7 +83,7 @@ int previewScale(int fallback)
 
 void setPreviewScale(int scale)
 {
-    file().setValue(QStringLiteral("Preview/Scale"), scale);
+    editorSettings().setValue(QStringLiteral("Preview/Scale"), scale);
 }
 
 int previewSpace(int fallback)
@@ -97,27 +93,27 @@ int previewSpace(int fallback)
 
 void setPreviewSpace(int space)
 {
-    file().setValue(QStringLiteral("Preview/Space"), space);
+    editorSettings().setValue(QStringLiteral("Preview/Space"), space);
 }
 
 QByteArray windowGeometry(const QString& window)
 {
-    return file().value(QStringLiteral("Windows/") + window).toByteArray();
+    return editorSettings().value(QStringLiteral("Windows/") + window).toByteArray();
 }
 
 void setWindowGeometry(const QString& window, const QByteArray& geometry)
 {
-    file().setValue(QStringLiteral("Windows/") + window, geometry);
+    editorSettings().setValue(QStringLiteral("Windows/") + window, geometry);
 }
 
 QString lastFolder(const QString& fallback)
 {
-    return file().value(QStringLiteral("Dialogs/LastFolder"), fallback).toString();
+    return editorSettings().value(QStringLiteral("Dialogs/LastFolder"), fallback).toString();
 }
 
 void setLastFolder(const QString& folder)
 {
-    file().setValue(QStringLiteral("Dialogs/LastFolder"), folder);
+    editorSettings().setValue(QStringLiteral("Dialogs/LastFolder"), folder);
 }
 
 } // namespace EditorSettings

@@ -4,14 +4,17 @@
 #include <QSettings>
 #include <QString>
 
-// What the editor remembers between runs, in the platform's standard place for settings
-// (QSettings). The main window's own behaviour never depends on any of it: only the windows and
-// dialogs that came after it, and the map of each font file, are kept.
-namespace EditorSettings {
+// The editor's one settings file, ~/.config/dravik/font-editor.conf: the choices that outlive a
+// run, in the ini format so that tests can point QSettings::setPath at a folder of their own. The
+// main window's own behaviour never depends on any of it: only the windows and dialogs that came
+// after it, and the map of each font file, are kept.
+inline QSettings editorSettings()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("dravik"), QStringLiteral("font-editor"));
+}
 
-// The one settings file of the editor, ~/.config/dravik/font-editor.conf: in the ini format on
-// every platform, so that tests can point QSettings::setPath at a folder of their own.
-QSettings file();
+// What the map choice, the text preview and the import dialog remember there.
+namespace EditorSettings {
 
 // The map chosen for a font file, by the font file's canonical path; empty when none is.
 QString characterMapOf(const QString& fontFile);

@@ -4,7 +4,7 @@
 #include "app/GlyphClipboard.h"
 #include "app/GlyphGridView.h"
 #include "app/GlyphOperationActions.h"
-#include "app/OverviewSettings.h"
+#include "app/EditorSettings.h"
 #include "app/Texts.h"
 #include "font/GlyphOperations.h"
 
@@ -30,7 +30,7 @@ constexpr int FirstScale = 3;
 int rememberedScale()
 {
     bool ok = false;
-    const int scale = overviewSettings().value(ScaleKey, FirstScale).toInt(&ok);
+    const int scale = editorSettings().value(ScaleKey, FirstScale).toInt(&ok);
     return ok ? std::clamp(scale, GlyphGridView::MinScale, GlyphGridView::MaxScale) : FirstScale;
 }
 
@@ -74,7 +74,7 @@ FontOverviewWindow::FontOverviewWindow(FontEditor& editor, QWidget* mainWindow)
 
     connect(scaleBox_, &QSpinBox::valueChanged, this, [this](int scale) {
         grid_->setScale(scale);
-        overviewSettings().setValue(ScaleKey, scale);
+        editorSettings().setValue(ScaleKey, scale);
     });
     connect(grid_, &GlyphGridView::currentGlyphChosen, &editor_, &FontEditor::setCurrentGlyph);
     connect(grid_, &GlyphGridView::glyphDropped, this, &FontOverviewWindow::dropGlyph);

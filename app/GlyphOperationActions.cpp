@@ -1,7 +1,7 @@
 #include "app/GlyphOperationActions.h"
 
 #include "app/FontEditor.h"
-#include "app/OverviewSettings.h"
+#include "app/EditorSettings.h"
 #include "app/Texts.h"
 #include "font/GlyphOperations.h"
 
@@ -63,7 +63,7 @@ GlyphOperationActions::GlyphOperationActions(FontEditor& editor, QWidget* window
         choice->setCheckable(true);
         Gaps_->addAction(choice);
         connect(choice, &QAction::triggered, this, [this, gap] {
-            overviewSettings().setValue(GapKey, gap);
+            editorSettings().setValue(GapKey, gap);
             autoWidth(gap);
         });
     }
@@ -78,7 +78,7 @@ GlyphOperationActions::GlyphOperationActions(FontEditor& editor, QWidget* window
 int GlyphOperationActions::rememberedGap()
 {
     bool ok = false;
-    const int gap = overviewSettings().value(GapKey, DefaultAutoWidthGap).toInt(&ok);
+    const int gap = editorSettings().value(GapKey, DefaultAutoWidthGap).toInt(&ok);
     return ok && gap >= 0 && gap <= MaxAutoWidthGap ? gap : DefaultAutoWidthGap;
 }
 

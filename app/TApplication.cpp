@@ -8,6 +8,8 @@
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
+    // The resources live in a static library: without this the linker leaves them out of the program.
+    Q_INIT_RESOURCE(resources);
     setDesktopFileName(QStringLiteral("org.dravik.FontEditor"));
     setWindowIcon(QIcon(QStringLiteral(":/icons/org.dravik.FontEditor.xpm")));
     // Without an alias fontconfig falls back to a much wider face and the captions overflow.

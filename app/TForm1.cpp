@@ -101,6 +101,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 
     createActions();
     createGlyphMenu();
+    createCanvasAction();
     setAcceptDrops(true);
     connectControls();
     connectEditor();

@@ -13,6 +13,7 @@ class FontOverviewWindow;
 class GlyphOperationActions;
 class QFileDialog;
 class QMenu;
+class GlyphCanvasWindow;
 class TextPreviewWindow;
 class QFrame;
 class QLabel;
@@ -100,6 +101,9 @@ public:
     FontOverviewWindow* Overview = nullptr;
     // Autowidth, one width and bold on the current glyph, as the overview has them for its selection.
     GlyphOperationActions* CurrentGlyphOperations;
+    // "Холст" (F4), in the glyph menu beside the text preview; made the first time it is opened.
+    QAction* CanvasAction;
+    GlyphCanvasWindow* Canvas = nullptr;
     // The glyph operations, as the list and the matrix offer them.
     QMenu* GlyphMenu;
 
@@ -140,6 +144,8 @@ private:
     void openOverview();
     // The overview and its operations in the glyph menu.
     void addOverviewEntries();
+    void createCanvasAction();
+    void openCanvas();
     // Runs the import dialog; its import, once accepted, is one step of the history.
     void importFromFont();
     // Runs the choice of the open font's map: a map file, or none.

@@ -20,6 +20,18 @@ inline const QString PreviewScaleLabel = QStringLiteral("Масштаб:");
 inline const QString PreviewSpaceLabel = QStringLiteral("Пробел:");
 inline const QString PreviewFirstText = QStringLiteral("The quick brown fox jumps over the lazy dog! 0123456789");
 
+// The glyph canvas and its tools; the tools' names also name their steps in the history.
+inline const QString CanvasTitle = QStringLiteral("Холст");
+inline const QString PencilTool = QStringLiteral("Карандаш");
+inline const QString LineTool = QStringLiteral("Линия");
+inline const QString RectangleTool = QStringLiteral("Прямоугольник");
+inline const QString FillTool = QStringLiteral("Заливка");
+inline const QString SelectionTool = QStringLiteral("Выделение");
+inline const QString ZoomIn = QStringLiteral("Увеличить");
+inline const QString ZoomOut = QStringLiteral("Уменьшить");
+inline const QString MoveSelectionStep = QStringLiteral("Перемещение выделения");
+inline const QString ClearSelectionStep = QStringLiteral("Очистка выделения");
+
 inline const QString LoadStarted = QStringLiteral("Загрузка шрифта...");
 inline const QString LoadFinished = QStringLiteral("Загрузка шрифта завершена.");
 inline const QString OpenFailed = QStringLiteral("Ошибка открытия файла шрифта!");

@@ -13,7 +13,7 @@ namespace {
 
 // Every test starts with no settings, as on a machine where the editor never ran.
 class ForgetSettings : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { EditorSettings::file().clear(); }
+    void OnTestStart(const testing::TestInfo&) override { editorSettings().clear(); }
 };
 
 } // namespace

@@ -1,0 +1,103 @@
+// The glyph canvas on the offscreen platform at its largest zoom, opened with F4 over the editor's
+// window: one whole paint, and a stroke of 60 cells painted through the editing model with the
+// paint cycle that shows it in both windows.
+
+#include "app/FontEditor.h"
+#include "app/GlyphCanvasWindow.h"
+#include "app/TApplication.h"
+#include "app/TForm1.h"
+#include "tests/support/SampleFonts.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QTest>
+#include <QUndoStack>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+struct OpenCanvas {
+    TForm1 window;
+    FontEditor& editor = window.Editor;
+    GlyphCanvas* canvas = nullptr;
+
+    bool open()
+    {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return false;
+        editor.loadFont(sampleFont(16));
+        window.CanvasAction->trigger();
+        if (!window.Canvas || !QTest::qWaitForWindowExposed(window.Canvas))
+            return false;
+        canvas = window.Canvas->canvas();
+        canvas->setCellSize(GlyphCanvas::LargestCell);
+        QCoreApplication::processEvents();
+        return canvas->cellRect({0, 0}).width() == GlyphCanvas::LargestCell;
+    }
+};
+
+OpenCanvas* open = nullptr;
+
+template <typename Work>
+double secondsOf(Work&& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The whole canvas painted and flushed, as after an expose of the window.
+void CanvasPaint_48px(benchmark::State& state)
+{
+    GlyphCanvas* canvas = open->canvas;
+    for (auto _ : state)
+        canvas->repaint();
+    state.counters["width"] = canvas->width();
+    state.counters["height"] = canvas->height();
+}
+BENCHMARK(CanvasPaint_48px)->Unit(benchmark::kMicrosecond);
+
+// 60 cells of one stroke, each a change of the model that every view is told of, then the paint
+// cycle that shows them; the stroke is undone outside the measurement.
+void CanvasStroke_60cells(benchmark::State& state)
+{
+    FontEditor& editor = open->editor;
+    for (auto _ : state) {
+        state.SetIterationTime(secondsOf([&] {
+            editor.beginStroke(true);
+            for (int cell = 0; cell < 60; ++cell)
+                editor.paintPixel(cell / GlyphColumns, cell % GlyphColumns);
+            editor.endStroke();
+            QCoreApplication::processEvents();
+        }));
+        editor.history()->undo();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(CanvasStroke_60cells)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    TApplication application(argc, argv);
+    auto canvas = std::make_unique<OpenCanvas>();
+    if (!canvas->open()) {
+        std::fprintf(stderr, "could not show the canvas\n");
+        return 1;
+    }
+    open = canvas.get();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    open = nullptr;
+    return 0;
+}

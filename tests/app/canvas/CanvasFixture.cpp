@@ -1,0 +1,69 @@
+#include "tests/app/canvas/CanvasFixture.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QSettings>
+#include <QTest>
+#include <QUndoStack>
+
+void CanvasFixture::SetUp()
+{
+    // The remembered zoom goes to a folder of the test's own.
+    ASSERT_TRUE(settingsFolder.isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
+    FontDocument font;
+    font.replaceFont(GlyphTable{}, Height, {});
+    for (int glyph = 0; glyph < GlyphCount; ++glyph)
+        font.setWidth(glyph, 8);
+    editor.loadFont(font);
+    editor.setCurrentGlyph(Glyph);
+    window = std::make_unique<GlyphCanvasWindow>(editor, nullptr);
+    window->canvas()->setCellSize(16);
+    window->showAndRaise();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+}
+
+void CanvasFixture::TearDown()
+{
+    window.reset();
+}
+
+std::vector<std::string> CanvasFixture::picture() const
+{
+    std::vector<std::string> lines;
+    for (int row = 0; row < GlyphRowSlots; ++row) {
+        std::string line;
+        for (int col = 0; col < GlyphColumns; ++col)
+            line += glyph().pixel(row, col) ? '#' : '.';
+        lines.push_back(line);
+    }
+    while (!lines.empty() && lines.back().find('#') == std::string::npos)
+        lines.pop_back();
+    return lines;
+}
+
+QColor CanvasFixture::shownColour(int row, int col) const
+{
+    const QImage shot = canvas()->grab().toImage();
+    return shot.pixelColor(canvas()->cellRect({row, col}).center());
+}
+
+int CanvasFixture::steps() const
+{
+    return editor.history()->count();
+}
+
+void CanvasFixture::drag(Qt::MouseButton button, const std::vector<Cell>& cells, Qt::KeyboardModifiers modifiers)
+{
+    QTest::mousePress(canvas(), button, modifiers, centre(cells.front().row, cells.front().col));
+    for (std::size_t i = 1; i < cells.size(); ++i)
+        QTest::mouseMove(canvas(), centre(cells[i].row, cells[i].col));
+    QTest::mouseRelease(canvas(), button, modifiers, centre(cells.back().row, cells.back().col));
+}
+
+void CanvasFixture::key(int key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(canvas(), Qt::Key(key), modifiers);
+}

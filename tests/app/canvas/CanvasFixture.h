@@ -1,0 +1,42 @@
+#pragma once
+
+#include "app/FontEditor.h"
+#include "app/GlyphCanvasWindow.h"
+#include "font/GlyphShapes.h"
+
+#include <gtest/gtest.h>
+
+#include <QPoint>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The canvas window over an editor with an empty font of height 12, glyph 'A' current, shown
+// and active. The remembered zoom lives in a settings folder of the test's own.
+class CanvasFixture : public testing::Test {
+protected:
+    static constexpr int Height = 12;
+    static constexpr int Glyph = 'A' - FirstCode;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    GlyphCanvas* canvas() const { return window->canvas(); }
+    QPoint centre(int row, int col) const { return canvas()->cellRect({row, col}).center(); }
+    const GlyphRecord& glyph() const { return editor.font().glyph(Glyph); }
+    // The current glyph's rows as '#' and '.' lines, the rows without a pixel at the end left out.
+    std::vector<std::string> picture() const;
+    // What the canvas shows of a cell, read from its pixels on the screen.
+    QColor shownColour(int row, int col) const;
+    int steps() const;
+
+    // A drag with one button: a press, a move to each cell in turn, the release at the last.
+    void drag(Qt::MouseButton button, const std::vector<Cell>& cells, Qt::KeyboardModifiers modifiers = {});
+    void key(int key, Qt::KeyboardModifiers modifiers = {});
+
+    QTemporaryDir settingsFolder;
+    FontEditor editor;
+    std::unique_ptr<GlyphCanvasWindow> window;
+};
