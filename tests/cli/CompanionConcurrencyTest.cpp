@@ -73,7 +73,11 @@ TEST_F(CompanionTest, ImportsAndTheEditorsSaveOntoOneLinkedFileEachLeaveOneWhole
     threads.emplace_back(importRepeatedly, "B.DAT");
     threads.emplace_back(saveRepeatedly);
     threads.emplace_back(loadRepeatedly);
-    std::this_thread::sleep_for(2s);
+    // Enough rounds of each writer to overlap many times, however slow the machine; the deadline
+    // only keeps a machine that cannot run them at all from waiting for ever.
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    while ((imports < 10 || saves < 10) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(10ms);
     running = false;
     for (std::thread& thread : threads)
         thread.join();

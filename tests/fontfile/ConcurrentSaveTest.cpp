@@ -82,7 +82,11 @@ TEST_P(ConcurrentSaveTest, EverySaveAndEveryLoadIsOneWholeFont)
     std::thread first(saveRepeatedly, First);
     std::thread second(saveRepeatedly, Second);
     std::thread loads(loadRepeatedly);
-    std::this_thread::sleep_for(1500ms);
+    // Enough saves to overlap many times, however slow the machine; the deadline only keeps a
+    // machine that cannot run them at all from waiting for ever.
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    while (saves < 200 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(10ms);
     running = false;
     first.join();
     second.join();
