@@ -15,7 +15,7 @@ Result<CharacterMap> readCharacterMapFile(const QString& path)
     if (!bytes)
         return failure(Texts::ImportMapUnreadable.arg(QDir::toNativeSeparators(path)).toStdString());
     auto parsed = parseCharacterMap(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-    if (const auto* error = std::get_if<CharacterMapError>(&parsed))
-        return failure(Texts::ImportMapError.arg(error->Line).arg(QString::fromStdString(error->Reason)).toStdString());
-    return std::get<CharacterMap>(parsed);
+    if (!parsed)
+        return failure(Texts::ImportMapError.arg(QDir::toNativeSeparators(path), QString::fromStdString(parsed.error())).toStdString());
+    return *parsed;
 }

@@ -25,10 +25,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QThread>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
+#include <exception>
+#include <memory>
 #include <set>
 #include <string_view>
 
@@ -36,30 +39,35 @@ namespace {
 
 const QColor ProblemColour(0xB0, 0x00, 0x00);
 
-// `import --into` the start font with the height asked for or else the source's own: a first pass
-// that imports no glyph tells that height, as the companion's import into a new font would take it.
-ImportResult importWithSourceHeight(std::span<const std::uint8_t> bytes, const FontDocument& start, ImportOptions options)
+// `import --into` the start font with the height asked for or else the source's own, as the
+// companion's import into a new font would take it: the source is read once for both.
+Result<ImportResult> importWithSourceHeight(const std::vector<std::uint8_t>& bytes, const FontDocument& start,
+                                            const SourceOptions& sourceOptions, PlacementOptions placement)
 {
-    if (options.Height) {
-        options.IntoStart = true;
-        return importFont(bytes, start, options);
+    auto source = readImportSource(bytes, sourceOptions);
+    if (!source)
+        return failure(source.error());
+    if (!placement.Height) {
+        const auto height = source->fittingHeight();
+        if (!height)
+            return failure(height.error());
+        // A source without rows of its own (a game font of height 0) leaves the start's height.
+        if (*height >= 1)
+            placement.Height = *height;
     }
-    ImportOptions heightOnly = options;
-    heightOnly.IntoStart = false;
-    heightOnly.Codes = std::set<int>{};
-    const ImportResult probe = importFont(bytes, FontDocument{}, heightOnly);
-    if (probe.failed()) {
-        ImportResult refused;
-        refused.Font = start;
-        refused.Height = start.FontHeight();
-        refused.Error = probe.Error;
-        return refused;
+    placement.IntoStart = true;
+    return placeGlyphs(*source, start, placement);
+}
+
+// On the worker thread: whatever goes wrong there comes back as the preview's failure.
+Result<ImportResult> computePreview(const std::vector<std::uint8_t>& bytes, const FontDocument& start,
+                                    const SourceOptions& sourceOptions, const PlacementOptions& placement)
+{
+    try {
+        return importWithSourceHeight(bytes, start, sourceOptions, placement);
+    } catch (const std::exception& error) {
+        return failure(error.what());
     }
-    options.IntoStart = true;
-    // A source without rows of its own (a game font of height 0) leaves the start's height.
-    if (probe.Height >= 1)
-        options.Height = probe.Height;
-    return importFont(bytes, start, options);
 }
 
 QLabel* captionLabel(const QString& text, QWidget* parent)
@@ -154,7 +162,7 @@ QWidget* FontImportDialog::makeSettings()
 
     pixelSize_ = new QSpinBox(settings);
     pixelSize_->setRange(1, 64);
-    pixelSize_->setValue(ImportOptions{}.PixelSize);
+    pixelSize_->setValue(SourceOptions{}.PixelSize);
     grid->addWidget(captionLabel(Texts::ImportPixelSize, settings), 0, 0);
     grid->addWidget(pixelSize_, 0, 1, Qt::AlignLeft);
 
@@ -286,12 +294,17 @@ std::optional<QString> FontImportDialog::readSource()
     if (path != sourcePath_) {
         sourcePath_ = path;
         const auto file = systemPath(path);
-        sourceBytes_ = file ? readFontFile(*file, MaxTextFormSize)
-                            : failure("the name cannot be given to the system unchanged");
+        auto bytes = file ? readFontFile(*file, MaxTextFormSize)
+                          : failure("the name cannot be given to the system unchanged");
+        // Shared with the thread that computes the preview, which may outlive a change of source.
+        if (bytes)
+            sourceBytes_ = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes));
+        else
+            sourceBytes_ = failure(bytes.error());
     }
     if (!sourceBytes_) {
         if (sourceBytes_.error() == tooLargeReason(MaxTextFormSize))
-            return Texts::ImportTooLarge.arg(MaxTextFormSize / (1024 * 1024));
+            return Texts::ImportTooLarge.arg(MaxTextFormSize / (1024 * 1024)).arg(QDir::toNativeSeparators(path));
         return Texts::ImportUnreadable.arg(QDir::toNativeSeparators(path));
     }
     return std::nullopt;
@@ -299,6 +312,8 @@ std::optional<QString> FontImportDialog::readSource()
 
 void FontImportDialog::refresh()
 {
+    // Whatever is still being computed is of settings no longer shown.
+    ++previewRun_;
     result_ = ImportResult{};
     result_.Font = start_;
     result_.Height = start_.FontHeight();
@@ -310,26 +325,46 @@ void FontImportDialog::refresh()
         showOutcome(mapProblem_);
         return;
     }
-    ImportOptions options;
-    options.PixelSize = pixelSize_->value();
+    SourceOptions sourceOptions;
+    sourceOptions.PixelSize = pixelSize_->value();
+    sourceOptions.Map = map_;
+    PlacementOptions placement;
     if (height_->value() > 0)
-        options.Height = height_->value();
-    options.Crop = crop_->isChecked();
-    options.Map = map_;
+        placement.Height = height_->value();
+    placement.Crop = crop_->isChecked();
     if (selectedOnly_->isChecked() && selectedGlyph_ >= 0)
-        options.Codes = std::set<int>{FirstCode + selectedGlyph_};
-    result_ = importWithSourceHeight(*sourceBytes_, start_, options);
-    if (result_.failed()) {
-        showOutcome(Texts::ImportBrokenSource.arg(QString::fromStdString(result_.Error)));
+        placement.Codes = std::set<int>{FirstCode + selectedGlyph_};
+
+    // Off the GUI thread, so that no source, however it is made, holds the window still.
+    okButton()->setEnabled(false);
+    problem_->setText(Texts::ImportComputing);
+    const int run = previewRun_;
+    auto outcome = std::make_shared<Result<ImportResult>>(failure(std::string()));
+    QThread* worker = QThread::create([bytes = *sourceBytes_, start = start_, sourceOptions, placement, outcome] {
+        *outcome = computePreview(*bytes, start, sourceOptions, placement);
+    });
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    connect(worker, &QThread::finished, this, [this, run, outcome, path = sourcePath_] {
+        if (run == previewRun_)
+            showPreview(*outcome, path);
+    });
+    worker->start();
+}
+
+void FontImportDialog::showPreview(const Result<ImportResult>& outcome, const QString& path)
+{
+    if (!outcome) {
+        showOutcome(Texts::ImportBrokenSource.arg(QDir::toNativeSeparators(path), QString::fromStdString(outcome.error())));
         return;
     }
-    const auto refused = std::count_if(result_.Notes.begin(), result_.Notes.end(),
-                                       [](const GlyphNote& note) { return note.Kind == GlyphNoteKind::Refused; });
+    result_ = *outcome;
+    const long refused = refusedCount(result_);
     showOutcome(refused > 0 ? Texts::ImportRefused.arg(refused) : QString());
 }
 
 void FontImportDialog::showOutcome(const QString& problem)
 {
+    shownRun_ = previewRun_;
     std::array<bool, GlyphCount> refused{};
     notes_->clear();
     for (const GlyphNote& note : result_.Notes) {
@@ -340,6 +375,13 @@ void FontImportDialog::showOutcome(const QString& problem)
         }
     }
     preview_->showGlyphs(result_.Font.FontTable(), result_.Font.FontHeight(), refused);
+    // A source that cannot be used is said in the notes too, where the glyphs' notes would be;
+    // the prompt to choose one is not a note.
+    if (!problem.isEmpty() && result_.Notes.empty() && problem != Texts::ImportNoSource) {
+        auto* item = new QListWidgetItem(problem, notes_);
+        item->setForeground(ProblemColour);
+    }
     problem_->setText(problem);
     okButton()->setEnabled(problem.isEmpty());
+    emit previewShown();
 }

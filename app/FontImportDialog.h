@@ -9,6 +9,7 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -61,9 +62,14 @@ public:
     QListWidget* notesList() const { return notes_; }
     QLabel* problemLabel() const { return problem_; }
     QPushButton* okButton() const;
+    // The preview is computed off the GUI thread: true from a change of the settings until it shows.
+    bool previewPending() const { return shownRun_ != previewRun_; }
 
 public slots:
     void accept() override;
+
+signals:
+    void previewShown();
 
 private:
     QWidget* makeSourceGroup();
@@ -73,10 +79,12 @@ private:
     void chooseSourceFile();
     void chooseMapFile();
     void removeMap();
-    // Reads the source again if its file changed, imports, and shows the outcome.
+    // Reads the file again if it changed, and starts the import of the settings shown on a thread
+    // of its own; its outcome shows when it is in (showPreview).
     void refresh();
     // Why nothing can be imported now, or nothing when the source can be read.
     std::optional<QString> readSource();
+    void showPreview(const Result<ImportResult>& outcome, const QString& path);
     void showOutcome(const QString& problem);
 
     const FontDocument start_;
@@ -87,11 +95,14 @@ private:
     QString chosenFile_;
     // The source as last read: its file and its bytes (none when it could not be read).
     QString sourcePath_;
-    Result<std::vector<std::uint8_t>> sourceBytes_ = failure("no source chosen");
+    Result<std::shared_ptr<const std::vector<std::uint8_t>>> sourceBytes_ = failure("no source chosen");
     QString mapFile_;
     CharacterMap map_;
     QString mapProblem_;
     ImportResult result_;
+    // Each refresh is a run; a preview computed for an earlier one is not shown.
+    int previewRun_ = 0;
+    int shownRun_ = 0;
 
     QRadioButton* fromFile_;
     QLineEdit* fileField_;

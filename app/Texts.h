@@ -107,12 +107,14 @@ inline const QString AllFilesFilter = QStringLiteral("Все файлы (*)");
 inline const QString ImportNoSource = QStringLiteral("Выберите файл шрифта или установленный шрифт.");
 // %1: the file.
 inline const QString ImportUnreadable = QStringLiteral("Файл не читается: %1");
-inline const QString ImportTooLarge = QStringLiteral("Файл больше %1 МБ.");
-// %1: what is wrong with the source, as the import says it.
-inline const QString ImportBrokenSource = QStringLiteral("Шрифт не импортируется: %1");
+// %1: the limit in MiB, %2: the file.
+inline const QString ImportTooLarge = QStringLiteral("Файл больше %1 МБ: %2");
+// %1: the file, %2: what is wrong with it, as the import says it.
+inline const QString ImportBrokenSource = QStringLiteral("Шрифт не импортируется: %1: %2");
+inline const QString ImportComputing = QStringLiteral("Импорт просчитывается…");
 inline const QString ImportMapUnreadable = QStringLiteral("Таблица символов не читается: %1");
-// %1: the line, %2: what is wrong with it.
-inline const QString ImportMapError = QStringLiteral("Ошибка в таблице символов, строка %1: %2");
+// %1: the file, %2: the line and what is wrong with it.
+inline const QString ImportMapError = QStringLiteral("Ошибка в таблице символов %1: %2");
 // %1: how many glyphs.
 inline const QString ImportRefused = QStringLiteral("Символов, которые не помещаются в ячейку: %1. Без обрезки импорт невозможен.");
 inline const QString OkAnswer = QStringLiteral("OK");

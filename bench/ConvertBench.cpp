@@ -15,14 +15,15 @@ namespace {
 void importFrom(benchmark::State& state, const char* path, int pixelSize)
 {
     const std::vector<std::uint8_t> bytes = fileBytes(path);
-    ImportOptions options;
-    options.PixelSize = pixelSize;
+    SourceOptions source;
+    PlacementOptions options;
+    source.PixelSize = pixelSize;
     options.Crop = true;
     for (auto _ : state) {
-        const ImportResult result = importFont(bytes, FontDocument{}, options);
+        const Result<ImportResult> result = importFont(bytes, FontDocument{}, source, options);
         benchmark::DoNotOptimize(result);
-        if (result.failed()) {
-            state.SkipWithError((std::string(path) + ": " + result.Error).c_str());
+        if (!result) {
+            state.SkipWithError((std::string(path) + ": " + result.error()).c_str());
             break;
         }
     }

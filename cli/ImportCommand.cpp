@@ -11,44 +11,43 @@
 
 namespace {
 
-// Every note on standard error; the count of glyphs refused.
-long reportNotes(const ImportRequest& request, const ImportResult& result)
+// Every note on standard error.
+void reportNotes(const ImportRequest& request, const ImportResult& result)
 {
     const std::string fate = request.Into ? "kept as it was" : "left empty with width 0";
     for (const GlyphNote& note : result.Notes) {
         std::string line = describeNote(note);
         if (note.Kind == GlyphNoteKind::Refused)
-            line += request.Crop ? "; refused" : "; refused (--crop cuts it to fit)";
+            line += request.Crop || !note.CropWouldFit ? "; refused" : "; refused (--crop cuts it to fit)";
         else if (note.Kind == GlyphNoteKind::Missing)
             line += "; " + fate;
         complain(request.Source, line);
     }
-    return std::count_if(result.Notes.begin(), result.Notes.end(),
-                         [](const GlyphNote& note) { return note.Kind == GlyphNoteKind::Refused; });
 }
 
 } // namespace
 
 int runImport(const ImportRequest& request)
 {
-    ImportOptions options;
+    SourceOptions sourceOptions;
+    PlacementOptions placement;
     if (request.Only) {
         auto codes = parseCodeList(*request.Only);
         if (const auto* error = std::get_if<std::string>(&codes)) {
             complainOfUsage("--only: " + *error);
             return ExitUsage;
         }
-        options.Codes = std::get<std::set<int>>(codes);
+        placement.Codes = std::get<std::set<int>>(codes);
     }
-    options.PixelSize = request.Size.value_or(options.PixelSize);
-    options.Height = request.Height;
-    options.Crop = request.Crop;
-    options.IntoStart = request.Into.has_value();
+    sourceOptions.PixelSize = request.Size.value_or(sourceOptions.PixelSize);
+    placement.Height = request.Height;
+    placement.Crop = request.Crop;
+    placement.IntoStart = request.Into.has_value();
 
     const auto map = loadCharacterMap(request.MapFile);
     if (!map)
         return ExitRefused;
-    options.Map = *map;
+    sourceOptions.Map = *map;
     FontDocument start;
     if (request.Into) {
         auto into = readGameFont(*request.Into);
@@ -60,23 +59,25 @@ int runImport(const ImportRequest& request)
     if (!source)
         return ExitRefused;
 
-    const ImportResult result = importFont(*source, start, options);
-    if (result.failed()) {
-        complain(request.Source, result.Error);
+    const auto imported = importFont(*source, start, sourceOptions, placement);
+    if (!imported) {
+        complain(request.Source, imported.error());
         return ExitRefused;
     }
+    const ImportResult& result = *imported;
+    reportNotes(request, result);
     // Half a font is not what was asked for: one refused glyph and nothing is written.
-    if (const long refused = reportNotes(request, result); refused > 0) {
+    if (const long refused = refusedCount(result); refused > 0) {
         complain(request.Source, std::to_string(refused) + (refused == 1 ? " glyph" : " glyphs")
                                      + " refused; nothing written");
         return ExitRefused;
     }
     if (!writeFontOutput(request.Output, result.Font, request.Force))
         return ExitRefused;
-    const std::size_t imported = options.Codes ? options.Codes->size() : std::size_t(GlyphCount);
+    const std::size_t asked = placement.Codes ? placement.Codes->size() : std::size_t(GlyphCount);
     const auto missing = std::count_if(result.Notes.begin(), result.Notes.end(),
                                        [](const GlyphNote& note) { return note.Kind == GlyphNoteKind::Missing; });
-    std::cout << "wrote " << request.Output << ": " << imported - std::size_t(missing) << " glyphs from " << request.Source
+    std::cout << "wrote " << request.Output << ": " << asked - std::size_t(missing) << " glyphs from " << request.Source
               << ", height " << result.Height << '\n';
     return ExitSuccess;
 }

@@ -12,9 +12,9 @@ std::optional<CharacterMap> loadCharacterMap(const std::optional<std::string>& p
     if (!bytes)
         return std::nullopt;
     auto parsed = parseCharacterMap(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-    if (const auto* error = std::get_if<CharacterMapError>(&parsed)) {
-        complain(*path, "line " + std::to_string(error->Line) + ": " + error->Reason);
+    if (!parsed) {
+        complain(*path, parsed.error());
         return std::nullopt;
     }
-    return std::get<CharacterMap>(parsed);
+    return *parsed;
 }

@@ -2,6 +2,7 @@
 
 #include "convert/Unicode.h"
 
+#include <array>
 #include <charconv>
 
 namespace {
@@ -17,22 +18,24 @@ std::string_view trimmed(std::string_view text)
     return text.substr(first, last - first + 1);
 }
 
-std::variant<char32_t, std::string> parseCharacter(std::string_view field)
+Result<char32_t> parseCharacter(std::string_view field)
 {
-    if (field.size() > 2 && (field.substr(0, 2) == "U+" || field.substr(0, 2) == "u+")) {
+    if (field.size() >= 2 && (field.substr(0, 2) == "U+" || field.substr(0, 2) == "u+")) {
         unsigned value = 0;
         const auto digits = field.substr(2);
+        if (digits.empty())
+            return failure("\"" + std::string(field) + "\" is an empty code point");
         const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
         if (error != std::errc{} || end != digits.data() + digits.size() || value > MaxCodePoint
             || (value >= 0xD800 && value <= 0xDFFF))
-            return "\"" + std::string(field) + "\" is not a character's U+ number";
+            return failure("\"" + std::string(field) + "\" is not a character's U+ number");
         return char32_t(value);
     }
     const auto decoded = decodeUtf8(field);
     if (!decoded)
-        return std::string("the character is not valid UTF-8");
+        return failure("the character is not valid UTF-8");
     if (decoded->Length != field.size())
-        return "\"" + std::string(field) + "\" is more than one character";
+        return failure("\"" + std::string(field) + "\" is more than one character");
     return decoded->Character;
 }
 
@@ -49,9 +52,14 @@ bool CharacterMap::isIdentity() const
     return *this == CharacterMap{};
 }
 
-std::variant<CharacterMap, CharacterMapError> parseCharacterMap(std::string_view text)
+Result<CharacterMap> parseCharacterMap(std::string_view text)
 {
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(ByteOrderMark))
+        text.remove_prefix(ByteOrderMark.size());
+    const auto refusal = [](int line, const std::string& reason) { return failure("line " + std::to_string(line) + ": " + reason); };
     CharacterMap map;
+    std::array<int, GlyphCount> givenOnLine{};
     int lineNumber = 0;
     while (!text.empty()) {
         ++lineNumber;
@@ -63,18 +71,23 @@ std::variant<CharacterMap, CharacterMapError> parseCharacterMap(std::string_view
 
         const auto gap = line.find_first_of(" \t");
         if (gap == std::string_view::npos)
-            return CharacterMapError{lineNumber, "expected \"CODE CHAR\" or \"CODE U+XXXX\""};
+            return refusal(lineNumber, "expected \"CODE CHAR\" or \"CODE U+XXXX\"");
         const std::string_view codeField = line.substr(0, gap);
         const std::string_view charField = trimmed(line.substr(gap));
         int code = 0;
         const auto [codeEnd, codeError] = std::from_chars(codeField.data(), codeField.data() + codeField.size(), code);
         if (codeError != std::errc{} || codeEnd != codeField.data() + codeField.size()
             || code < FirstCode || code >= FirstCode + GlyphCount)
-            return CharacterMapError{lineNumber, "\"" + std::string(codeField) + "\" is not a code from 33 to 126"};
+            return refusal(lineNumber, "\"" + std::string(codeField) + "\" is not a code from 33 to 126");
         const auto character = parseCharacter(charField);
-        if (const auto* reason = std::get_if<std::string>(&character))
-            return CharacterMapError{lineNumber, *reason};
-        map.assign(code, std::get<char32_t>(character));
+        if (!character)
+            return refusal(lineNumber, character.error());
+        int& earlier = givenOnLine[std::size_t(code - FirstCode)];
+        if (earlier != 0)
+            return refusal(lineNumber, "code " + std::to_string(code) + " is given twice, on lines " + std::to_string(earlier)
+                                           + " and " + std::to_string(lineNumber));
+        earlier = lineNumber;
+        map.assign(code, *character);
     }
     return map;
 }

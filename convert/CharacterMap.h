@@ -1,11 +1,11 @@
 #pragma once
 
 #include "font/FontDocument.h"
+#include "font/Result.h"
 
 #include <array>
 #include <string>
 #include <string_view>
-#include <variant>
 
 // Which character of a source font goes into each of the 94 slots, and which character a slot
 // stands for when a font is exported. Unless a map says otherwise, a slot holds the character
@@ -24,10 +24,7 @@ private:
     std::array<char32_t, GlyphCount> Characters_{};
 };
 
-// A map file is UTF-8 text, one slot a line: "CODE CHAR" or "CODE U+XXXX", the code decimal
-// (33 to 126). Blank lines and lines starting with '#' are skipped; later lines win.
-struct CharacterMapError {
-    int Line = 0;
-    std::string Reason;
-};
-std::variant<CharacterMap, CharacterMapError> parseCharacterMap(std::string_view text);
+// A map file is UTF-8 text (a byte order mark at its start is skipped), one slot a line:
+// "CODE CHAR" or "CODE U+XXXX", the code decimal (33 to 126). Blank lines and lines starting with
+// '#' are skipped; a slot given twice is refused. A failure starts with the line: "line 3: ...".
+Result<CharacterMap> parseCharacterMap(std::string_view text);

@@ -10,52 +10,53 @@
 #include "font/FontFormat.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <string_view>
 
 namespace {
 
-std::variant<SourceGlyphs, std::string> glyphsOfFont(const FontDocument& font, const ImportOptions& options)
+Result<std::unique_ptr<SourceReader>> readyGlyphsOf(const FontDocument& font)
 {
-    SourceGlyphs source;
-    source.Height = font.FontHeight();
-    source.Trailer = font.TrailerBuffer();
-    for (int i = 0; i < GlyphCount; ++i) {
-        if (wantsCode(options, FirstCode + i))
-            source.Glyphs[std::size_t(i)] = sourceGlyphOf(font.glyph(i), font.FontHeight());
-    }
-    return source;
+    SourceFacts facts;
+    facts.Height = font.FontHeight();
+    facts.Trailer = font.TrailerBuffer();
+    std::array<SourceGlyph, GlyphCount> glyphs;
+    for (int i = 0; i < GlyphCount; ++i)
+        glyphs[std::size_t(i)] = sourceGlyphOf(font.glyph(i), font.FontHeight());
+    return std::make_unique<ReadyGlyphs>(std::move(facts), std::move(glyphs));
 }
 
-std::variant<SourceGlyphs, std::string> readGameFontGlyphs(std::span<const std::uint8_t> bytes, const ImportOptions& options)
+Result<std::unique_ptr<SourceReader>> readGameFontGlyphs(std::span<const std::uint8_t> bytes)
 {
     FontDocument font;
     if (const FontReadResult read = readFont(bytes, font); !read.accepted())
-        return readRefusalReason(read);
-    return glyphsOfFont(font, options);
+        return failure(readRefusalReason(read));
+    return readyGlyphsOf(font);
 }
 
-std::variant<SourceGlyphs, std::string> readTextFormGlyphs(std::span<const std::uint8_t> bytes, const ImportOptions& options)
+Result<std::unique_ptr<SourceReader>> readTextFormGlyphs(std::span<const std::uint8_t> bytes)
 {
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     auto parsed = parseTextForm(text);
     if (const auto* error = std::get_if<TextFormError>(&parsed))
-        return "line " + std::to_string(error->Line) + ": " + error->Reason;
-    return glyphsOfFont(std::get<FontDocument>(parsed), options);
+        return failure("line " + std::to_string(error->Line) + ": " + error->Reason);
+    return readyGlyphsOf(std::get<FontDocument>(parsed));
 }
 
-std::variant<SourceGlyphs, std::string> readSource(std::span<const std::uint8_t> bytes, const ImportOptions& options)
+Result<std::unique_ptr<SourceReader>> openSource(std::span<const std::uint8_t> bytes, const SourceOptions& options)
 {
     const FileKind kind = detectFileKind(bytes);
     if (isFreeTypeKind(kind))
-        return readFreeTypeGlyphs(bytes, options);
+        return readFreeTypeSource(bytes, options);
     switch (kind) {
-    case FileKind::Png: return readSheetGlyphs(bytes, options);
-    case FileKind::TextForm: return readTextFormGlyphs(bytes, options);
-    case FileKind::GameFont: return readGameFontGlyphs(bytes, options);
+    case FileKind::Png: return readSheetGlyphs(bytes);
+    case FileKind::TextForm: return readTextFormGlyphs(bytes);
+    case FileKind::GameFont: return readGameFontGlyphs(bytes);
     default: break;
     }
-    return std::string("is not a font this program reads (BDF, PCF, TrueType, OpenType, a PNG sheet, "
-                       "the text form or a game font)");
+    return failure("is not a font this program reads (BDF, PCF, TrueType, OpenType, a PNG sheet, "
+                   "the text form or a game font)");
 }
 
 // Which edges of the cell a glyph's lit pixels cross, in words.
@@ -82,7 +83,8 @@ struct Overflow {
 
 struct Placement {
     GlyphRecord Record;
-    std::string Problem;  // empty when it fits
+    std::string Problem;    // empty when it fits; otherwise what cropping cuts off
+    std::string Unfitting;  // what no cropping mends: an advance below 0
 };
 
 Placement place(const SourceGlyph& source, const GlyphRecord& before, int height)
@@ -107,16 +109,18 @@ Placement place(const SourceGlyph& source, const GlyphRecord& before, int height
     placed.Problem = overflow.describe(height);
     if (source.Advance) {
         const long advance = *source.Advance;
-        if (advance < 0 || advance > 255) {
+        if (advance < 0)
+            placed.Unfitting = "an advance of " + std::to_string(advance) + " (below 0)";
+        if (advance > 255) {
             placed.Problem += (placed.Problem.empty() ? "" : ", ") + std::string("an advance of ")
-                + std::to_string(advance) + (advance < 0 ? " (below 0)" : " (above 255)");
+                + std::to_string(advance) + " (above 255)";
         }
         placed.Record.Width = std::uint8_t(std::clamp<long>(advance, 0, 255));
     }
     return placed;
 }
 
-FontDocument baseDocument(const FontDocument& start, const ImportOptions& options, const SourceGlyphs& source, int height)
+FontDocument baseDocument(const FontDocument& start, const PlacementOptions& options, const SourceFacts& source, int height)
 {
     FontDocument base = start;
     if (!options.IntoStart) {
@@ -126,33 +130,26 @@ FontDocument baseDocument(const FontDocument& start, const ImportOptions& option
     return base;
 }
 
-std::optional<std::string> checkHeight(const ImportOptions& options, const FontDocument& start, const SourceGlyphs& source,
-                                       int& height)
+Result<int> chooseHeight(const PlacementOptions& options, const FontDocument& start, const SourceFacts& source)
 {
     if (options.Height) {
-        height = *options.Height;
-        if (height < 1 || height > MaxFontHeight)
-            return "a height of " + std::to_string(height) + " is not from 1 to 16";
-        return std::nullopt;
+        if (*options.Height < 1 || *options.Height > MaxFontHeight)
+            return failure("a height of " + std::to_string(*options.Height) + " is not from 1 to 16");
+        return *options.Height;
     }
-    height = options.IntoStart && start.FontHeight() > 0 ? start.FontHeight() : source.Height;
+    const int height = options.IntoStart && start.FontHeight() > 0 ? start.FontHeight() : source.Height;
     if (height > MaxFontHeight) {
         const std::string detail = source.HeightDetail.empty() ? "" : " (" + source.HeightDetail + ")";
-        return "is " + std::to_string(height) + " pixels high" + detail
-            + ", more than the 16 rows a glyph holds: choose a smaller size or a height";
+        return failure("is " + std::to_string(height) + " pixels high" + detail
+                       + ", more than the 16 rows a glyph holds: choose a smaller size or a height");
     }
     // Only a whole font of the game may have no rows at all; a font or a picture without them is broken.
     if (height < 1 && !source.Trailer)
-        return std::string("has no height");
-    return std::nullopt;
+        return failure("has no height");
+    return height;
 }
 
 } // namespace
-
-bool wantsCode(const ImportOptions& options, int code)
-{
-    return !options.Codes || options.Codes->count(code) != 0;
-}
 
 SourceGlyph sourceGlyphOf(const GlyphRecord& glyph, int height)
 {
@@ -168,54 +165,88 @@ SourceGlyph sourceGlyphOf(const GlyphRecord& glyph, int height)
     return source;
 }
 
-bool ImportResult::anyRefused() const
+long refusedCount(const ImportResult& result)
 {
-    return std::any_of(Notes.begin(), Notes.end(), [](const GlyphNote& note) { return note.Kind == GlyphNoteKind::Refused; });
+    return long(std::count_if(result.Notes.begin(), result.Notes.end(),
+                              [](const GlyphNote& note) { return note.Kind == GlyphNoteKind::Refused; }));
 }
 
-ImportResult importFont(std::span<const std::uint8_t> bytes, const FontDocument& start, const ImportOptions& options)
+ImportSource::ImportSource(SourceOptions options, std::unique_ptr<SourceReader> reader)
+    : options_(std::move(options)), reader_(std::move(reader))
 {
+}
+ImportSource::ImportSource(ImportSource&&) noexcept = default;
+ImportSource& ImportSource::operator=(ImportSource&&) noexcept = default;
+ImportSource::~ImportSource() = default;
+
+int ImportSource::height() const
+{
+    return reader_->facts().Height;
+}
+
+Result<int> ImportSource::fittingHeight() const
+{
+    return chooseHeight(PlacementOptions{}, FontDocument{}, reader_->facts());
+}
+
+Result<ImportSource> readImportSource(std::span<const std::uint8_t> bytes, const SourceOptions& options)
+{
+    auto reader = openSource(bytes, options);
+    if (!reader)
+        return failure(reader.error());
+    return ImportSource(options, std::move(*reader));
+}
+
+Result<ImportResult> placeGlyphs(ImportSource& source, const FontDocument& start, const PlacementOptions& options)
+{
+    SourceReader& reader = *source.reader_;
+    const SourceFacts& facts = reader.facts();
+    const auto height = chooseHeight(options, start, facts);
+    if (!height)
+        return failure(height.error());
+
     ImportResult result;
-    result.Font = start;
-    result.Height = start.FontHeight();
-
-    auto read = readSource(bytes, options);
-    if (auto* error = std::get_if<std::string>(&read)) {
-        result.Error = *error;
-        return result;
-    }
-    SourceGlyphs& source = std::get<SourceGlyphs>(read);
-    int height = 0;
-    if (auto error = checkHeight(options, start, source, height)) {
-        result.Error = *error;
-        return result;
-    }
-
-    FontDocument font = baseDocument(start, options, source, height);
-    std::vector<GlyphNote> notes = std::move(source.Notes);
+    result.Font = baseDocument(start, options, facts, *height);
+    result.Height = *height;
+    const GlyphCell cell{*height, options.Crop};
     for (int i = 0; i < GlyphCount; ++i) {
-        const std::optional<SourceGlyph>& glyph = source.Glyphs[std::size_t(i)];
-        if (!glyph)
-            continue;
         const int code = FirstCode + i;
-        const char32_t character = options.Map.character(code);
-        Placement placed = place(*glyph, font.glyph(i), height);
+        if (!options.wantsCode(code))
+            continue;
+        const char32_t character = source.options().Map.character(code);
+        GlyphReading reading = reader.glyph(code, character, cell);
+        if (auto* note = std::get_if<GlyphNote>(&reading)) {
+            result.Notes.push_back(std::move(*note));
+            continue;
+        }
+        SourceGlyph& glyph = std::get<SourceGlyph>(reading);
+        if (facts.AdvancesFromInk && options.IntoStart)
+            glyph.Advance.reset();
+        Placement placed = place(glyph, result.Font.glyph(i), *height);
+        if (!placed.Unfitting.empty()) {
+            const std::string reason = placed.Problem.empty() ? placed.Unfitting : placed.Problem + ", " + placed.Unfitting;
+            result.Notes.push_back({code, character, GlyphNoteKind::Refused, reason, false});
+            continue;
+        }
         if (!placed.Problem.empty() && !options.Crop) {
-            notes.push_back({code, character, GlyphNoteKind::Refused, placed.Problem});
+            result.Notes.push_back({code, character, GlyphNoteKind::Refused, placed.Problem});
             continue;
         }
         if (!placed.Problem.empty())
-            notes.push_back({code, character, GlyphNoteKind::Cropped, placed.Problem + " cut off"});
-        font.setGlyph(i, placed.Record);
+            result.Notes.push_back({code, character, GlyphNoteKind::Cropped, placed.Problem + " cut off"});
+        result.Font.setGlyph(i, placed.Record);
     }
-    std::stable_sort(notes.begin(), notes.end(), [](const GlyphNote& a, const GlyphNote& b) { return a.Code < b.Code; });
-
-    result.Font = std::move(font);
-    result.Height = height;
-    result.Notes = std::move(notes);
     return result;
 }
 
+Result<ImportResult> importFont(std::span<const std::uint8_t> bytes, const FontDocument& start,
+                                const SourceOptions& sourceOptions, const PlacementOptions& placement)
+{
+    auto source = readImportSource(bytes, sourceOptions);
+    if (!source)
+        return failure(source.error());
+    return placeGlyphs(*source, start, placement);
+}
 std::string describeNote(const GlyphNote& note)
 {
     const char32_t slotCharacter = char32_t(note.Code);

@@ -1,31 +1,42 @@
 #pragma once
 
-// Importing glyphs from another font into a font of the game: the one function that the
-// command-line `import` and the editor's import dialog both call. It prints nothing and
-// touches no file: the caller reads the source's bytes and writes the result.
+// Importing glyphs from another font into a font of the game: the calls that the command-line
+// `import` and the editor's import dialog both make. Nothing here prints or touches a file: the
+// caller reads the source's bytes and writes the result.
+//
+// An import is two steps: reading the source (its kind, its height, ready to give its glyphs),
+// then placing its glyphs into a font. A caller that wants the source's height before it places
+// anything, or places the same source in several ways, reads it once.
 
 #include "convert/CharacterMap.h"
 #include "font/FontDocument.h"
+#include "font/Result.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 #include <span>
 #include <string>
 #include <vector>
 
-struct ImportOptions {
+// What reading the source needs.
+struct SourceOptions {
     // Scalable fonts are rendered in monochrome at this many pixels per em; a bitmap font's
     // strike nearest to it is used.
     int PixelSize = 16;
-    // Rows of the result, 1 to 16. Unset: the source's own, ascent + descent for a font
-    // read through FreeType, the sheet's or the text form's height otherwise.
-    std::optional<int> Height;
-    // Cut off what falls outside the cell instead of refusing the glyph.
-    bool Crop = false;
     // The source character for each slot (fonts read through FreeType only; a sheet, the text
     // form and a game font are read by code).
     CharacterMap Map;
+};
+
+// Where and how the glyphs go.
+struct PlacementOptions {
+    // Rows of the result, 1 to 16. Unset: the source's own (see ImportSource::height), or with
+    // IntoStart the start font's.
+    std::optional<int> Height;
+    // Cut off what falls outside the cell instead of refusing the glyph.
+    bool Crop = false;
     // Only these codes (33 to 126) are imported; unset, all 94.
     std::optional<std::set<int>> Codes;
     // true: the start document is the font imported into: its height (unless Height is set),
@@ -34,6 +45,8 @@ struct ImportOptions {
     // source's, the trailer is the source's (the text form and a game font have one) or none.
     // The start's file name and folder stay either way.
     bool IntoStart = false;
+
+    bool wantsCode(int code) const { return !Codes || Codes->count(code) != 0; }
 };
 
 enum class GlyphNoteKind {
@@ -47,24 +60,59 @@ struct GlyphNote {
     char32_t Character = 0;  // the source character the slot asked for
     GlyphNoteKind Kind = GlyphNoteKind::Refused;
     std::string Reason;      // e.g. "pixels left of its origin"
+    // For a refusal: whether cutting off what falls outside the cell would let the glyph in.
+    bool CropWouldFit = true;
 };
 
 struct ImportResult {
-    // The imported font; when Error is set, the start document unchanged.
     FontDocument Font;
     int Height = 0;
     // In code order: every glyph refused, cropped or missing.
     std::vector<GlyphNote> Notes;
-    // Set when the source as a whole cannot be used: an unknown or broken file, a PNG of the
-    // wrong size, a height that does not fit. The file's name is not part of it.
-    std::string Error;
-
-    bool failed() const { return !Error.empty(); }
-    bool anyRefused() const;
 };
 
-// source: the whole content of the source file; its format is found from that content.
-ImportResult importFont(std::span<const std::uint8_t> source, const FontDocument& start, const ImportOptions& options);
+// How many glyphs the import refused: one of them, and the import is not to be applied.
+long refusedCount(const ImportResult& result);
+
+class SourceReader;
+
+// A source read and ready to give its glyphs one at a time. It keeps its own copy of the bytes.
+class ImportSource {
+public:
+    ImportSource(ImportSource&&) noexcept;
+    ImportSource& operator=(ImportSource&&) noexcept;
+    ~ImportSource();
+
+    // The source's own height: ascent + descent for a font read through FreeType, the sheet's
+    // or the text form's height otherwise; 0 for a game font of no rows.
+    int height() const;
+    // That height as a font of the game would take it whole, or why it cannot: more rows than a
+    // glyph holds, or none in a source that is not a game font.
+    Result<int> fittingHeight() const;
+    const SourceOptions& options() const { return options_; }
+
+private:
+    ImportSource(SourceOptions options, std::unique_ptr<SourceReader> reader);
+    friend Result<ImportSource> readImportSource(std::span<const std::uint8_t> bytes, const SourceOptions& options);
+    friend Result<ImportResult> placeGlyphs(ImportSource& source, const FontDocument& start,
+                                            const PlacementOptions& options);
+
+    SourceOptions options_;
+    std::unique_ptr<SourceReader> reader_;
+};
+
+// bytes: the whole content of the source file; its format is found from that content. Fails
+// when the source as a whole cannot be used: an unknown or broken file, a PNG of the wrong size.
+// The reason does not name the file.
+Result<ImportSource> readImportSource(std::span<const std::uint8_t> bytes, const SourceOptions& options);
+
+// The start font with the source's glyphs placed into it, each read and fitted to the cell in
+// turn. Fails when the height does not fit; a glyph that does not fit is a note, not a failure.
+Result<ImportResult> placeGlyphs(ImportSource& source, const FontDocument& start, const PlacementOptions& options);
+
+// Both steps at once.
+Result<ImportResult> importFont(std::span<const std::uint8_t> bytes, const FontDocument& start,
+                                const SourceOptions& source, const PlacementOptions& placement);
 
 // "glyph 65 'A': pixels left of its origin", for a log line or a list in a dialog.
 std::string describeNote(const GlyphNote& note);

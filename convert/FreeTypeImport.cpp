@@ -1,41 +1,36 @@
 #include "convert/FreeTypeImport.h"
 
+#include "convert/BdfAdvances.h"
+#include "convert/FileKind.h"
+#include "convert/FreeTypeLibrary.h"
 #include "convert/Unicode.h"
 
-#include <ft2build.h>
-#include FT_FREETYPE_H
+#include FT_OUTLINE_H
 
+#include <algorithm>
 #include <cstdlib>
-#include <memory>
+#include <map>
+#include <set>
+#include <string_view>
 
 namespace {
 
-// FreeType's own table of messages, built the way its fterrors.h describes.
-const char* freeTypeMessage(FT_Error error)
-{
-#undef FTERRORS_H_
-#define FT_ERRORDEF(e, v, s) \
-    case v:                  \
-        return s;
-#define FT_ERROR_START_LIST switch (error) {
-#define FT_ERROR_END_LIST }
-#include FT_ERRORS_H
-    return "unknown error";
-}
+// A box this many pixels a side is read whole; a larger one is refused by its metrics, unless it
+// is an outline to be cropped, which is rendered only near the cell. No glyph meant for a
+// 16-pixel cell comes near it, and at this size a glyph costs well under a megabyte.
+constexpr int MaxWholeGlyphSide = 512;
+// Around the cell, the pixels a cropped outline is rendered in, to tell which edges it crosses.
+constexpr int CropMargin = 16;
 
-std::string freeTypeFailure(const char* what, FT_Error error)
-{
-    return std::string(what) + ": " + freeTypeMessage(error);
-}
-
-struct LibraryDeleter {
-    void operator()(FT_Library library) const { FT_Done_FreeType(library); }
-};
 struct FaceDeleter {
     void operator()(FT_Face face) const { FT_Done_Face(face); }
 };
-using Library = std::unique_ptr<std::remove_pointer_t<FT_Library>, LibraryDeleter>;
 using Face = std::unique_ptr<std::remove_pointer_t<FT_Face>, FaceDeleter>;
+
+int floorPixels(FT_Pos value)
+{
+    return int(value >> 6);
+}
 
 // 26.6 fixed point to whole pixels, away from the baseline so that no pixel is left out.
 int ceilPixels(FT_Pos value)
@@ -57,42 +52,54 @@ int nearestStrike(FT_Face face, int pixelSize)
     return best;
 }
 
-std::optional<std::string> chooseSize(FT_Face face, int pixelSize)
+Result<void> chooseSize(FT_Face face, int pixelSize)
 {
     if (FT_IS_SCALABLE(face)) {
         if (const FT_Error error = FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixelSize)))
-            return freeTypeFailure("cannot be set to that size", error);
-        return std::nullopt;
+            return failure(freeTypeFailure("cannot be set to that size", error));
+        return {};
     }
     if (face->num_fixed_sizes > 0) {
         if (const FT_Error error = FT_Select_Size(face, nearestStrike(face, pixelSize)))
-            return freeTypeFailure("its bitmaps cannot be selected", error);
-        return std::nullopt;
+            return failure(freeTypeFailure("its bitmaps cannot be selected", error));
+        return {};
     }
-    return "has neither outlines nor bitmaps";
+    return failure("has neither outlines nor bitmaps");
 }
 
 // Unicode where the font has it; otherwise its first map, read with the map's raw codes.
-std::optional<std::string> chooseCharacterMap(FT_Face face)
+Result<void> chooseCharacterMap(FT_Face face)
 {
     if (FT_Select_Charmap(face, FT_ENCODING_UNICODE) == 0)
-        return std::nullopt;
+        return {};
     if (face->num_charmaps > 0 && FT_Set_Charmap(face, face->charmaps[0]) == 0)
-        return std::nullopt;
-    return "has no character map";
+        return {};
+    return failure("has no character map");
+}
+
+// A box of pixels: columns [Left, Right) from the origin, rows [Bottom, Top) up from the baseline.
+struct PixelBox {
+    int Left = 0, Right = 0, Bottom = 0, Top = 0;
+    int width() const { return std::max(Right - Left, 0); }
+    int height() const { return std::max(Top - Bottom, 0); }
+    bool tooLargeToReadWhole() const { return width() > MaxWholeGlyphSide || height() > MaxWholeGlyphSide; }
+    std::string describe() const { return std::to_string(width()) + " x " + std::to_string(height()) + " pixels"; }
+};
+
+PixelBox intersection(const PixelBox& a, const PixelBox& b)
+{
+    return {std::max(a.Left, b.Left), std::min(a.Right, b.Right), std::max(a.Bottom, b.Bottom), std::min(a.Top, b.Top)};
 }
 
 // The rendered bitmap, row by row from the top; pitch is negative for a bitmap stored bottom up.
 // Every byte read lies inside the rows x |pitch| buffer that FreeType gave.
-std::variant<SourceGlyph, std::string> copyBitmap(const FT_GlyphSlot slot, int ascent)
+std::variant<SourceGlyph, std::string> copyBitmap(const FT_Bitmap& bitmap, int left, int top)
 {
-    const FT_Bitmap& bitmap = slot->bitmap;
     SourceGlyph glyph;
-    glyph.Left = slot->bitmap_left;
-    glyph.Top = ascent - slot->bitmap_top;
+    glyph.Left = left;
+    glyph.Top = top;
     glyph.Columns = int(bitmap.width);
     glyph.Rows = int(bitmap.rows);
-    glyph.Advance = (slot->advance.x + 32) >> 6;
     if (glyph.Columns == 0 || glyph.Rows == 0)
         return glyph;
 
@@ -116,54 +123,148 @@ std::variant<SourceGlyph, std::string> copyBitmap(const FT_GlyphSlot slot, int a
     return glyph;
 }
 
+class FreeTypeReader : public SourceReader {
+public:
+    // The face reads from bytes and allocates from library: both move in with it, their buffers
+    // staying where they are.
+    FreeTypeReader(SourceFacts facts, std::vector<std::uint8_t> bytes, FreeTypeLibrary library, Face face, int ascent,
+                   std::map<unsigned long, long long> sourceAdvances)
+        : SourceReader(std::move(facts)), bytes_(std::move(bytes)), library_(std::move(library)), face_(std::move(face)),
+          ascent_(ascent), sourceAdvances_(std::move(sourceAdvances))
+    {
+    }
+
+    GlyphReading glyph(int code, char32_t character, const GlyphCell& cell) override
+    {
+        const FT_UInt index = FT_Get_Char_Index(face(), FT_ULong(character));
+        if (index == 0)
+            return GlyphNote{code, character, GlyphNoteKind::Missing, "the source has no " + describeCharacter(character)};
+        auto glyph = FT_IS_SCALABLE(face()) ? outlineGlyph(index, cell) : bitmapGlyph(index, character);
+        if (auto* reason = std::get_if<Refusal>(&glyph))
+            return GlyphNote{code, character, GlyphNoteKind::Refused, reason->Reason, reason->CropWouldFit};
+        return std::move(std::get<SourceGlyph>(glyph));
+    }
+
+private:
+    struct Refusal {
+        std::string Reason;
+        bool CropWouldFit = false;
+    };
+
+    // Bitmaps are read whole by FreeType, so their metrics come first: a crafted font may claim
+    // 65535 x 65535 pixels, and FreeType would allocate them before finding no data.
+    std::variant<SourceGlyph, Refusal> bitmapGlyph(FT_UInt index, char32_t character)
+    {
+        if (const FT_Error error = FT_Load_Glyph(face(), index, FT_LOAD_BITMAP_METRICS_ONLY))
+            return Refusal{freeTypeFailure("FreeType cannot read it", error)};
+        const FT_Glyph_Metrics& metrics = face()->glyph->metrics;
+        const PixelBox box{floorPixels(metrics.horiBearingX), floorPixels(metrics.horiBearingX) + ceilPixels(metrics.width),
+                           floorPixels(metrics.horiBearingY) - ceilPixels(metrics.height),
+                           floorPixels(metrics.horiBearingY)};
+        if (box.tooLargeToReadWhole())
+            return Refusal{"its bitmap of " + box.describe() + " is larger than the import reads ("
+                           + std::to_string(MaxWholeGlyphSide) + " a side)"};
+        long long advance = (metrics.horiAdvance + 32) >> 6;
+        if (const auto given = sourceAdvances_.find(character); given != sourceAdvances_.end())
+            advance = given->second;
+
+        if (const FT_Error error = FT_Load_Glyph(face(), index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO))
+            return Refusal{freeTypeFailure("FreeType cannot render it", error)};
+        const FT_GlyphSlot slot = face()->glyph;
+        auto copied = copyBitmap(slot->bitmap, slot->bitmap_left, ascent_ - slot->bitmap_top);
+        if (auto* reason = std::get_if<std::string>(&copied))
+            return Refusal{*reason};
+        SourceGlyph glyph = std::move(std::get<SourceGlyph>(copied));
+        glyph.Advance = long(std::clamp<long long>(advance, -0x7FFFFFFFLL, 0x7FFFFFFFLL));
+        return glyph;
+    }
+
+    // An outline's box comes from its control points, before anything is rendered. Cropped, it is
+    // rendered only where it meets the cell and a margin around it; otherwise whole, if it is of a
+    // size a glyph can be.
+    std::variant<SourceGlyph, Refusal> outlineGlyph(FT_UInt index, const GlyphCell& cell)
+    {
+        if (const FT_Error error = FT_Load_Glyph(face(), index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_MONO))
+            return Refusal{freeTypeFailure("FreeType cannot read it", error)};
+        const FT_GlyphSlot slot = face()->glyph;
+        if (slot->format != FT_GLYPH_FORMAT_OUTLINE)
+            return Refusal{"it is not an outline"};
+        FT_BBox control{};
+        FT_Outline_Get_CBox(&slot->outline, &control);
+        const PixelBox box{floorPixels(control.xMin), ceilPixels(control.xMax), floorPixels(control.yMin),
+                           ceilPixels(control.yMax)};
+        PixelBox window = box;
+        if (cell.Crop) {
+            const PixelBox nearCell{-CropMargin, GlyphColumns + CropMargin, ascent_ - cell.Height - CropMargin,
+                                    ascent_ + CropMargin};
+            window = intersection(box, nearCell);
+        } else if (box.tooLargeToReadWhole()) {
+            return Refusal{"its outline of " + box.describe() + " reaches far outside the cell", true};
+        }
+
+        SourceGlyph glyph;
+        glyph.Advance = long((slot->advance.x + 32) >> 6);
+        glyph.Left = window.Left;
+        glyph.Top = ascent_ - window.Top;
+        if (window.width() == 0 || window.height() == 0)
+            return glyph;
+        std::vector<unsigned char> pixels(std::size_t((window.width() + 7) / 8) * std::size_t(window.height()));
+        FT_Bitmap target{};
+        target.width = unsigned(window.width());
+        target.rows = unsigned(window.height());
+        target.pitch = (window.width() + 7) / 8;
+        target.buffer = pixels.data();
+        target.num_grays = 2;
+        target.pixel_mode = FT_PIXEL_MODE_MONO;
+        FT_Outline_Translate(&slot->outline, -FT_Pos(window.Left) * 64, -FT_Pos(window.Bottom) * 64);
+        if (const FT_Error error = FT_Outline_Get_Bitmap(library_.get(), &slot->outline, &target))
+            return Refusal{freeTypeFailure("FreeType cannot render it", error)};
+        auto copied = copyBitmap(target, window.Left, ascent_ - window.Top);
+        if (auto* reason = std::get_if<std::string>(&copied))
+            return Refusal{*reason};
+        std::get<SourceGlyph>(copied).Advance = glyph.Advance;
+        return std::move(std::get<SourceGlyph>(copied));
+    }
+
+    FT_Face face() const { return face_.get(); }
+
+    std::vector<std::uint8_t> bytes_;
+    FreeTypeLibrary library_;
+    Face face_;
+    int ascent_ = 0;
+    std::map<unsigned long, long long> sourceAdvances_;
+};
+
 } // namespace
 
-std::variant<SourceGlyphs, std::string> readFreeTypeGlyphs(std::span<const std::uint8_t> bytes,
-                                                           const ImportOptions& options)
+Result<std::unique_ptr<SourceReader>> readFreeTypeSource(std::span<const std::uint8_t> bytes, const SourceOptions& options)
 {
-    FT_Library rawLibrary = nullptr;
-    if (const FT_Error error = FT_Init_FreeType(&rawLibrary))
-        return freeTypeFailure("FreeType cannot start", error);
-    const Library library(rawLibrary);
-
+    std::vector<std::uint8_t> copy(bytes.begin(), bytes.end());
+    auto library = FreeTypeLibrary::start();
+    if (!library)
+        return failure(library.error());
     FT_Face rawFace = nullptr;
-    if (const FT_Error error = FT_New_Memory_Face(library.get(), bytes.data(), FT_Long(bytes.size()), 0, &rawFace))
-        return freeTypeFailure("is not a font FreeType can read", error);
-    const Face face(rawFace);
+    if (const FT_Error error = FT_New_Memory_Face(library->get(), copy.data(), FT_Long(copy.size()), 0, &rawFace))
+        return failure(freeTypeFailure("is not a font FreeType can read", error));
+    Face face(rawFace);
+    if (auto chosen = chooseSize(face.get(), options.PixelSize); !chosen)
+        return failure(chosen.error());
+    if (auto chosen = chooseCharacterMap(face.get()); !chosen)
+        return failure(chosen.error());
 
-    if (auto failure = chooseSize(face.get(), options.PixelSize))
-        return *failure;
-    if (auto failure = chooseCharacterMap(face.get()))
-        return *failure;
-
-    SourceGlyphs source;
+    SourceFacts facts;
     const int ascent = ceilPixels(face->size->metrics.ascender);
     const int descent = ceilPixels(-face->size->metrics.descender);
-    source.Height = ascent + descent;
-    source.HeightDetail = "ascent " + std::to_string(ascent) + " + descent " + std::to_string(descent);
+    facts.Height = ascent + descent;
+    facts.HeightDetail = "ascent " + std::to_string(ascent) + " + descent " + std::to_string(descent);
 
-    for (int i = 0; i < GlyphCount; ++i) {
-        const int code = FirstCode + i;
-        if (!wantsCode(options, code))
-            continue;
-        const char32_t character = options.Map.character(code);
-        const FT_UInt index = FT_Get_Char_Index(face.get(), FT_ULong(character));
-        if (index == 0) {
-            source.Notes.push_back({code, character, GlyphNoteKind::Missing,
-                                    "the source has no " + describeCharacter(character)});
-            continue;
-        }
-        if (const FT_Error error = FT_Load_Glyph(face.get(), index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO)) {
-            source.Notes.push_back({code, character, GlyphNoteKind::Refused,
-                                    freeTypeFailure("FreeType cannot render it", error)});
-            continue;
-        }
-        auto glyph = copyBitmap(face->glyph, ascent);
-        if (auto* reason = std::get_if<std::string>(&glyph)) {
-            source.Notes.push_back({code, character, GlyphNoteKind::Refused, *reason});
-            continue;
-        }
-        source.Glyphs[std::size_t(i)] = std::move(std::get<SourceGlyph>(glyph));
+    std::map<unsigned long, long long> sourceAdvances;
+    if (detectFileKind(bytes) == FileKind::Bdf) {
+        std::set<unsigned long> wanted;
+        for (int code = FirstCode; code < FirstCode + GlyphCount; ++code)
+            wanted.insert(options.Map.character(code));
+        sourceAdvances = bdfAdvances(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), wanted);
     }
-    return source;
+    return std::make_unique<FreeTypeReader>(std::move(facts), std::move(copy), std::move(*library), std::move(face),
+                                            ascent, std::move(sourceAdvances));
 }

@@ -3,14 +3,13 @@
 #include "convert/SourceGlyphs.h"
 
 #include <cstdint>
+#include <memory>
 #include <span>
-#include <string>
-#include <variant>
 
-// The glyphs of a BDF, PCF (gzip-compressed too), TrueType or OpenType font, read through
-// FreeType: the strike nearest options.PixelSize of a bitmap font, or a scalable font rendered
-// in monochrome at that size. Slots take their characters from options.Map. Placement: the
-// top row of the cell is the font's ascent line, column 0 the origin. A string when FreeType
-// cannot read the font at all.
-std::variant<SourceGlyphs, std::string> readFreeTypeGlyphs(std::span<const std::uint8_t> bytes,
-                                                           const ImportOptions& options);
+// A BDF, PCF (gzip-compressed too), TrueType or OpenType font, read through FreeType: the strike
+// nearest options.PixelSize of a bitmap font, or a scalable font rendered in monochrome at that
+// size. Slots take their characters from options.Map. Placement: the top row of the cell is the
+// font's ascent line, column 0 the origin. Each glyph's box is read before the glyph is rendered:
+// one too large to be placed is refused by it, and a cropped outline is rendered only where it
+// can land. Fails when FreeType cannot read the font at all.
+Result<std::unique_ptr<SourceReader>> readFreeTypeSource(std::span<const std::uint8_t> bytes, const SourceOptions& options);

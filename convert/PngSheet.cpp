@@ -75,22 +75,22 @@ ExportOutput exportPngSheet(const FontDocument& font, int scale)
     return output;
 }
 
-std::variant<SourceGlyphs, std::string> readSheetGlyphs(std::span<const std::uint8_t> bytes, const ImportOptions& options)
+Result<std::unique_ptr<SourceReader>> readSheetGlyphs(std::span<const std::uint8_t> bytes)
 {
     auto decoded = decodePng(bytes, checkSheetSize);
     if (auto* error = std::get_if<std::string>(&decoded))
-        return *error;
+        return failure(*error);
     const GrayImage& image = std::get<GrayImage>(decoded);
     const int scale = image.Width / SheetWidthAtScaleOne;
     const int height = image.Height / (SheetRows * scale);
 
-    SourceGlyphs source;
-    source.Height = height;
+    SourceFacts facts;
+    facts.Height = height;
+    facts.AdvancesFromInk = true;
+    std::array<SourceGlyph, GlyphCount> glyphs;
     for (int i = 0; i < GlyphCount; ++i) {
         const int code = FirstCode + i;
-        if (!wantsCode(options, code))
-            continue;
-        SourceGlyph glyph;
+        SourceGlyph& glyph = glyphs[std::size_t(i)];
         glyph.Columns = GlyphColumns;
         glyph.Rows = height;
         glyph.Lit.resize(std::size_t(height) * GlyphColumns);
@@ -102,9 +102,7 @@ std::variant<SourceGlyphs, std::string> readSheetGlyphs(std::span<const std::uin
                 glyph.Lit[std::size_t(row) * GlyphColumns + std::size_t(col)] = image.at(x, y) < MidGrey;
             }
         }
-        if (!options.IntoStart)
-            glyph.Advance = inkWidth(glyph);
-        source.Glyphs[std::size_t(i)] = std::move(glyph);
+        glyph.Advance = inkWidth(glyph);
     }
-    return source;
+    return std::make_unique<ReadyGlyphs>(std::move(facts), std::move(glyphs));
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <memory>
 #include <variant>
 
 // The sheet: the glyphs in the order of an ASCII chart, the glyph of code c in column c mod 16
@@ -20,6 +21,6 @@ inline constexpr int MaxSheetScale = 32;
 ExportOutput exportPngSheet(const FontDocument& font, int scale);
 
 // The glyphs of a sheet in that layout, at the scale its size tells. Pixels darker than mid-grey
-// are lit. Widths: none with options.IntoStart (the font's own stay), else the ink's right edge
-// from the origin plus one (0 for an empty cell).
-std::variant<SourceGlyphs, std::string> readSheetGlyphs(std::span<const std::uint8_t> bytes, const ImportOptions& options);
+// are lit. Advances: the ink's right edge from the origin plus one (0 for an empty cell), which a
+// font imported into does not take.
+Result<std::unique_ptr<SourceReader>> readSheetGlyphs(std::span<const std::uint8_t> bytes);

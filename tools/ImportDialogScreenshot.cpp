@@ -56,6 +56,9 @@ int main(int argc, char** argv)
                                   std::fprintf(stderr, "fontconfig does not list %s\n", qPrintable(Fixed9x15));
                               dialog->installedFontBox()->setCurrentIndex(index);
                               dialog->pixelSizeBox()->setValue(15);
+                              // The preview is computed on a thread of its own.
+                              if (!QTest::qWaitFor([dialog] { return !dialog->previewPending(); }, 20000))
+                                  std::fprintf(stderr, "the import preview did not come\n");
                               QTest::qWait(50);
                               shot = dialog->grab().toImage();
                               dialog->reject();

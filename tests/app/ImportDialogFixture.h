@@ -53,15 +53,22 @@ protected:
         return opened;
     }
 
+    // The preview is computed on a thread of its own: what the dialog shows is read once it is in.
+    static void waitForPreview(FontImportDialog& dialog)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.previewPending(); }, 20000)) << "no preview came";
+    }
     static void chooseSourceFile(FontImportDialog& dialog, const std::string& path)
     {
         answerNextFileDialog(QString::fromStdString(path));
         QTest::mouseClick(dialog.chooseFileButton(), Qt::LeftButton);
+        waitForPreview(dialog);
     }
     static void chooseMapFile(FontImportDialog& dialog, const QString& path)
     {
         answerNextFileDialog(path);
         QTest::mouseClick(dialog.chooseMapButton(), Qt::LeftButton);
+        waitForPreview(dialog);
     }
     // Typed over the spin box's text; Return would press OK.
     static void typePixelSize(FontImportDialog& dialog, int size)
@@ -70,8 +77,14 @@ protected:
         box->setFocus();
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(box, QString::number(size));
+        waitForPreview(dialog);
     }
-    static void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+    static void click(QWidget* widget)
+    {
+        QTest::mouseClick(widget, Qt::LeftButton);
+        if (auto* dialog = qobject_cast<FontImportDialog*>(widget->window()); dialog != nullptr && dialog->isVisible())
+            waitForPreview(*dialog);
+    }
 
     // What `dravik-font import SOURCE --into OPEN.DAT` writes with the source's own height (as
     // its import into a new font takes it) and the further options.

@@ -139,6 +139,7 @@ TEST_F(ImportBeforeALoad, GoesIntoTheBlankDocumentAndFillsTheList)
                               EXPECT_FALSE(dialog.selectedGlyphButton()->isEnabled());
                               answerNextFileDialog(QString::fromStdString(debianfonts::Fixed9x15));
                               QTest::mouseClick(dialog.chooseFileButton(), Qt::LeftButton);
+                              EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.previewPending(); }, 20000));
                               QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
                           });
     QTest::keyClick(window.get(), Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);

@@ -5,11 +5,13 @@
 #include "tests/app/ImportDialogFixture.h"
 
 #include "app/ImportPreviewView.h"
+#include "tests/support/CraftedFonts.h"
 
 #include <QAbstractItemView>
 #include <QDir>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 
 namespace {
@@ -48,18 +50,18 @@ class BrokenSource : public ImportDialogTest, public testing::WithParamInterface
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenSource,
     testing::Values(
-        BrokenCase{"Empty", [] { return Bytes{}; }, QStringLiteral("Шрифт не импортируется: is not a font")},
+        BrokenCase{"Empty", [] { return Bytes{}; }, QStringLiteral("Шрифт не импортируется: %1: is not a font")},
         BrokenCase{"Text", [] { return Bytes{'h', 'e', 'l', 'l', 'o', '\n'}; },
-                   QStringLiteral("Шрифт не импортируется: is not a font")},
+                   QStringLiteral("Шрифт не импортируется: %1: is not a font")},
         BrokenCase{"CutPcfGz", [] { return firstBytes(debianfonts::Fixed9x15, 3000); },
-                   QStringLiteral("Шрифт не импортируется: ")},
+                   QStringLiteral("Шрифт не импортируется: %1: ")},
         BrokenCase{"CutTrueType", [] { return firstBytes(debianfonts::DejaVuSans, 5000); },
-                   QStringLiteral("Шрифт не импортируется: ")},
+                   QStringLiteral("Шрифт не импортируется: %1: ")},
         BrokenCase{"GameFontLargerThan16MiB", [] { return Bytes(16 * 1024 * 1024 + 1, 0); },
-                   QStringLiteral("Шрифт не импортируется: larger than 16 MiB")},
+                   QStringLiteral("Шрифт не импортируется: %1: larger than 16 MiB")},
         // The text form of the largest font is about twice its size: the limit of every source.
         BrokenCase{"LargerThanTheLargestTextForm", [] { return Bytes(34 * 1024 * 1024 + 1, 0); },
-                   QStringLiteral("Файл больше 34 МБ.")}),
+                   QStringLiteral("Файл больше 34 МБ: %1")}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
 
 TEST_P(BrokenSource, IsRefusedInTheDialogWithOkDisabled)
@@ -71,8 +73,11 @@ TEST_P(BrokenSource, IsRefusedInTheDialogWithOkDisabled)
     const QStringList logBefore = logLines();
     ASSERT_TRUE(inImportDialog([&](FontImportDialog& dialog) {
         chooseSourceFile(dialog, path.toStdString());
-        EXPECT_TRUE(dialog.problemLabel()->text().startsWith(GetParam().problemStart))
-            << dialog.problemLabel()->text().toStdString();
+        // The file and the reason, in the label and in the notes.
+        const QString problemStart = GetParam().problemStart.arg(QDir::toNativeSeparators(path));
+        EXPECT_TRUE(dialog.problemLabel()->text().startsWith(problemStart)) << dialog.problemLabel()->text().toStdString();
+        ASSERT_EQ(notesOf(dialog).size(), 1);
+        EXPECT_TRUE(notesOf(dialog).front().startsWith(problemStart)) << notesOf(dialog).front().toStdString();
         EXPECT_FALSE(dialog.okButton()->isEnabled());
         EXPECT_EQ(dialog.result().Font, loaded);
         click(dialog.okButton());
@@ -83,6 +88,32 @@ TEST_P(BrokenSource, IsRefusedInTheDialogWithOkDisabled)
     EXPECT_EQ(window->Editor.font(), loaded);
     EXPECT_EQ(window->Editor.history()->count(), 0);
     EXPECT_EQ(logLines(), logBefore);
+}
+
+// Squares of 30000 units at 16 units per em: 30000 pixels a side at the dialog's 16 pixels.
+TEST_F(ImportDialogTest, AHugeGlyphIsRefusedByItsMetricsOffTheGuiThreadAndCroppedToWhatLandsInTheCell)
+{
+    const QString path = pathOf(QStringLiteral("squares.ttf"));
+    writeWholeFile(path, craftedTrueType(16, 30000, 12, 4));
+    ASSERT_TRUE(inImportDialog([&](FontImportDialog& dialog) {
+        answerNextFileDialog(path);
+        QTest::mouseClick(dialog.chooseFileButton(), Qt::LeftButton);
+        // Back in the event loop before the preview is in: it is computed elsewhere.
+        EXPECT_TRUE(dialog.previewPending());
+        EXPECT_FALSE(dialog.okButton()->isEnabled());
+        waitForPreview(dialog);
+
+        const QStringList notes = notesOf(dialog);
+        ASSERT_EQ(notes.size(), GlyphCount);
+        EXPECT_EQ(notes.front(), QStringLiteral("glyph 33 '!': its outline of 30000 x 30000 pixels reaches far outside the cell"));
+        EXPECT_TRUE(dialog.preview()->isMarkedRefused(CapitalA));
+        EXPECT_FALSE(dialog.okButton()->isEnabled());
+        click(dialog.cropBox());
+        EXPECT_TRUE(dialog.okButton()->isEnabled()) << dialog.problemLabel()->text().toStdString();
+        EXPECT_FALSE(dialog.preview()->isMarkedRefused(CapitalA));
+        click(dialog.okButton());
+    }));
+    EXPECT_EQ(openDocument(), companionImport(path.toStdString(), {"--crop"}));
 }
 
 TEST_F(ImportDialogTest, AnInstalledFontIsChosenFromFontconfigsListAtTheNearestStrike)
@@ -185,7 +216,8 @@ TEST_F(ImportDialogTest, ABadMapShowsItsLineAndAGoodOneIsUsedAsTheCompanionUsesI
     ASSERT_TRUE(inImportDialog([&](FontImportDialog& dialog) {
         chooseSourceFile(dialog, debianfonts::Terminus16);
         chooseMapFile(dialog, bad);
-        EXPECT_TRUE(dialog.problemLabel()->text().startsWith(QStringLiteral("Ошибка в таблице символов, строка 3: ")))
+        EXPECT_TRUE(dialog.problemLabel()->text().startsWith(
+            QStringLiteral("Ошибка в таблице символов %1: line 3: ").arg(QDir::toNativeSeparators(bad))))
             << dialog.problemLabel()->text().toStdString();
         EXPECT_FALSE(dialog.okButton()->isEnabled());
         click(dialog.removeMapButton());

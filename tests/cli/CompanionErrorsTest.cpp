@@ -1,8 +1,11 @@
 // How dravik-font answers a wrong command line and a file it refuses: the exit status and one line.
 
 #include "tests/cli/CompanionFixture.h"
+#include "tests/support/CraftedFonts.h"
 #include "tests/support/DebianFonts.h"
 
+#include <algorithm>
+#include <functional>
 #include <ostream>
 
 namespace {
@@ -103,6 +106,8 @@ TEST_P(CompanionRefusalTest, ARefusedFileExitsWithOneAndNamesTheFile)
     write("WIDE.DAT", writeFont(wide));
     writeText("notes.txt", "not a font\n");
     writeText("bad.map", "65 Ж\n66 XY\n");
+    writeText("twice.map", "65 Ж\n# again\n65 U+0416\n");
+    writeText("empty.map", "\xEF\xBB\xBF" "65 U+\n");
     write("EXISTING.png", {1, 2, 3});
 
     const ProgramRun result = run(GetParam().args);
@@ -126,6 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "is not a font this program reads (BDF, PCF, TrueType, OpenType, a PNG sheet, the text form or a game font)"},
         RefusalCase{"BadMap", {"import", "A.DAT", "--map", "bad.map", "-o", "OUT.DAT"}, "bad.map",
                     "line 2: \"XY\" is more than one character"},
+        RefusalCase{"MapSlotGivenTwice", {"import", "A.DAT", "--map", "twice.map", "-o", "OUT.DAT"}, "twice.map",
+                    "line 3: code 65 is given twice, on lines 1 and 3"},
+        RefusalCase{"MapEmptyCodePointAfterAByteOrderMark", {"import", "A.DAT", "--map", "empty.map", "-o", "OUT.DAT"},
+                    "empty.map", "line 1: \"U+\" is an empty code point"},
         RefusalCase{"IntoMissing", {"import", "A.DAT", "--into", "NONE.DAT", "-o", "OUT.DAT"}, "NONE.DAT", "no such file"},
         RefusalCase{"TooTall", {"import", debianfonts::DejaVuSans, "--size", "16", "-o", "OUT.DAT"}, debianfonts::DejaVuSans,
                     "is 19 pixels high (ascent 15 + descent 4), more than the 16 rows a glyph holds: choose a smaller size or a height"},
@@ -142,6 +151,59 @@ INSTANTIATE_TEST_SUITE_P(
                     "cannot be written: folder no does not exist"},
         RefusalCase{"OutputNamingAMissingFolder", {"import", "A.DAT", "-o", "nodir/"}, "nodir/",
                     "cannot be written: folder nodir does not exist"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct HostileImportCase {
+    const char* name;
+    std::function<Bytes()> source;
+    Args options;
+    std::string glyphLine;  // what is said of glyph 33, after "FILE: "
+};
+
+void PrintTo(const HostileImportCase& param, std::ostream* out)
+{
+    *out << param.name;
+}
+
+class CompanionHostileImportTest : public CompanionTest, public ::testing::WithParamInterface<HostileImportCase> {};
+
+// Every glyph is named with what is wrong with it, the hint to crop only where cropping would help,
+// and nothing is written.
+TEST_P(CompanionHostileImportTest, EveryGlyphIsRefusedByNameAndNothingIsWritten)
+{
+    write("source", GetParam().source());
+    Args args = {"import", "source", "-o", "OUT.DAT"};
+    args.insert(args.end(), GetParam().options.begin(), GetParam().options.end());
+    const ProgramRun result = run(args);
+
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_EQ(std::count(result.Stderr.begin(), result.Stderr.end(), '\n'), GlyphCount + 1) << result.Stderr;
+    EXPECT_EQ(result.Stderr.rfind("dravik-font: source: glyph 33 '!': " + GetParam().glyphLine + "\n", 0), 0u) << result.Stderr;
+    EXPECT_NE(result.Stderr.find("dravik-font: source: 94 glyphs refused; nothing written\n"), std::string::npos);
+    EXPECT_FALSE(exists("OUT.DAT"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Crafted, CompanionHostileImportTest,
+    ::testing::Values(
+        HostileImportCase{"PcfClaimingTheLargestBox",
+                          [] { return craftedPcf(everyCode({0, 65535, 65534, -32768, -32767, 8, {}, {}, false}), 12, 4); },
+                          {"--crop"},
+                          "its bitmap of 65535 x 65534 pixels is larger than the import reads (512 a side); refused"},
+        HostileImportCase{"TrueTypeSquaresOf30000UnitsAt16PerEm", [] { return craftedTrueType(16, 30000, 12, 4); }, {},
+                          "its outline of 30000 x 30000 pixels reaches far outside the cell; refused (--crop cuts it to fit)"},
+        HostileImportCase{"BdfNegativeAdvance",
+                          [] {
+                              const std::string bdf = craftedBdf(everyCode({0, 2, 2, 0, 0, -5, {"##", "##"}, {}, false}), 12, 4);
+                              return Bytes(bdf.begin(), bdf.end());
+                          },
+                          {"--crop"}, "an advance of -5 (below 0); refused"},
+        HostileImportCase{"BdfAdvanceOf70000",
+                          [] {
+                              const std::string bdf = craftedBdf(everyCode({0, 2, 2, 0, 0, 70000, {"##", "##"}, {}, false}), 12, 4);
+                              return Bytes(bdf.begin(), bdf.end());
+                          },
+                          {}, "an advance of 70000 (above 255); refused (--crop cuts it to fit)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -80,22 +80,20 @@ const std::vector<SourceCase>& sourceCases()
 
 class SourceTest : public ::testing::TestWithParam<SourceCase> {};
 
-TEST_P(SourceTest, IsToldByItsContentAndABrokenOneIsRefusedLeavingTheStartAlone)
+TEST_P(SourceTest, IsToldByItsContentAndABrokenOneIsRefused)
 {
     SKIP_WITHOUT_FONT(debianfonts::Fixed9x15);
     SKIP_WITHOUT_FONT(debianfonts::DejaVuSans);
     const Bytes bytes = GetParam().bytes();
     const FontDocument start = gameLikeFont(6, 4);
-    ImportOptions options;
-    options.PixelSize = 8;
+    SourceOptions source;
+    PlacementOptions options;
+    source.PixelSize = 8;
     options.Crop = true;
-    const ImportResult result = importFont(bytes, start, options);
+    const Result<ImportResult> result = importFont(bytes, start, source, options);
 
     EXPECT_EQ(detectFileKind(bytes), GetParam().kind);
-    EXPECT_EQ(result.Error, GetParam().error);
-    if (!GetParam().error.empty()) {
-        EXPECT_EQ(result.Font, start);
-    }
+    EXPECT_EQ(result ? std::string() : result.error(), GetParam().error);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, SourceTest, ::testing::ValuesIn(sourceCases()),
@@ -115,11 +113,12 @@ TEST(DamagedSourceTest, RandomlyDamagedFontsGiveAResultOrAnError)
             Bytes damaged = original;
             for (int k = 0; k < 40; ++k)
                 damaged[random() % std::min<std::size_t>(damaged.size(), 4096)] = std::uint8_t(random());
-            ImportOptions options;
+            const SourceOptions source;
+            PlacementOptions options;
             options.Crop = true;
             options.Height = 16;
-            const ImportResult result = importFont(damaged, FontDocument{}, options);
-            EXPECT_TRUE(result.failed() || result.Height == 16);
+            const Result<ImportResult> result = importFont(damaged, FontDocument{}, source, options);
+            EXPECT_TRUE(!result || result->Height == 16);
         }
     }
 }

@@ -27,9 +27,8 @@ class CharacterMapErrorTest : public ::testing::TestWithParam<MapErrorCase> {};
 TEST_P(CharacterMapErrorTest, ABadLineIsNamedWithItsNumberAndReason)
 {
     const auto parsed = parseCharacterMap(GetParam().text);
-    ASSERT_TRUE(std::holds_alternative<CharacterMapError>(parsed));
-    EXPECT_EQ(std::get<CharacterMapError>(parsed).Line, GetParam().line);
-    EXPECT_EQ(std::get<CharacterMapError>(parsed).Reason, GetParam().reason);
+    ASSERT_FALSE(parsed);
+    EXPECT_EQ(parsed.error(), "line " + std::to_string(GetParam().line) + ": " + GetParam().reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -41,19 +40,26 @@ INSTANTIATE_TEST_SUITE_P(
                       MapErrorCase{"TwoCharacters", "65 ЖЖ\n", 1, "\"ЖЖ\" is more than one character"},
                       MapErrorCase{"BadUPlus", "65 U+12G\n", 1, "\"U+12G\" is not a character's U+ number"},
                       MapErrorCase{"Surrogate", "65 U+D800\n", 1, "\"U+D800\" is not a character's U+ number"},
-                      MapErrorCase{"NotUtf8", "65 \xC3\n", 1, "the character is not valid UTF-8"}),
+                      MapErrorCase{"NotUtf8", "65 \xC3\n", 1, "the character is not valid UTF-8"},
+                      MapErrorCase{"EmptyCodePoint", "65 U+\n", 1, "\"U+\" is an empty code point"},
+                      MapErrorCase{"EmptyCodePointLowerCase", "# x\n66 u+ \n", 2, "\"u+\" is an empty code point"},
+                      MapErrorCase{"SlotGivenTwice", "65 Ж\n# again\n66 Я\n65 Я\n", 4,
+                                   "code 65 is given twice, on lines 1 and 4"},
+                      MapErrorCase{"ByteOrderMarkOnlyAtTheStart", "65 Ж\n\xEF\xBB\xBF" "66 Я\n", 2,
+                                   "\"\xEF\xBB\xBF" "66\" is not a code from 33 to 126"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CharacterMapTest, NamedSlotsTakeTheirCharactersAndTheOthersKeepTheirOwn)
 {
-    const auto parsed = parseCharacterMap("# comment\r\n65 Ж\r\n\r\n  66\tU+0411  \n67 U+1F600\n65 Я\n");
-    ASSERT_TRUE(std::holds_alternative<CharacterMap>(parsed));
-    const CharacterMap& map = std::get<CharacterMap>(parsed);
+    // A byte order mark, as some editors write at the start of a UTF-8 file, is not part of the first line.
+    const auto parsed = parseCharacterMap("\xEF\xBB\xBF" "65 Я\r\n# comment\r\n\r\n  66\tU+0411  \n67 U+1F600\n");
+    ASSERT_TRUE(parsed) << parsed.error();
+    const CharacterMap& map = *parsed;
     EXPECT_EQ(map.character(65), U'Я');
     EXPECT_EQ(map.character(66), U'\u0411');
     EXPECT_EQ(map.character(67), U'\U0001F600');
     EXPECT_EQ(map.character(68), U'D');
-    EXPECT_TRUE(std::get<CharacterMap>(parseCharacterMap("")).isIdentity());
+    EXPECT_TRUE(parseCharacterMap("")->isIdentity());
 }
 
 TEST(TextFormTest, ReadsAsDocumentedWithTheCharacterForTheReader)

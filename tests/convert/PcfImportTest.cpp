@@ -30,9 +30,10 @@ TEST_P(PcfImportTest, EveryGlyphHasThePixelsAndAdvanceOfPcf2bdfsReading)
 {
     SKIP_WITHOUT_FONT(GetParam().path);
     const BdfReading reading = readWithPcf2bdf(GetParam().path);
-    const ImportResult result = importFont(fileBytes(GetParam().path), FontDocument{}, ImportOptions{});
+    const Result<ImportResult> resultOrError = importFont(fileBytes(GetParam().path), FontDocument{}, {}, {});
+    ASSERT_TRUE(resultOrError) << resultOrError.error();
+    const ImportResult& result = *resultOrError;
 
-    ASSERT_FALSE(result.failed()) << result.Error;
     EXPECT_TRUE(result.Notes.empty()) << describeNote(result.Notes.front());
     EXPECT_EQ(result.Height, reading.Ascent + reading.Descent);
     EXPECT_EQ(result.Height, GetParam().height);
@@ -66,11 +67,13 @@ TEST_P(CyrillicMapTest, MappedSlotsHoldTheCyrillicLettersAndTheOthersTheirOwnCha
 {
     SKIP_WITHOUT_FONT(GetParam().path);
     const BdfReading reading = readWithPcf2bdf(GetParam().path);
-    ImportOptions options;
-    options.Map = std::get<CharacterMap>(parseCharacterMap(CyrillicMap));
-    const ImportResult result = importFont(fileBytes(GetParam().path), FontDocument{}, options);
+    SourceOptions source;
+    PlacementOptions options;
+    source.Map = parseCharacterMap(CyrillicMap).value();
+    const Result<ImportResult> resultOrError = importFont(fileBytes(GetParam().path), FontDocument{}, source, options);
+    ASSERT_TRUE(resultOrError) << resultOrError.error();
+    const ImportResult& result = *resultOrError;
 
-    ASSERT_FALSE(result.failed()) << result.Error;
     EXPECT_TRUE(result.Notes.empty());
     for (const auto& [code, character] : CyrillicSlots) {
         const BdfCharacter& expected = reading.Characters.at(character);
@@ -90,17 +93,19 @@ INSTANTIATE_TEST_SUITE_P(DebianFonts, CyrillicMapTest,
 TEST(MissingCharacterTest, ACharacterTheSourceLacksLeavesItsSlotEmptyAndIsNamed)
 {
     SKIP_WITHOUT_FONT(debianfonts::Terminus16);
-    ImportOptions options;
-    options.Map.assign(90, U'\u4E00');  // no CJK in Terminus
-    const ImportResult result = importFont(fileBytes(debianfonts::Terminus16), FontDocument{}, options);
+    SourceOptions source;
+    PlacementOptions options;
+    source.Map.assign(90, U'\u4E00');  // no CJK in Terminus
+    const Result<ImportResult> resultOrError = importFont(fileBytes(debianfonts::Terminus16), FontDocument{}, source, options);
+    ASSERT_TRUE(resultOrError) << resultOrError.error();
+    const ImportResult& result = *resultOrError;
 
-    ASSERT_FALSE(result.failed()) << result.Error;
     ASSERT_EQ(result.Notes.size(), 1u);
     EXPECT_EQ(result.Notes[0].Code, 90);
     EXPECT_EQ(result.Notes[0].Kind, GlyphNoteKind::Missing);
     EXPECT_EQ(describeNote(result.Notes[0]), "glyph 90 'Z' (U+4E00 一): the source has no U+4E00 一");
     EXPECT_TRUE(sameGlyph(result.Font.glyph(90 - FirstCode), GlyphRecord{}));
-    EXPECT_FALSE(result.anyRefused());
+    EXPECT_FALSE(refusedCount(result) > 0);
 }
 
 // Into an existing font: only the chosen glyphs change; the height, the other glyphs and the trailer stay.
@@ -108,13 +113,17 @@ TEST(ImportIntoTest, OnlyTheListedGlyphsAreReplacedAndTheTrailerIsKept)
 {
     SKIP_WITHOUT_FONT(debianfonts::Fixed9x15);
     const FontDocument existing = gameLikeFont(15, 300);
-    ImportOptions options;
+    SourceOptions source;
+    PlacementOptions options;
     options.IntoStart = true;
     options.Codes = std::set<int>{65, 66, 120};
-    const ImportResult into = importFont(fileBytes(debianfonts::Fixed9x15), existing, options);
-    const ImportResult whole = importFont(fileBytes(debianfonts::Fixed9x15), FontDocument{}, ImportOptions{});
+    const Result<ImportResult> intoOrError = importFont(fileBytes(debianfonts::Fixed9x15), existing, source, options);
+    ASSERT_TRUE(intoOrError) << intoOrError.error();
+    const ImportResult& into = *intoOrError;
+    const Result<ImportResult> wholeOrError = importFont(fileBytes(debianfonts::Fixed9x15), FontDocument{}, {}, {});
+    ASSERT_TRUE(wholeOrError) << wholeOrError.error();
+    const ImportResult& whole = *wholeOrError;
 
-    ASSERT_FALSE(into.failed()) << into.Error;
     EXPECT_EQ(into.Font.TrailerBuffer(), existing.TrailerBuffer());
     EXPECT_EQ(into.Font.FontHeight(), 15);
     for (int i = 0; i < GlyphCount; ++i) {
@@ -127,13 +136,15 @@ TEST(ImportIntoTest, AFontOfFewerRowsRefusesTheGlyphsThatReachBelowIt)
 {
     SKIP_WITHOUT_FONT(debianfonts::Fixed9x15);
     const FontDocument existing = gameLikeFont(12, 0);
-    ImportOptions options;
+    SourceOptions source;
+    PlacementOptions options;
     options.IntoStart = true;
-    const ImportResult result = importFont(fileBytes(debianfonts::Fixed9x15), existing, options);
+    const Result<ImportResult> resultOrError = importFont(fileBytes(debianfonts::Fixed9x15), existing, source, options);
+    ASSERT_TRUE(resultOrError) << resultOrError.error();
+    const ImportResult& result = *resultOrError;
 
-    ASSERT_FALSE(result.failed()) << result.Error;
     EXPECT_EQ(result.Height, 12);
-    ASSERT_TRUE(result.anyRefused());
+    ASSERT_TRUE(refusedCount(result) > 0);
     // 'g' hangs below the baseline of 9x15, whose ascent is 12: its rows 12 to 14 do not fit.
     const auto g = std::find_if(result.Notes.begin(), result.Notes.end(), [](const GlyphNote& n) { return n.Code == 'g'; });
     ASSERT_NE(g, result.Notes.end());

@@ -40,9 +40,10 @@ TEST_P(TextFormRoundTripTest, ImportOfTheExportedTextGivesBackTheIdenticalFile)
 {
     const FontDocument font = gameLikeFont(GetParam().height, GetParam().trailer);
     const std::string text = writeTextForm(font);
-    const ImportResult result = importFont(bytesOf(text), FontDocument{}, ImportOptions{});
+    const Result<ImportResult> resultOrError = importFont(bytesOf(text), FontDocument{}, {}, {});
+    ASSERT_TRUE(resultOrError) << resultOrError.error();
+    const ImportResult& result = *resultOrError;
 
-    ASSERT_FALSE(result.failed()) << result.Error;
     EXPECT_TRUE(result.Notes.empty());
     EXPECT_EQ(writeFont(result.Font), writeFont(font));
 }
@@ -71,9 +72,10 @@ TEST_P(BdfRoundTripTest, FreeTypeReadsTheExportedBdfBackToTheIdenticalFile)
     const FontDocument font = gameLikeFont(GetParam().height, 0);
     const ExportOutput bdf = exportBdf(font, {CharacterMap{}, GetParam().baseline, "Sample"});
     ASSERT_TRUE(bdf.ok()) << bdf.Error;
-    const ImportResult result = importFont(bdf.Bytes, FontDocument{}, ImportOptions{});
+    const Result<ImportResult> resultOrError = importFont(bdf.Bytes, FontDocument{}, {}, {});
+    ASSERT_TRUE(resultOrError) << resultOrError.error();
+    const ImportResult& result = *resultOrError;
 
-    ASSERT_FALSE(result.failed()) << result.Error;
     EXPECT_TRUE(result.Notes.empty()) << describeNote(result.Notes.front());
     EXPECT_EQ(writeFont(result.Font), writeFont(font));
 }
@@ -87,11 +89,13 @@ TEST(BdfRoundTripTest, IntoTheOriginalTheTrailerComesBackToo)
 {
     const FontDocument font = gameLikeFont(13, 500);
     const ExportOutput bdf = exportBdf(font, {});
-    ImportOptions options;
+    SourceOptions source;
+    PlacementOptions options;
     options.IntoStart = true;
-    const ImportResult result = importFont(bdf.Bytes, font, options);
+    const Result<ImportResult> resultOrError = importFont(bdf.Bytes, font, source, options);
+    ASSERT_TRUE(resultOrError) << resultOrError.error();
+    const ImportResult& result = *resultOrError;
 
-    ASSERT_FALSE(result.failed()) << result.Error;
     EXPECT_EQ(writeFont(result.Font), writeFont(font));
 }
 
@@ -125,11 +129,13 @@ TEST_P(PngRoundTripTest, TheSheetImportedIntoItsFontGivesBackTheIdenticalFile)
     const FontDocument font = gameLikeFont(14, 40);
     const ExportOutput png = exportPngSheet(font, GetParam());
     ASSERT_TRUE(png.ok()) << png.Error;
-    ImportOptions options;
+    SourceOptions source;
+    PlacementOptions options;
     options.IntoStart = true;
-    const ImportResult result = importFont(png.Bytes, font, options);
+    const Result<ImportResult> resultOrError = importFont(png.Bytes, font, source, options);
+    ASSERT_TRUE(resultOrError) << resultOrError.error();
+    const ImportResult& result = *resultOrError;
 
-    ASSERT_FALSE(result.failed()) << result.Error;
     EXPECT_TRUE(result.Notes.empty());
     EXPECT_EQ(writeFont(result.Font), writeFont(font));
 }
@@ -143,9 +149,10 @@ TEST(PngSheetTest, WithoutAFontTheWidthIsTheInksRightEdgePlusOne)
     table['B' - FirstCode].Rows[3] = 0x8000;  // column 0
     FontDocument font;
     font.replaceFont(table, 4, {});
-    const ImportResult result = importFont(exportPngSheet(font, 2).Bytes, FontDocument{}, ImportOptions{});
+    const Result<ImportResult> resultOrError = importFont(exportPngSheet(font, 2).Bytes, FontDocument{}, {}, {});
+    ASSERT_TRUE(resultOrError) << resultOrError.error();
+    const ImportResult& result = *resultOrError;
 
-    ASSERT_FALSE(result.failed()) << result.Error;
     EXPECT_EQ(result.Height, 4);
     EXPECT_EQ(result.Font.glyph('A' - FirstCode).Width, 9);
     EXPECT_EQ(result.Font.glyph('B' - FirstCode).Width, 2);
@@ -196,12 +203,12 @@ TEST_P(SheetSizeTest, APictureOfAnotherSizeIsRefusedWithTheSizesExpected)
     ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG"));
     const std::vector<std::uint8_t> bytes(data.begin(), data.end());
     const FontDocument start = gameLikeFont(5, 2);
-    const ImportResult result = importFont(bytes, start, ImportOptions{});
+    const Result<ImportResult> result = importFont(bytes, start, {}, {});
 
-    EXPECT_EQ(result.Error, "is " + std::to_string(GetParam().width) + " x " + std::to_string(GetParam().height)
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error(), "is " + std::to_string(GetParam().width) + " x " + std::to_string(GetParam().height)
                                 + " pixels; a sheet at scale N of a font of height H (1 to 16) is 256 N pixels wide "
                                   "and 6 H N high (256 x 96 for height 16 at scale 1)");
-    EXPECT_EQ(result.Font, start);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SheetSizeTest,

@@ -46,10 +46,10 @@ CharacterMap readMap(const std::filesystem::path& path)
     std::ifstream file(path, std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();
-    auto parsed = parseCharacterMap(text.str());
-    if (const auto* error = std::get_if<CharacterMapError>(&parsed))
-        ADD_FAILURE() << path << " line " << error->Line << ": " << error->Reason;
-    return std::get_if<CharacterMap>(&parsed) ? std::get<CharacterMap>(parsed) : CharacterMap{};
+    const auto parsed = parseCharacterMap(text.str());
+    if (!parsed)
+        ADD_FAILURE() << path << ": " << parsed.error();
+    return parsed.value_or(CharacterMap{});
 }
 
 // A program of this build, as the tests run it.

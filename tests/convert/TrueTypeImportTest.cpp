@@ -73,13 +73,15 @@ TEST_P(TrueTypeImportTest, GlyphsMatchFreeTypesRenderingAndOnlyThoseThatOverflow
     SKIP_WITHOUT_FONT(debianfonts::DejaVuSans);
     const TrueTypeCase& param = GetParam();
     const Rendered rendered = renderAscii(debianfonts::DejaVuSans, param.pixelSize);
-    ImportOptions options;
-    options.PixelSize = param.pixelSize;
+    SourceOptions source;
+    PlacementOptions options;
+    source.PixelSize = param.pixelSize;
     options.Height = param.height;
     options.Crop = param.crop;
-    const ImportResult result = importFont(fileBytes(debianfonts::DejaVuSans), FontDocument{}, options);
+    const Result<ImportResult> resultOrError = importFont(fileBytes(debianfonts::DejaVuSans), FontDocument{}, source, options);
+    ASSERT_TRUE(resultOrError) << resultOrError.error();
+    const ImportResult& result = *resultOrError;
 
-    ASSERT_FALSE(result.failed()) << result.Error;
     ASSERT_EQ(result.Height, param.expectedHeight);
     std::set<int> overflowing;
     for (const auto& [code, glyph] : rendered.Glyphs) {
@@ -110,22 +112,26 @@ INSTANTIATE_TEST_SUITE_P(DejaVuSans, TrueTypeImportTest,
 TEST(TrueTypeHeightTest, AFontTallerThanSixteenRowsIsRefusedWithItsAscentAndDescent)
 {
     SKIP_WITHOUT_FONT(debianfonts::DejaVuSans);
-    ImportOptions options;
-    options.PixelSize = 16;
+    SourceOptions source;
+    PlacementOptions options;
+    source.PixelSize = 16;
     const FontDocument start = gameLikeFont(8, 3);
-    const ImportResult result = importFont(fileBytes(debianfonts::DejaVuSans), start, options);
+    const Result<ImportResult> result = importFont(fileBytes(debianfonts::DejaVuSans), start, source, options);
 
-    EXPECT_EQ(result.Error, "is 19 pixels high (ascent 15 + descent 4), more than the 16 rows a glyph holds: "
-                            "choose a smaller size or a height");
-    EXPECT_EQ(result.Font, start);
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error(), "is 19 pixels high (ascent 15 + descent 4), more than the 16 rows a glyph holds: "
+                              "choose a smaller size or a height");
 }
 
 TEST(TrueTypeHeightTest, AGlyphLeftOfItsOriginIsRefusedByCodeAndCharacter)
 {
     SKIP_WITHOUT_FONT(debianfonts::DejaVuSans);
-    ImportOptions options;
-    options.PixelSize = 12;
-    const ImportResult result = importFont(fileBytes(debianfonts::DejaVuSans), FontDocument{}, options);
+    SourceOptions source;
+    PlacementOptions options;
+    source.PixelSize = 12;
+    const Result<ImportResult> resultOrError = importFont(fileBytes(debianfonts::DejaVuSans), FontDocument{}, source, options);
+    ASSERT_TRUE(resultOrError) << resultOrError.error();
+    const ImportResult& result = *resultOrError;
 
     ASSERT_EQ(result.Notes.size(), 1u);
     EXPECT_EQ(describeNote(result.Notes[0]), "glyph 74 'J': pixels left of its origin");

@@ -21,8 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The input being replayed, kept where a dying process can still print it.
+// The input being replayed and this program's name, kept where a dying process can still print them.
 char currentInput[4096] = "";
+char programName[256] = "replay";
 
 void writeRaw(const char* text)
 {
@@ -33,14 +34,15 @@ void writeRaw(const char* text)
 // Broken invariants, sanitizer reports and escaped exceptions all end in abort, so the last line names the input.
 void onAbort(int)
 {
-    writeRaw("font_reader_replay: FAILED on ");
+    writeRaw(programName);
+    writeRaw(": FAILED on ");
     writeRaw(currentInput);
     writeRaw("\n");
 }
 
 int fail(const std::string& message)
 {
-    std::fprintf(stderr, "font_reader_replay: FAILED: %s\n", message.c_str());
+    std::fprintf(stderr, "%s: FAILED: %s\n", programName, message.c_str());
     return 1;
 }
 
@@ -65,8 +67,9 @@ extern "C" const char* __ubsan_default_options() { return "abort_on_error=1:prin
 
 int main(int argc, char** argv)
 {
+    std::snprintf(programName, sizeof programName, "%s", fs::path(argv[0]).filename().c_str());
     if (argc < 2)
-        return fail("usage: font_reader_replay <folder or file>...");
+        return fail(std::string("usage: ") + programName + " <folder or file>...");
 
     std::vector<fs::path> inputs;
     for (int i = 1; i < argc; ++i) {
@@ -99,6 +102,6 @@ int main(int argc, char** argv)
             return fail("cannot read " + input.string());
         LLVMFuzzerTestOneInput(bytes.data(), bytes.size());
     }
-    std::printf("font_reader_replay: all %zu inputs passed\n", inputs.size());
+    std::printf("%s: all %zu inputs passed\n", programName, inputs.size());
     return 0;
 }

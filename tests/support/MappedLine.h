@@ -20,12 +20,10 @@ inline CharacterMap shippedJcukenMap()
     std::ifstream file(DRAVIK_SOURCE_MAPS "/jcuken.map", std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();
-    auto parsed = parseCharacterMap(text.str());
-    if (const auto* error = std::get_if<CharacterMapError>(&parsed)) {
-        ADD_FAILURE() << "jcuken.map line " << error->Line << ": " << error->Reason;
-        return CharacterMap{};
-    }
-    return std::get<CharacterMap>(parsed);
+    const auto parsed = parseCharacterMap(text.str());
+    if (!parsed)
+        ADD_FAILURE() << "jcuken.map: " << parsed.error();
+    return parsed.value_or(CharacterMap{});
 }
 
 struct ExpectedLine {

@@ -1,0 +1,84 @@
+// Writes the seed inputs of the import's fuzzer into the folder given as its argument: small
+// sources of every kind the import tells by content, and the crafted hostile ones of its tests.
+
+#include "convert/BdfExport.h"
+#include "convert/PngSheet.h"
+#include "convert/TextForm.h"
+#include "font/FontFormat.h"
+#include "tests/support/CraftedFonts.h"
+#include "tests/support/SampleFonts.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+bool write(const std::filesystem::path& folder, const std::string& name, const Bytes& bytes)
+{
+    std::ofstream file(folder / name, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    return bool(file);
+}
+
+Bytes textBytes(const std::string& text)
+{
+    return {text.begin(), text.end()};
+}
+
+CraftedGlyph boxGlyph()
+{
+    return {0, 6, 7, 1, -1, 8, {"######", "#....#", "#.##.#", "#.##.#", "#....#", "#....#", "######"}, {}, false};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
+        return 2;
+    }
+    const std::filesystem::path folder = argv[1];
+    std::filesystem::create_directories(folder);
+
+    CraftedGlyph negative = boxGlyph();
+    negative.Advance = -5;
+    CraftedGlyph wide = boxGlyph();
+    wide.Advance = 70000;
+    CraftedGlyph largest{0, 65535, 65534, -32768, -32767, 8, {}, {}, false};
+    CraftedGlyph square{33, 600, 600, 0, 0, 8, {}, {}, true};
+    for (unsigned code = 34; code <= 126; ++code)
+        square.AlsoCodes.push_back(code);
+    const Bytes pcf = craftedPcf(everyCode(boxGlyph()), 12, 4);
+
+    const struct {
+        const char* name;
+        Bytes bytes;
+    } seeds[] = {
+        {"bdf", textBytes(craftedBdf(everyCode(boxGlyph()), 12, 4))},
+        {"bdf-exported", exportBdf(sampleFont(8, 0), {}).Bytes},
+        {"bdf-negative-advance", textBytes(craftedBdf(everyCode(negative), 12, 4))},
+        {"bdf-advance-70000", textBytes(craftedBdf({wide}, 12, 4))},
+        {"pcf", pcf},
+        {"pcf-gz", gzipped(pcf)},
+        {"pcf-largest-box-no-bitmaps", craftedPcf(everyCode(largest), 12, 4)},
+        {"pcf-gz-square-600-every-code", gzipped(craftedPcf({square}, 12, 4))},
+        {"truetype", craftedTrueType(1000, 500, 800, 200)},
+        {"truetype-squares-30000-at-16-per-em", craftedTrueType(16, 30000, 12, 4)},
+        {"png-sheet", exportPngSheet(sampleFont(6, 0), 1).Bytes},
+        {"text-form", textBytes(writeTextForm(sampleFont(5, 3)))},
+        {"game-font", writeFont(sampleFont(7, 4))},
+        {"game-font-no-rows", writeFont(sampleFont(0, 2))},
+    };
+    for (const auto& seed : seeds) {
+        if (!write(folder, seed.name, seed.bytes)) {
+            std::fprintf(stderr, "cannot write %s\n", (folder / seed.name).c_str());
+            return 1;
+        }
+    }
+    std::printf("%zu seeds written to %s\n", std::size(seeds), folder.c_str());
+    return 0;
+}
