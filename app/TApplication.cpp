@@ -1,19 +1,21 @@
 #include "app/TApplication.h"
 
-#include <QFont>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPixmap>
 
 #include <exception>
+
+// The installed icon's own pixels, compiled in: read from a file, the icon would make Qt look
+// through its image format plugins before the first window can show.
+#include "app/icons/org.dravik.FontEditor.xpm"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     // The resources live in a static library: without this the linker leaves them out of the program.
     Q_INIT_RESOURCE(resources);
     setDesktopFileName(QStringLiteral("org.dravik.FontEditor"));
-    setWindowIcon(QIcon(QStringLiteral(":/icons/org.dravik.FontEditor.xpm")));
-    // Without an alias fontconfig falls back to a much wider face and the captions overflow.
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    setWindowIcon(QIcon(QPixmap(org_dravik_FontEditor)));
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

@@ -5,6 +5,7 @@
 #include "controls/SizeSliderSetUp.h"
 #include "controls/TiLedMatrix.h"
 #include "controls/TiSlider.h"
+#include "controls/WindowFonts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,14 +23,6 @@ namespace {
 
 // The face colour of buttons and menus on the desktop the window was designed for.
 const QColor FaceColour(0xF0, 0xF0, 0xF0);
-
-QFont pixelFont(const QString& family, int pixelSize, bool bold = false)
-{
-    QFont font(family);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
 
 // A panel with a sunken two-pixel edge; its children are placed in its client area.
 QFrame* sunkenPanel(QWidget* parent)
@@ -86,7 +79,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     palette.setColor(QPalette::Text, Qt::black);
     setPalette(palette);
     setAutoFillBackground(true);
-    setFont(pixelFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(windowFont(QStringLiteral("MS Sans Serif"), 11));
 
     createPanels();
     DialogFolder = QDir::currentPath();
@@ -135,7 +128,7 @@ void TForm1::createPanels()
     FontMatrixList = new QListWidget(this);
     FontMatrixList->setGeometry(0, 33, 149, 277);
     FontMatrixList->setSelectionMode(QAbstractItemView::SingleSelection);
-    FontMatrixList->setFont(pixelFont(QStringLiteral("Courier New"), 13, true));
+    FontMatrixList->setFont(windowFont(QStringLiteral("Courier New"), 13, true));
     FontMatrixList->setAccessibleName(QStringLiteral("Glyphs"));
     setBaseColour(FontMatrixList, FaceColour);
 }

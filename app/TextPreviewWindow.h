@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-class FontDocument;
 class FontEditor;
 class QLineEdit;
 class QScrollArea;
@@ -15,10 +14,11 @@ class TextPreviewWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // The document must outlive the window; the main window owns both.
-    TextPreviewWindow(const FontDocument& font, QWidget* mainWindow);
-    // The model's font, set again whenever the model says it changed.
+    // The model's font, set again whenever the model says it changed: the model is the one way
+    // the window learns of a change. The model must outlive the window; the main window owns both.
     TextPreviewWindow(const FontEditor& editor, QWidget* mainWindow);
+    // Open when the editor ends: its place is remembered for the next run.
+    ~TextPreviewWindow() override;
 
     // Shows the window, or raises and activates it when it is open already; the text field gets
     // the keyboard focus.
@@ -31,21 +31,27 @@ public:
     QScrollArea* scrollArea() const { return scrollArea_; }
     TextPreviewView* view() const { return view_; }
 
-public slots:
-    // Call after every change to a document that is not a model's.
-    void fontChanged();
-
 signals:
     // A click on a character of the preview that the font has a glyph for: glyph 0..93.
     void glyphClicked(int glyphIndex);
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
+    void fontChanged();
     // The line never scrolls up and down: the window grows to the line's height instead.
     void fitLineHeight();
+    // The text as the model's map reads it; without a map the codes 33 to 126 as themselves.
+    void showMap(const FontEditor& editor);
+    // "Просмотр текста (MAP) {FONT.DAT}": the model's file and map, as they are now.
+    void showNames(const FontEditor& editor);
 
     QLineEdit* textField_;
     QSpinBox* scaleBox_;
     QSpinBox* spaceBox_;
     QScrollArea* scrollArea_;
     TextPreviewView* view_;
+    // The place and size remembered from an earlier run are taken at the first show only.
+    bool shownBefore_ = false;
 };

@@ -1,5 +1,6 @@
 // Starts the editor and the bare Qt window alternately, each timed from its launch to its first
-// paint, and prints the medians, the peak memory and the editor-to-bare ratios.
+// paint, and prints the medians, the peak memory and the editor-to-bare ratios. Both run on the
+// platform that QT_QPA_PLATFORM names (and DISPLAY, for a real X server).
 // Usage: startup_compare EDITOR BARE [RUNS]
 
 #include <algorithm>
@@ -20,7 +21,9 @@ extern char** environ;
 
 namespace {
 
-constexpr double Goal = 1.25;
+constexpr double StartupGoal = 1.10;
+constexpr double MemoryGoal = 1.25;
+constexpr int DefaultRuns = 15;
 
 struct Run {
     double mainMs = 0;
@@ -107,9 +110,9 @@ bool launch(const char* program, Run& run, const std::string& errorLog)
     return true;
 }
 
-const char* verdict(double ratio)
+const char* verdict(double ratio, double goal)
 {
-    return ratio <= Goal ? "met" : "MISSED";
+    return ratio <= goal ? "met" : "MISSED";
 }
 
 } // namespace
@@ -120,7 +123,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s EDITOR BARE [RUNS]\n", argv[0]);
         return 2;
     }
-    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 20;
+    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : DefaultRuns;
     char errorLog[] = "/tmp/startup-compare-XXXXXX";
     const int logFd = mkstemp(errorLog);
     if (logFd < 0) {
@@ -150,7 +153,8 @@ int main(int argc, char** argv)
     if (!ok)
         return 1;
 
-    std::printf("Start-up, median of %d runs each, alternating:\n", runs);
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    std::printf("Start-up on %s, median of %d runs each, alternating:\n", platform ? platform : "Qt's default platform", runs);
     std::printf("  %-16s %12s %16s %12s\n", "", "to main()", "to first paint", "peak RSS");
     for (const Series* series : {&editor, &bare})
         std::printf("  %-16s %9.2f ms %13.2f ms %8.1f MiB\n", series->name, median(series->mainMs),
@@ -159,7 +163,8 @@ int main(int argc, char** argv)
     const double memoryRatio = median(editor.peakMiB) / median(bare.peakMiB);
     std::printf("  %-16s %12.2f %16.2f %12.2f\n", "editor / bare", median(editor.mainMs) / median(bare.mainMs),
                 paintRatio, memoryRatio);
-    std::printf("Goal: start-up to first paint <= %.2f x bare: %.2f (%s)\n", Goal, paintRatio, verdict(paintRatio));
-    std::printf("Goal: peak memory <= %.2f x bare: %.2f (%s)\n", Goal, memoryRatio, verdict(memoryRatio));
+    std::printf("Goal: start-up to first paint <= %.2f x bare: %.2f (%s)\n", StartupGoal, paintRatio,
+                verdict(paintRatio, StartupGoal));
+    std::printf("Goal: peak memory <= %.2f x bare: %.2f (%s)\n", MemoryGoal, memoryRatio, verdict(memoryRatio, MemoryGoal));
     return 0;
 }

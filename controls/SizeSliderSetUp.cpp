@@ -1,6 +1,6 @@
 #include "controls/SizeSliderSetUp.h"
 
-#include <QFont>
+#include "controls/WindowFonts.h"
 
 void setUpSizeSlider(TiSlider& slider, SizeSlider which)
 {
@@ -11,9 +11,7 @@ void setUpSizeSlider(TiSlider& slider, SizeSlider which)
     slider.SetPosition(width ? 1 : 10);
     slider.SetTickMajorCount(16);
     slider.SetTickMinorCount(3);
-    QFont labels(QStringLiteral("Arial Narrow"));
-    labels.setPixelSize(11);
-    slider.SetTickLabelFont(labels);
+    slider.SetTickLabelFont(windowFont(QStringLiteral("Arial Narrow"), 11));
     slider.SetKeyArrowStepSize(1);
     slider.SetKeyPageStepSize(10);
     slider.SetMouseWheelStepSize(1);

@@ -27,7 +27,6 @@ TiSlider::TiSlider(QWidget* parent) : QWidget(parent)
         return true;
     }();
     Q_UNUSED(factoryInstalled);
-    measureLabels();
 }
 
 void TiSlider::SetPosition(double position)
@@ -118,7 +117,7 @@ void TiSlider::SetTickLabelFont(const QFont& font)
 
 void TiSlider::labelsChanged()
 {
-    measureLabels();
+    labels_.reset();
     updateGeometry();
     update();
 }
@@ -131,14 +130,14 @@ double TiSlider::pixelsPerUnit() const
 
 QPointF TiSlider::pointerCentre(double position) const
 {
-    return orient(QPointF(alongFor(position), layout_.pointer + PointerSize / 2.0));
+    return orient(QPointF(alongFor(position), layout().pointer + PointerSize / 2.0));
 }
 
 QSize TiSlider::sizeHint() const
 {
     const int along =
         qRound(2 * ScaleMargin + std::max(tickMajorCount_ - 1, 1) * PreferredTickPitch);
-    const int across = layout_.extent + EdgeOffset;
+    const int across = layout().extent + EdgeOffset;
     return horizontal() ? QSize(along, across) : QSize(across, along);
 }
 
@@ -261,6 +260,6 @@ void TiSlider::focusOutEvent(QFocusEvent* event)
 void TiSlider::resizeEvent(QResizeEvent* event)
 {
     // The pitch of the ticks follows the length, and with it the spacing of the labels' digits.
-    measureLabels();
+    labels_.reset();
     QWidget::resizeEvent(event);
 }

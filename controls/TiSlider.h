@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -116,18 +117,26 @@ private:
         int labelEdge;
         int extent;
     };
+    // The labels as measured for what they show and the room they have.
+    struct Labels {
+        // The labels' face; a narrow scale draws its digits closer together.
+        QFont font;
+        // The ink of each tick's label in that face, relative to its drawing origin, before orienting.
+        std::vector<QRect> ink;
+        CrossLayout layout{};
+    };
     // Measuring the labels is the dearest part of a paint, so it is done once for each change of
-    // what they show or of the room they have: by the setters concerned and on resize.
-    void measureLabels();
-    // Announces a change of the labels: measures them again, then the size and the pixels follow.
+    // what they show or of the room they have, when they are next needed: a slider set up through
+    // a row of setters measures once, at its first paint, not once for each setter.
+    Labels measureLabels() const;
+    const Labels& labels() const;
+    const CrossLayout& layout() const { return labels().layout; }
+    // Announces a change of the labels: they are measured anew, then the size and the pixels follow.
     void labelsChanged();
     double tickValue(int index) const;
 
-    // The labels' face; a narrow scale draws its digits closer together.
-    QFont labelFont_;
-    // The ink of each tick's label in that face, relative to its drawing origin, before orienting.
-    std::vector<QRect> labelInk_;
-    CrossLayout layout_{};
+    // Empty until measured, and again after each change.
+    mutable std::optional<Labels> labels_;
 
     void drawTrack(QPainter& painter) const;
     void drawTicks(QPainter& painter) const;

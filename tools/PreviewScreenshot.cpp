@@ -7,6 +7,8 @@
 
 #include <QImage>
 #include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -19,6 +21,10 @@ int main(int argc, char** argv)
 {
     useOffscreenUnlessSet();
     TApplication application(argc, argv);
+    // The preview opens with its first text, not with what the user last typed, and what is set
+    // here is not the user's to remember.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     const QString output = screenshotOutput(argc, argv, "preview.png");
 
     TForm1 window;

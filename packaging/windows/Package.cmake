@@ -1,10 +1,8 @@
 # The Windows packages of both programs, made by scripts/windows: a zip to unpack anywhere and an
 # NSIS installer (Start-menu entry, uninstaller, a per-user install that needs no administrator).
 
+# The maps come from maps/, into share/dravik-font/maps beside the programs, where they look.
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/README.txt DESTINATION .)
-if(EXISTS ${PROJECT_SOURCE_DIR}/maps)
-  install(DIRECTORY ${PROJECT_SOURCE_DIR}/maps DESTINATION .)
-endif()
 
 # The licences of what is linked into the programs, as Debian ships them with the same sources.
 set(linked_in

@@ -1,6 +1,5 @@
 #include "app/GlyphClipboard.h"
 #include "app/TForm1.h"
-#include "controls/TiLedMatrix.h"
 #include "font/FontFormat.h"
 #include "tests/support/WindowFixture.h"
 
@@ -52,8 +51,7 @@ protected:
     }
     void fromMatrixMenu(const QString& entry)
     {
-        chooseFromMenu([&] { QTest::mouseClick(window->iLedMatrix, Qt::RightButton, Qt::ControlModifier, cellCentre(4, 4)); },
-                       entry);
+        chooseFromMenu([&] { clickPixel(Qt::RightButton, 4, 4, Qt::ControlModifier); }, entry);
     }
 
     FontDocument loaded;

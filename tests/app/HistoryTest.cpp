@@ -1,5 +1,4 @@
 #include "app/TForm1.h"
-#include "controls/TiLedMatrix.h"
 #include "controls/TiSlider.h"
 #include "font/FontFormat.h"
 #include "tests/support/WindowFixture.h"
@@ -29,16 +28,6 @@ protected:
         loaded = window->Editor.font();
     }
 
-    void stroke(Qt::MouseButton button, std::initializer_list<std::pair<int, int>> cells)
-    {
-        TiLedMatrix* matrix = window->iLedMatrix;
-        const auto first = *cells.begin();
-        QTest::mousePress(matrix, button, {}, cellCentre(first.first, first.second));
-        for (const auto& [row, col] : cells)
-            QTest::mouseMove(matrix, cellCentre(row, col));
-        const auto last = *(cells.end() - 1);
-        QTest::mouseRelease(matrix, button, {}, cellCentre(last.first, last.second));
-    }
     // The keys go to whatever has the focus: the shortcuts are the window's.
     void undo() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier); }
     void redo() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier); }
@@ -68,6 +57,26 @@ TEST_F(History, AStrokeIsUndoneAndRedoneAsOneStep)
     redoWithShift();
     EXPECT_EQ(window->Editor.font(), painted);
     EXPECT_EQ(window->Editor.history()->count(), 1);
+}
+
+// Releasing the first of two held buttons ends the stroke; the click of the second one, released
+// where it was pressed, still paints and must be undoable like any other edit.
+TEST_F(History, TheClickOfASecondButtonReleasedAfterTheStrokeEndedIsAStepOfItsOwn)
+{
+    clickGlyph(3);
+    pressPixel(Qt::RightButton, 5, 5);
+    pressPixel(Qt::LeftButton, 2, 3);
+    releasePixel(Qt::RightButton, 7, 7);
+    ASSERT_FALSE(window->Editor.isModified()) << "the stroke so far changed nothing";
+    releasePixel(Qt::LeftButton, 2, 3);
+    ASSERT_TRUE(window->Editor.font().pixel(3, 2, 3));
+    EXPECT_TRUE(window->Editor.isModified());
+    EXPECT_EQ(window->Editor.history()->count(), 1);
+
+    undo();
+    EXPECT_FALSE(window->Editor.font().pixel(3, 2, 3));
+    EXPECT_FALSE(matrixShows(2, 3));
+    EXPECT_FALSE(window->Editor.isModified());
 }
 
 TEST_F(History, AStrokeThatChangesNothingLeavesNoStep)
@@ -203,19 +212,18 @@ TEST_F(History, ASliderChangeAfterAnUndoIsAStepOfItsOwn)
     EXPECT_EQ(window->Editor.font().glyph(5).Width, loaded.glyph(5).Width + 1);
 }
 
-TEST(HistoryBeforeALoad, UndoingTheHeightMovesItsSliderBack)
+using HistoryBeforeALoad = WindowFixture;
+
+TEST_F(HistoryBeforeALoad, UndoingTheHeightMovesItsSliderBack)
 {
-    TForm1 window;
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    window.iSliderY->setFocus();
-    QTest::keyClick(window.iSliderY, Qt::Key_Up);
-    ASSERT_EQ(window.Editor.font().FontHeight(), 11);
-    QTest::keyClick(window.iSliderY, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(window.Editor.font().FontHeight(), 0);
-    EXPECT_EQ(window.iSliderY->Position(), 1.0);
-    EXPECT_FALSE(window.Editor.isModified());
+    ASSERT_TRUE(reactivateWindow());
+    window->iSliderY->setFocus();
+    QTest::keyClick(window->iSliderY, Qt::Key_Up);
+    ASSERT_EQ(window->Editor.font().FontHeight(), 11);
+    QTest::keyClick(window->iSliderY, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(window->Editor.font().FontHeight(), 0);
+    EXPECT_EQ(window->iSliderY->Position(), 1.0);
+    EXPECT_FALSE(window->Editor.isModified());
 }
 
 } // namespace

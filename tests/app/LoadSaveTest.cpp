@@ -1,6 +1,5 @@
 #include "app/TForm1.h"
 #include "app/Texts.h"
-#include "controls/TiLedMatrix.h"
 #include "controls/TiSlider.h"
 #include "font/FontFormat.h"
 #include "tests/support/DialogDriver.h"
@@ -66,8 +65,7 @@ TEST_F(LoadSave, EditsReachTheSavedFileByteForByte)
     expected.setRow(0, 1, 0);
     loadFontFile(writeFont(expected));
 
-    const QPoint cell = cellCentre(1, 4);
-    QTest::mouseClick(window->iLedMatrix, Qt::LeftButton, {}, cell);
+    clickPixel(Qt::LeftButton, 1, 4);
     window->iSlider->setFocus();
     QTest::keyClick(window->iSlider, Qt::Key_End);
     window->iSliderY->setFocus();
@@ -136,8 +134,8 @@ TEST_F(LoadSave, ALowerSecondFontKeepsNoRowsOfTheFirst)
 TEST_F(LoadSave, SavingOverTheLoadedFileAndLoadingItAgainShowsTheEdit)
 {
     loadFontFile(writeFont(sampleFont(6)));
-    QTest::mouseClick(window->iLedMatrix, Qt::RightButton, {}, cellCentre(0, 0));
-    QTest::mouseClick(window->iLedMatrix, Qt::LeftButton, {}, cellCentre(0, 1));
+    clickPixel(Qt::RightButton, 0, 0);
+    clickPixel(Qt::LeftButton, 0, 1);
     const std::vector<std::uint8_t> edited = writeFont(window->Editor.font());
     saveFontFile(pathOf(QStringLiteral("FONT.DAT")));
     EXPECT_EQ(readWholeFile(pathOf(QStringLiteral("FONT.DAT"))), edited);

@@ -182,11 +182,11 @@ TEST_F(OverviewInWindow, FollowsAPaintedCellAndItsUndo)
     ASSERT_TRUE(reactivateWindow());
     // A first stroke makes the font modified, which repaints every cell for its mark; the second
     // shows whether the cell follows by itself.
-    QTest::mouseClick(window->iLedMatrix, Qt::LeftButton, {}, cellCentre(unlit[0].y(), unlit[0].x()));
+    clickPixel(Qt::LeftButton, unlit[0].y(), unlit[0].x());
     ASSERT_TRUE(overviewShows(CapitalA, unlit[0].y(), unlit[0].x()));
     ASSERT_FALSE(overviewShows(CapitalA, unlit[1].y(), unlit[1].x()));
 
-    QTest::mouseClick(window->iLedMatrix, Qt::LeftButton, {}, cellCentre(unlit[1].y(), unlit[1].x()));
+    clickPixel(Qt::LeftButton, unlit[1].y(), unlit[1].x());
     EXPECT_TRUE(overviewShows(CapitalA, unlit[1].y(), unlit[1].x()));
 
     QTest::keyClick(window->FontMatrixList, Qt::Key_Z, Qt::ControlModifier);

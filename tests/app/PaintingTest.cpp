@@ -32,24 +32,16 @@ protected:
 
     std::uint32_t storedRow(int row) const { return window->Editor.font().FontTable()[0].Rows[row]; }
     TiLedMatrix* matrix() const { return window->iLedMatrix; }
-    void press(Qt::MouseButton button, int row, int col) { QTest::mousePress(matrix(), button, {}, cellCentre(row, col)); }
-    void release(Qt::MouseButton button, int row, int col) { QTest::mouseRelease(matrix(), button, {}, cellCentre(row, col)); }
-    void moveTo(int row, int col) { QTest::mouseMove(matrix(), cellCentre(row, col)); }
-    void click(Qt::MouseButton button, int row, int col)
-    {
-        press(button, row, col);
-        release(button, row, col);
-    }
 };
 
 TEST_F(Painting, LeftClickPaintsOnAndRightClickPaintsOffOnlyThatPixel)
 {
-    click(Qt::LeftButton, 2, 3);
+    clickPixel(Qt::LeftButton, 2, 3);
     EXPECT_EQ(storedRow(2), 0x0101u | 0x1000u);
     EXPECT_TRUE(matrixShows(2, 3));
     EXPECT_TRUE(previewShows(2, 3));
 
-    click(Qt::RightButton, 2, 7);
+    clickPixel(Qt::RightButton, 2, 7);
     EXPECT_EQ(storedRow(2), 0x1001u);
     EXPECT_FALSE(matrixShows(2, 7));
     EXPECT_FALSE(previewShows(2, 7));
@@ -58,17 +50,17 @@ TEST_F(Painting, LeftClickPaintsOnAndRightClickPaintsOffOnlyThatPixel)
 
 TEST_F(Painting, DragPaintsExactlyTheCellsThatGotAMovement)
 {
-    press(Qt::LeftButton, 0, 0);
+    pressPixel(Qt::LeftButton, 0, 0);
     EXPECT_EQ(storedRow(0), 0u);  // the press alone paints nothing
-    moveTo(0, 2);
-    moveTo(0, 5);
-    QTest::mouseMove(matrix(), cellCentre(0, 6) + QPoint(6, 0));  // the gap after column 6
-    moveTo(1, 5);
-    QTest::mouseRelease(matrix(), Qt::LeftButton, {}, cellCentre(1, 5));
+    moveToPixel(0, 2);
+    moveToPixel(0, 5);
+    moveOnMatrix(cellCentre(0, 6) + QPoint(6, 0));  // the gap after column 6
+    moveToPixel(1, 5);
+    releasePixel(Qt::LeftButton, 1, 5);
     EXPECT_EQ(storedRow(0), 0x8000u >> 2 | 0x8000u >> 5);
     EXPECT_EQ(storedRow(1), 0x8000u >> 5);
     // Movements without a button paint nothing.
-    moveTo(3, 3);
+    moveToPixel(3, 3);
     EXPECT_EQ(storedRow(3), 0u);
 }
 
@@ -76,21 +68,21 @@ TEST_F(Painting, PressInAGapThenDragIntoCellsPaintsThem)
 {
     const QPoint gap = cellCentre(4, 4) + QPoint(6, 0);
     ASSERT_FALSE(matrix()->indicatorAt(gap).has_value());
-    QTest::mousePress(matrix(), Qt::LeftButton, {}, gap);
-    moveTo(4, 5);
-    moveTo(4, 6);
-    QTest::mouseRelease(matrix(), Qt::LeftButton, {}, cellCentre(4, 6));
+    pressOnMatrix(Qt::LeftButton, gap);
+    moveToPixel(4, 5);
+    moveToPixel(4, 6);
+    releasePixel(Qt::LeftButton, 4, 6);
     EXPECT_EQ(storedRow(4), 0x8000u >> 5 | 0x8000u >> 6);
 }
 
 TEST_F(Painting, ReleaseOutsideTheMatrixEndsPainting)
 {
-    press(Qt::LeftButton, 5, 0);
-    moveTo(5, 1);
-    QTest::mouseMove(matrix(), QPoint(-20, 40));
-    QTest::mouseRelease(matrix(), Qt::LeftButton, {}, QPoint(-20, 40));
+    pressPixel(Qt::LeftButton, 5, 0);
+    moveToPixel(5, 1);
+    moveOnMatrix(QPoint(-20, 40));
+    releaseOnMatrix(Qt::LeftButton, QPoint(-20, 40));
     EXPECT_FALSE(window->Editor.strokeInProgress());
-    moveTo(5, 2);
+    moveToPixel(5, 2);
     EXPECT_EQ(storedRow(5), 0x8000u >> 1);
 }
 
@@ -119,10 +111,10 @@ TEST_F(Painting, RightPressDuringALeftDragSwitchesToOffAndItsReleaseEndsPainting
 
 TEST_F(Painting, MiddleClickPaintsWithTheLastValueAndOffBeforeAnyPress)
 {
-    click(Qt::MiddleButton, 2, 7);
+    clickPixel(Qt::MiddleButton, 2, 7);
     EXPECT_EQ(storedRow(2), 0x0001u);
-    click(Qt::LeftButton, 3, 0);
-    click(Qt::MiddleButton, 3, 1);
+    clickPixel(Qt::LeftButton, 3, 0);
+    clickPixel(Qt::MiddleButton, 3, 1);
     EXPECT_EQ(storedRow(3), 0xC000u);
 }
 
@@ -136,7 +128,7 @@ TEST_F(Painting, DoubleClickPaintsLikeOneClick)
 
 TEST_F(Painting, RowsBelowTheHeightAreStoredAndShown)
 {
-    click(Qt::LeftButton, 12, 15);
+    clickPixel(Qt::LeftButton, 12, 15);
     EXPECT_EQ(storedRow(12), 1u);
     EXPECT_TRUE(matrixShows(12, 15));
     EXPECT_EQ(window->Editor.font().FontHeight(), 8);
@@ -148,22 +140,18 @@ TEST_F(Painting, RowsBelowTheHeightAreStoredAndShown)
     EXPECT_EQ(readBack.glyph(0).Rows[12], 1u);
 }
 
-TEST(PaintingWithoutAFont, ChangesNothing)
+using PaintingWithoutAFont = WindowFixture;
+
+TEST_F(PaintingWithoutAFont, ChangesNothing)
 {
-    TForm1 window;
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const QPoint cell = window.iLedMatrix->indicatorRect(1, 1).center();
-    QTest::mouseClick(window.iLedMatrix, Qt::LeftButton, {}, cell);
-    QTest::mousePress(window.iLedMatrix, Qt::LeftButton, {}, cell);
-    QTest::mouseMove(window.iLedMatrix, window.iLedMatrix->indicatorRect(1, 2).center());
-    QTest::mouseRelease(window.iLedMatrix, Qt::LeftButton, {}, window.iLedMatrix->indicatorRect(1, 2).center());
-    EXPECT_FALSE(window.iLedMatrix->GetIndicatorActive(1, 1));
-    EXPECT_FALSE(window.iLedMatrix->GetIndicatorActive(1, 2));
+    clickPixel(Qt::LeftButton, 1, 1);
+    stroke(Qt::LeftButton, {{1, 1}, {1, 2}});
+    EXPECT_FALSE(matrixShows(1, 1));
+    EXPECT_FALSE(matrixShows(1, 2));
     FontDocument untouched;
-    untouched.setFileName(window.Editor.font().WorkingDir(), std::string());
-    EXPECT_EQ(window.Editor.font(), untouched);
-    EXPECT_TRUE(window.imgLetter->pixmap().isNull());
+    untouched.setFileName(window->Editor.font().WorkingDir(), std::string());
+    EXPECT_EQ(window->Editor.font(), untouched);
+    EXPECT_TRUE(window->imgLetter->pixmap().isNull());
 }
 
 // Painting ends whenever the release of the held button can no longer reach the matrix: a move
@@ -224,17 +212,17 @@ TEST_F(Painting, EndsWhenTheReleaseCannotReachTheMatrix)
         SCOPED_TRACE(c.name);
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        press(Qt::LeftButton, 6, 0);
-        moveTo(6, 1);
+        pressPixel(Qt::LeftButton, 6, 0);
+        moveToPixel(6, 1);
         ASSERT_TRUE(window->Editor.strokeInProgress());
         c.interrupt(*window);
         for (int col = 2; col < 10; ++col)
-            moveTo(6, col);
+            moveToPixel(6, col);
         EXPECT_FALSE(window->Editor.strokeInProgress());
         EXPECT_EQ(storedRow(6), 0x8000u >> 1);
         // Back to a blank row for the next case, whatever this one left.
         for (int col = 0; col < 16; ++col)
-            click(Qt::RightButton, 6, col);
+            clickPixel(Qt::RightButton, 6, col);
         EXPECT_EQ(storedRow(6), 0u);
     }
 }

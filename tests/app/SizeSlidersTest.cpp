@@ -101,17 +101,17 @@ TEST_F(SizeSliders, SettingTheCurrentPositionRunsNoHandler)
     EXPECT_EQ(window->Editor.font().FontTable()[CapitalA].Width, 99);
 }
 
-TEST(SizeSlidersWithoutAFont, WidthOnlyCaptionsAndHeightStores)
+using SizeSlidersWithoutAFont = WindowFixture;
+
+TEST_F(SizeSlidersWithoutAFont, WidthOnlyCaptionsAndHeightStores)
 {
-    TForm1 window;
-    window.show();
-    window.iSlider->SetPosition(4.5);
-    EXPECT_EQ(window.iSlider->Position(), 4.0);
-    EXPECT_EQ(window.Label2->text(), QStringLiteral("4x10"));
-    window.iSliderY->SetPosition(3);
-    EXPECT_EQ(window.Label2->text(), QStringLiteral("4x3"));
-    EXPECT_EQ(window.Editor.font().FontHeight(), 3);
-    for (const GlyphRecord& glyph : window.Editor.font().FontTable())
+    window->iSlider->SetPosition(4.5);
+    EXPECT_EQ(window->iSlider->Position(), 4.0);
+    EXPECT_EQ(window->Label2->text(), QStringLiteral("4x10"));
+    window->iSliderY->SetPosition(3);
+    EXPECT_EQ(window->Label2->text(), QStringLiteral("4x3"));
+    EXPECT_EQ(window->Editor.font().FontHeight(), 3);
+    for (const GlyphRecord& glyph : window->Editor.font().FontTable())
         ASSERT_EQ(glyph.Width, 0);
 }
 

@@ -1,6 +1,6 @@
 #include "app/TApplication.h"
-#include "app/TForm1.h"
 #include "tests/support/DialogDriver.h"
+#include "tests/support/WindowFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -30,9 +30,10 @@ private:
     bool withMessage_;
 };
 
-TEST(StartupShutdown, HandlerFailuresAreReportedWithTheTitleOfTheMomentAndTheLoopGoesOn)
+using StartupShutdown = WindowFixture;
+
+TEST_F(StartupShutdown, HandlerFailuresAreReportedWithTheTitleOfTheMomentAndTheLoopGoesOn)
 {
-    TForm1 window;
     QGuiApplication::setApplicationDisplayName(QStringLiteral("{FONT.DAT}"));
     struct Case {
         bool withMessage;

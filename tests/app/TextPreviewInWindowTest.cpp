@@ -1,4 +1,5 @@
 #include "app/TForm1.h"
+#include "app/Texts.h"
 #include "app/TextPreviewView.h"
 #include "app/TextPreviewWindow.h"
 #include "controls/TiLedMatrix.h"
@@ -51,7 +52,7 @@ TEST_F(TextPreviewInWindow, F2OpensItWithTheFocusInTheTextFieldAndAgainRaisesThe
     EXPECT_TRUE(preview->isVisible());
     EXPECT_EQ(preview->parentWidget(), window.get());
     EXPECT_TRUE(preview->windowFlags().testFlag(Qt::Tool));
-    EXPECT_EQ(preview->windowTitle(), QStringLiteral("Просмотр текста"));
+    EXPECT_EQ(preview->windowTitle(), Texts::PreviewTitle + QStringLiteral(" {FONT.DAT}"));
     QTest::keyClick(window->FontMatrixList, Qt::Key_F2);
     EXPECT_EQ(window->TextPreview, preview);
     EXPECT_EQ(preview->focusWidget(), preview->textField());
@@ -62,7 +63,7 @@ TEST_F(TextPreviewInWindow, FollowsAPaintedCellAndItsUndo)
     window->FontMatrixList->setCurrentRow(CapitalA);
     EXPECT_FALSE(previewLit(2, 1));
     EXPECT_FALSE(previewLit(6 + 2, 1));
-    QTest::mouseClick(window->iLedMatrix, Qt::LeftButton, {}, cellCentre(1, 2));
+    clickPixel(Qt::LeftButton, 1, 2);
     EXPECT_TRUE(previewLit(2, 1));
     EXPECT_TRUE(previewLit(6 + 2, 1));  // the second A, one width further
 
@@ -74,7 +75,7 @@ TEST_F(TextPreviewInWindow, FollowsAPaintedCellAndItsUndo)
 TEST_F(TextPreviewInWindow, FollowsTheWidthSlider)
 {
     window->FontMatrixList->setCurrentRow(CapitalA);
-    QTest::mouseClick(window->iLedMatrix, Qt::LeftButton, {}, cellCentre(0, 0));
+    clickPixel(Qt::LeftButton, 0, 0);
     ASSERT_TRUE(previewLit(6, 0));
     window->iSlider->setFocus();
     QTest::keyClick(window->iSlider, Qt::Key_Right);

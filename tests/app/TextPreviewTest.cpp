@@ -1,3 +1,4 @@
+#include "app/FontEditor.h"
 #include "app/TextPreviewView.h"
 #include "app/TextPreviewWindow.h"
 #include "app/Texts.h"
@@ -17,6 +18,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
+#include <QUndoStack>
 
 #include <memory>
 
@@ -108,7 +110,8 @@ protected:
     {
         mainWindow.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
-        preview = std::make_unique<TextPreviewWindow>(font, &mainWindow);
+        editor.loadFont(previewFont());
+        preview = std::make_unique<TextPreviewWindow>(editor, &mainWindow);
         preview->showAndRaise();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(preview.get()));
     }
@@ -140,7 +143,7 @@ protected:
     void expectShows(const QString& text, int scale, int spaceWidth) const
     {
         const QImage image = shown();
-        EXPECT_EQ(firstDifference(image, expectedLine(font, text, scale, spaceWidth, image.size())), "");
+        EXPECT_EQ(firstDifference(image, expectedLine(editor.font(), text, scale, spaceWidth, image.size())), "");
     }
 
     // The centre of a font pixel of the line, in the view's coordinates.
@@ -150,7 +153,8 @@ protected:
         return {TextPreviewView::Margin + col * scale + scale / 2, TextPreviewView::Margin + row * scale + scale / 2};
     }
 
-    FontDocument font = previewFont();
+    // The preview's only source: every change reaches it through the model's signals.
+    FontEditor editor;
     QWidget mainWindow;
     std::unique_ptr<TextPreviewWindow> preview;
 };
@@ -272,28 +276,27 @@ TEST_F(TextPreview, FollowsTheDocumentAfterEachChange)
     typeNumber(preview->scaleBox(), 3);
     expectShows(QStringLiteral("AB A"), 3, 4);
 
-    font.setPixel(GlyphA, 0, 15, true);
-    preview->fontChanged();
+    editor.edit(QString(), [](FontDocument& font) { return font.setPixel(GlyphA, 0, 15, true); });
     expectShows(QStringLiteral("AB A"), 3, 4);
 
-    font.setWidth(GlyphB, 9);
-    preview->fontChanged();
+    editor.edit(QString(), [](FontDocument& font) { return font.setWidth(GlyphB, 9); });
     expectShows(QStringLiteral("AB A"), 3, 4);
 
     // A taller font shows rows that were below it, and the line grows to show them.
-    font.setHeight(5);
-    preview->fontChanged();
+    editor.setHeight(5);
     expectShows(QStringLiteral("AB A"), 3, 4);
     EXPECT_GE(preview->view()->height(), 2 * TextPreviewView::Margin + 5 * 3);
 
-    // A whole new font, as a load or an undo puts it in place.
-    const FontDocument before = previewFont();
-    font.replaceFont(before.FontTable(), before.FontHeight(), {});
-    preview->fontChanged();
+    // The font as it was, as an undo puts it back.
+    editor.history()->undo();
+    ASSERT_EQ(editor.font().FontHeight(), 3);
     expectShows(QStringLiteral("AB A"), 3, 4);
 
-    font.setHeight(0);
-    preview->fontChanged();
+    // A whole new font, as a load puts it in place.
+    editor.loadFont(previewFont());
+    expectShows(QStringLiteral("AB A"), 3, 4);
+
+    editor.edit(QString(), [](FontDocument& font) { return font.setHeight(0); });
     expectShows(QStringLiteral("AB A"), 3, 4);
 }
 
@@ -345,10 +348,12 @@ TEST_F(TextPreview, AClickNamesTheGlyphUnderItAndNothingElse)
 
 TEST_F(TextPreview, TheLineScrollsSidewaysButNeverUpAndDown)
 {
-    for (int glyph = 0; glyph < GlyphCount; ++glyph)
-        font.setWidth(glyph, 255);
-    font.setHeight(16);
-    preview->fontChanged();
+    editor.edit(QString(), [](FontDocument& font) {
+        for (int glyph = 0; glyph < GlyphCount; ++glyph)
+            font.setWidth(glyph, 255);
+        return true;
+    });
+    editor.setHeight(16);
     typeNumber(preview->scaleBox(), 8);
     QApplication::processEvents();
 

@@ -1,6 +1,5 @@
 #include "app/TForm1.h"
 #include "app/Texts.h"
-#include "controls/TiLedMatrix.h"
 #include "font/FontFormat.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/UnansweredDialogGuard.h"
@@ -28,7 +27,7 @@ protected:
     void paintAPixel()
     {
         const bool lit = window->Editor.font().pixel(0, 3, 3);
-        QTest::mouseClick(window->iLedMatrix, lit ? Qt::RightButton : Qt::LeftButton, {}, cellCentre(3, 3));
+        clickPixel(lit ? Qt::RightButton : Qt::LeftButton, 3, 3);
         ASSERT_TRUE(window->Editor.isModified());
     }
     bool closes()

@@ -96,6 +96,11 @@ TEST(TiSliderLabels, ASliderChangedAfterDrawingDrawsAsOneMeasuredAfresh)
                            s.resize(s.Orientation() == TiSlider::TOrientation::Horizontal ? QSize(120, 33)
                                                                                           : QSize(33, 120));
                        }});
+    // Long enough for the digits to stand at their own spacing again.
+    changes.push_back({"longer", [](TiSlider& s) {
+                           s.resize(s.Orientation() == TiSlider::TOrientation::Horizontal ? QSize(400, 33)
+                                                                                          : QSize(33, 400));
+                       }});
     for (Kind kind : {Kind::Width, Kind::Height})
         for (const LabelChange& change : changes) {
             SCOPED_TRACE(std::string(kindName(kind)) + ", " + change.name);

@@ -80,6 +80,36 @@ QPoint WindowFixture::cellCentre(int row, int col) const
     return window->iLedMatrix->indicatorRect(row, col).center();
 }
 
+void WindowFixture::pressOnMatrix(Qt::MouseButton button, QPoint at)
+{
+    QTest::mousePress(window->iLedMatrix, button, {}, at);
+}
+
+void WindowFixture::moveOnMatrix(QPoint at)
+{
+    QTest::mouseMove(window->iLedMatrix, at);
+}
+
+void WindowFixture::releaseOnMatrix(Qt::MouseButton button, QPoint at)
+{
+    QTest::mouseRelease(window->iLedMatrix, button, {}, at);
+}
+
+void WindowFixture::clickPixel(Qt::MouseButton button, int row, int col, Qt::KeyboardModifiers modifiers)
+{
+    QTest::mouseClick(window->iLedMatrix, button, modifiers, cellCentre(row, col));
+}
+
+void WindowFixture::stroke(Qt::MouseButton button, std::initializer_list<std::pair<int, int>> cells)
+{
+    const auto [firstRow, firstCol] = *cells.begin();
+    pressPixel(button, firstRow, firstCol);
+    for (const auto& [row, col] : cells)
+        moveToPixel(row, col);
+    const auto [lastRow, lastCol] = *(cells.end() - 1);
+    releasePixel(button, lastRow, lastCol);
+}
+
 bool WindowFixture::matrixShows(int row, int col) const
 {
     return window->iLedMatrix->GetIndicatorActive(row, col);

@@ -11,7 +11,9 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // A freshly started editor: the global font document and painting state reset, the window shown,
@@ -37,6 +39,18 @@ protected:
 
     // The centre of a matrix cell in matrix coordinates.
     QPoint cellCentre(int row, int col) const;
+    // The user's gestures on the matrix, at a point in its coordinates. QTest keeps a record of the
+    // buttons held, so a move after a press carries them, as the user's own does.
+    void pressOnMatrix(Qt::MouseButton button, QPoint at);
+    void moveOnMatrix(QPoint at);
+    void releaseOnMatrix(Qt::MouseButton button, QPoint at);
+    // The same at the centre of the cell of a glyph pixel; a click is a press and a release there.
+    void pressPixel(Qt::MouseButton button, int row, int col) { pressOnMatrix(button, cellCentre(row, col)); }
+    void moveToPixel(int row, int col) { moveOnMatrix(cellCentre(row, col)); }
+    void releasePixel(Qt::MouseButton button, int row, int col) { releaseOnMatrix(button, cellCentre(row, col)); }
+    void clickPixel(Qt::MouseButton button, int row, int col, Qt::KeyboardModifiers modifiers = {});
+    // A stroke: a press on the first pixel, a move to each pixel in turn, a release on the last.
+    void stroke(Qt::MouseButton button, std::initializer_list<std::pair<int, int>> cells);
     // What the matrix and the preview show of one pixel.
     bool matrixShows(int row, int col) const;
     bool previewShows(int row, int col) const;

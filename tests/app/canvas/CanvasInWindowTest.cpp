@@ -1,6 +1,5 @@
 #include "app/GlyphCanvasWindow.h"
 #include "app/TForm1.h"
-#include "controls/TiLedMatrix.h"
 #include "controls/TiSlider.h"
 #include "font/FontFormat.h"
 #include "tests/support/DialogDriver.h"
@@ -111,7 +110,7 @@ TEST_F(CanvasInWindow, TheGlyphMenusOfTheListAndTheMatrixOpenIt)
     window->Canvas->close();
     ASSERT_TRUE(reactivateWindow());
     const auto chosen = chooseInNextMenu(QStringLiteral("Холст"));
-    QTest::mouseClick(window->iLedMatrix, Qt::RightButton, Qt::ControlModifier, cellCentre(4, 4));
+    clickPixel(Qt::RightButton, 4, 4, Qt::ControlModifier);
     EXPECT_TRUE(QTest::qWaitFor([&chosen] { return *chosen; }, 2000));
     EXPECT_TRUE(QTest::qWaitFor([this] { return window->Canvas->isVisible(); }, 2000));
     EXPECT_TRUE(window->GlyphMenu->actions().contains(window->CanvasAction));
@@ -208,15 +207,15 @@ TEST_F(CanvasInWindow, DraggingTheWidthGuideMovesTheMainWindowsSlider)
 TEST_F(CanvasInWindow, APixelPaintedOnTheMainMatrixShowsOnTheCanvasAtOnce)
 {
     // The canvas stays the active window, so that nothing but the change repaints it.
-    QTest::mouseClick(window->iLedMatrix, Qt::LeftButton, {}, cellCentre(3, 6));
+    clickPixel(Qt::LeftButton, 3, 6);
     EXPECT_EQ(canvasShows(3, 6), Lit);
 }
 
 TEST_F(CanvasInWindow, AGlyphCopiedInTheMainWindowPastesOnTheCanvasAtItsTopLeft)
 {
     ASSERT_TRUE(reactivateWindow());
-    QTest::mouseClick(window->iLedMatrix, Qt::LeftButton, {}, cellCentre(0, 0));
-    QTest::mouseClick(window->iLedMatrix, Qt::LeftButton, {}, cellCentre(11, 15));
+    clickPixel(Qt::LeftButton, 0, 0);
+    clickPixel(Qt::LeftButton, 11, 15);
     QTest::keyClick(window->FontMatrixList, Qt::Key_C, Qt::ControlModifier);
     clickGlyph(CapitalA + 1);
     QApplication::setActiveWindow(window->Canvas);
