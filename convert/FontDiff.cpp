@@ -8,10 +8,11 @@
 
 namespace {
 
-std::string rowLabel(int row)
+// The row's line in one font's side of a glyph's changes, '-' or '+', without its pixels.
+std::string rowLabel(char side, int row)
 {
-    char label[16];
-    std::snprintf(label, sizeof label, "row %2d ", row);
+    char label[24];
+    std::snprintf(label, sizeof label, "%crow %2d ", side, row);
     return label;
 }
 
@@ -46,9 +47,9 @@ void diffGlyph(const FontDocument& a, const FontDocument& b, int i, std::vector<
         lines.push_back("+width " + std::to_string(gb.Width));
     }
     for (const int row : changedRows)
-        lines.push_back("-" + rowLabel(row) + (row < a.FontHeight() ? rowText(ga, row) : "(none)"));
+        lines.push_back(rowLabel('-', row) + (row < a.FontHeight() ? rowText(ga, row) : "(none)"));
     for (const int row : changedRows)
-        lines.push_back("+" + rowLabel(row) + (row < b.FontHeight() ? rowText(gb, row) : "(none)"));
+        lines.push_back(rowLabel('+', row) + (row < b.FontHeight() ? rowText(gb, row) : "(none)"));
 }
 
 std::string trailerLine(const std::vector<std::uint8_t>& trailer, std::size_t first)
