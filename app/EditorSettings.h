@@ -1,10 +1,40 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSettings>
+#include <QString>
 
-// The editor's choices that outlive a run: the overview's scale and the gap of "Автоширина", the
-// canvas's zoom. In the ini format so that tests can point QSettings::setPath at a folder of their own.
+// The editor's one settings file, ~/.config/dravik/font-editor.conf: the choices that outlive a
+// run, in the ini format so that tests can point QSettings::setPath at a folder of their own. The
+// main window's own behaviour never depends on any of it: only the windows and dialogs that came
+// after it, and the map of each font file, are kept.
 inline QSettings editorSettings()
 {
     return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("dravik"), QStringLiteral("font-editor"));
 }
+
+// What the map choice, the text preview and the import dialog remember there.
+namespace EditorSettings {
+
+// The map chosen for a font file, by the font file's canonical path; empty when none is.
+QString characterMapOf(const QString& fontFile);
+// An empty map forgets the font file's map.
+void setCharacterMapOf(const QString& fontFile, const QString& mapFile);
+
+// The text preview's line and settings; the fallback while none is stored.
+QString previewText(const QString& fallback);
+void setPreviewText(const QString& text);
+int previewScale(int fallback);
+void setPreviewScale(int scale);
+int previewSpace(int fallback);
+void setPreviewSpace(int space);
+
+// A window's place and size, as QWidget::saveGeometry gives them; empty while none is stored.
+QByteArray windowGeometry(const QString& window);
+void setWindowGeometry(const QString& window, const QByteArray& geometry);
+
+// The folder of the source file the import dialog read last; the fallback while none is stored.
+QString lastFolder(const QString& fallback);
+void setLastFolder(const QString& folder);
+
+} // namespace EditorSettings

@@ -1,5 +1,6 @@
 #include "app/FontImportDialog.h"
 
+#include "app/CharacterMapFile.h"
 #include "app/FileDialogSetUp.h"
 #include "app/ImportPreviewView.h"
 #include "app/Texts.h"
@@ -259,19 +260,9 @@ void FontImportDialog::chooseMapFile()
     mapFile_ = path;
     mapField_->setText(QDir::toNativeSeparators(path));
     removeMap_->setEnabled(true);
-    map_ = CharacterMap{};
-    mapProblem_.clear();
-    const auto file = systemPath(path);
-    const auto bytes = file ? readFontFile(*file) : failure("the name cannot be given to the system unchanged");
-    if (!bytes) {
-        mapProblem_ = Texts::ImportMapUnreadable.arg(QDir::toNativeSeparators(path));
-    } else {
-        auto parsed = parseCharacterMap(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-        if (!parsed)
-            mapProblem_ = Texts::ImportMapError.arg(QDir::toNativeSeparators(path), QString::fromStdString(parsed.error()));
-        else
-            map_ = *parsed;
-    }
+    const auto read = readCharacterMapFile(path);
+    map_ = read.value_or(CharacterMap{});
+    mapProblem_ = read ? QString() : QString::fromStdString(read.error());
     refresh();
 }
 

@@ -42,6 +42,9 @@ public:
     const ImportResult& result() const { return result_; }
     // The file the import reads, empty while none is chosen.
     QString sourceFile() const { return sourcePath_; }
+    // The map the import placed the characters by, and its file; empty while none is chosen.
+    QString mapFile() const { return mapFile_; }
+    const CharacterMap& map() const { return map_; }
     const std::vector<InstalledFont>& installedFontList() const { return installed_; }
 
     QRadioButton* fileSourceButton() const { return fromFile_; }

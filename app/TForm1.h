@@ -2,6 +2,7 @@
 
 #include "app/FontEditor.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <optional>
@@ -65,6 +66,9 @@ public:
     void iLedMatrixClickIndicator(int Row, int Col);
     void iSliderYPositionChange(TiSlider* Sender);
 
+    // The font file named on the command line, if any, loaded as the load button loads a chosen one.
+    void loadFileArgument(const QStringList& arguments);
+
     // The message log only ever grows by whole lines.
     void AppendToLog(const QString& line);
 
@@ -89,6 +93,7 @@ public:
     QAction* FlipVerticallyAction;
     QAction* TextPreviewAction;
     QAction* ImportAction;
+    QAction* CharacterMapAction;
     // Made the first time it is opened.
     TextPreviewWindow* TextPreview = nullptr;
     QAction* OverviewAction;
@@ -143,6 +148,15 @@ private:
     void openCanvas();
     // Runs the import dialog; its import, once accepted, is one step of the history.
     void importFromFont();
+    // Runs the choice of the open font's map: a map file, or none.
+    void chooseCharacterMap();
+    // The map remembered for the font file just loaded, or none; a map that can no longer be
+    // read is forgotten, with a line in the log.
+    void applyRememberedMap();
+    // Makes a map the open font's and remembers it for the font's file; an empty file: none.
+    void setFontMap(const CharacterMap& map, const QString& mapFile);
+    // Each line of the glyph list tells the letter the map gives its slot.
+    void showCharacterMap();
     // The 94 lines of the glyph list, none selected.
     void fillGlyphList();
     void paintIndicator(int Row, int Col);
@@ -168,6 +182,9 @@ private:
     // and a slider runs its handler for a move made from code too: moving them to what is stored
     // must store nothing back, not even a stored width outside the range that the slider clamps.
     bool ShowingStoredSize = false;
+    // The loaded font's file by its canonical path, under which its map is remembered; empty
+    // before the first load.
+    QString FontFilePath;
     // The folder both file dialogs open in, and the name the save dialog offers.
     QString DialogFolder;
     QString SaveDialogName;

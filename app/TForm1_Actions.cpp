@@ -56,6 +56,8 @@ void TForm1::createActions()
     connect(TextPreviewAction, &QAction::triggered, this, &TForm1::openTextPreview);
     ImportAction = windowAction(this, Texts::ImportAction, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I)});
     connect(ImportAction, &QAction::triggered, this, &TForm1::importFromFont);
+    CharacterMapAction = windowAction(this, Texts::CharacterMapAction, {QKeySequence(Qt::CTRL | Qt::Key_M)});
+    connect(CharacterMapAction, &QAction::triggered, this, &TForm1::chooseCharacterMap);
 
     connect(CopyAction, &QAction::triggered, this, &TForm1::copyGlyph);
     connect(PasteAction, &QAction::triggered, this, &TForm1::pasteGlyph);

@@ -13,6 +13,7 @@ void TForm1::connectEditor()
     connect(&Editor, &FontEditor::currentGlyphChanged, this, &TForm1::showCurrentGlyph);
     connect(&Editor, &FontEditor::glyphsChanged, this, &TForm1::showChangedGlyphs);
     connect(&Editor, &FontEditor::heightChanged, this, &TForm1::showHeight);
+    connect(&Editor, &FontEditor::characterMapChanged, this, &TForm1::showCharacterMap);
 }
 
 void TForm1::showCurrentGlyph(int glyph)

@@ -21,7 +21,7 @@ void TForm1::createGlyphMenu()
     GlyphMenu->addSeparator();
     GlyphMenu->addActions({FlipHorizontallyAction, FlipVerticallyAction});
     GlyphMenu->addSeparator();
-    GlyphMenu->addActions({TextPreviewAction, ImportAction});
+    GlyphMenu->addActions({TextPreviewAction, ImportAction, CharacterMapAction});
     addOverviewEntries();
 
     FontMatrixList->setContextMenuPolicy(Qt::CustomContextMenu);

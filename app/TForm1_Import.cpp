@@ -1,20 +1,26 @@
 #include "app/TForm1.h"
 
+#include "app/EditorSettings.h"
 #include "app/FontImportDialog.h"
 #include "app/ImportPreviewView.h"
 #include "app/Texts.h"
 #include "controls/TiLedMatrix.h"
 
+#include <QFileInfo>
+#include <QRadioButton>
 #include <QListWidget>
 
 void TForm1::importFromFont()
 {
     endPainting();
     const int glyph = Editor.currentGlyph();
-    FontImportDialog dialog(Editor.font(), glyph, DialogFolder, this);
+    // Its file choices open where the last import's did, in this run or an earlier one.
+    FontImportDialog dialog(Editor.font(), glyph, EditorSettings::lastFolder(DialogFolder), this);
     dialog.preview()->setLitColour(iLedMatrix->IndicatorActiveColor());
     const bool accepted = dialog.exec() == QDialog::Accepted;
     takeBackTheKeyboard();
+    if (dialog.fileSourceButton()->isChecked() && !dialog.sourceFile().isEmpty())
+        EditorSettings::setLastFolder(QFileInfo(dialog.sourceFile()).absolutePath());
     if (!accepted)
         return;
 
@@ -33,5 +39,8 @@ void TForm1::importFromFont()
         fillGlyphList();
     if (glyph < 0)
         Editor.setCurrentGlyph(0);
+    // The letters were placed by that map: it is what the slots now stand for.
+    if (!dialog.mapFile().isEmpty())
+        setFontMap(dialog.map(), QFileInfo(dialog.mapFile()).absoluteFilePath());
     AppendToLog(Texts::ImportFinished);
 }

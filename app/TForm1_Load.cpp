@@ -1,3 +1,4 @@
+#include "app/FontFileArgument.h"
 #include "app/SystemPath.h"
 #include "app/Texts.h"
 #include "app/TForm1.h"
@@ -37,6 +38,7 @@ void TForm1::fillGlyphList()
     const QSignalBlocker blocker(FontMatrixList);
     FontMatrixList->clear();
     FontMatrixList->addItems(lines);
+    showCharacterMap();
 }
 
 void TForm1::Button1Click()
@@ -46,6 +48,12 @@ void TForm1::Button1Click()
     const QString path = chooseFile(OpenDialog, false);
     if (!path.isEmpty())
         loadFontFile(path);
+}
+
+void TForm1::loadFileArgument(const QStringList& arguments)
+{
+    if (const auto file = fontFileArgument(arguments))
+        loadFontFile(*file);
 }
 
 void TForm1::loadFontFile(const QString& path)
@@ -79,7 +87,11 @@ void TForm1::loadFontFile(const QString& path)
     AppendToLog(Texts::LoadFinished);
 
     SaveDialogName = name;
+    // However the file came (the dialog, a drop, the command line), the dialogs open beside it.
+    DialogFolder = file.absolutePath();
     // Selects the first glyph, which shows it.
     Editor.loadFont(std::move(loaded));
+    FontFilePath = file.canonicalFilePath();
+    applyRememberedMap();
     FontMatrixList->setFocus();
 }

@@ -1,7 +1,10 @@
+#include "app/EditorSettings.h"
 #include "app/SystemPath.h"
 #include "app/Texts.h"
 #include "app/TForm1.h"
 #include "fontfile/FontFile.h"
+
+#include <QFileInfo>
 
 void TForm1::Button2Click()
 {
@@ -27,5 +30,8 @@ bool TForm1::saveFont()
     }
     AppendToLog(Texts::SaveFinished);
     Editor.markSaved();
+    // The map goes with the font: the file just written stands for the same letters.
+    if (const auto& mapFile = Editor.characterMapFile())
+        EditorSettings::setCharacterMapOf(QFileInfo(path).canonicalFilePath(), QString::fromStdString(*mapFile));
     return true;
 }

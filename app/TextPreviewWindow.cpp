@@ -1,10 +1,12 @@
 #include "app/TextPreviewWindow.h"
 
+#include "app/EditorSettings.h"
 #include "app/FontEditor.h"
 #include "app/TextPreviewView.h"
 #include "app/Texts.h"
 
 #include <QBoxLayout>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -12,6 +14,7 @@
 #include <QSpinBox>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -22,6 +25,7 @@ constexpr int MaxSpaceWidth = 16;
 // The window at first fits the line between these widths.
 constexpr int NarrowestWidth = 420;
 constexpr int WidestWidth = 960;
+const QString WindowName = QStringLiteral("TextPreview");
 
 QSpinBox* spinBox(int minimum, int maximum, int value, const QString& accessibleName, QWidget* parent)
 {
@@ -51,11 +55,12 @@ TextPreviewWindow::TextPreviewWindow(const FontEditor& editor, QWidget* mainWind
         setPalette(mainWindow->palette());
     }
 
-    textField_ = new QLineEdit(Texts::PreviewFirstText, this);
+    textField_ = new QLineEdit(this);
     textField_->setMaxLength(TextPreviewView::MaxCharacters);
+    textField_->setText(EditorSettings::previewText(Texts::PreviewFirstText));
     textField_->setAccessibleName(QStringLiteral("Preview text"));
-    scaleBox_ = spinBox(1, MaxScale, FirstScale, QStringLiteral("Preview scale"), this);
-    spaceBox_ = spinBox(0, MaxSpaceWidth, FirstSpaceWidth, QStringLiteral("Space width"), this);
+    scaleBox_ = spinBox(1, MaxScale, EditorSettings::previewScale(FirstScale), QStringLiteral("Preview scale"), this);
+    spaceBox_ = spinBox(0, MaxSpaceWidth, EditorSettings::previewSpace(FirstSpaceWidth), QStringLiteral("Space width"), this);
 
     view_ = new TextPreviewView(editor.font());
     view_->setAccessibleName(QStringLiteral("Text preview"));
@@ -99,6 +104,17 @@ TextPreviewWindow::TextPreviewWindow(const FontEditor& editor, QWidget* mainWind
     connect(&editor, &FontEditor::glyphsChanged, this, &TextPreviewWindow::fontChanged);
     connect(&editor, &FontEditor::heightChanged, this, &TextPreviewWindow::fontChanged);
     connect(&editor, &FontEditor::fontReplaced, this, &TextPreviewWindow::fontChanged);
+    connect(&editor, &FontEditor::fontReplaced, this, [this, &editor] { showNames(editor); });
+    connect(&editor, &FontEditor::characterMapChanged, this, [this, &editor] {
+        showMap(editor);
+        showNames(editor);
+    });
+    // Set again as it was when the preview is next opened, in this run or the next.
+    connect(textField_, &QLineEdit::textChanged, this, &EditorSettings::setPreviewText);
+    connect(scaleBox_, &QSpinBox::valueChanged, this, &EditorSettings::setPreviewScale);
+    connect(spaceBox_, &QSpinBox::valueChanged, this, &EditorSettings::setPreviewSpace);
+    showMap(editor);
+    showNames(editor);
 
     fitLineHeight();
     const int frame = 2 * scrollArea_->frameWidth() + layout->contentsMargins().left()
@@ -108,10 +124,43 @@ TextPreviewWindow::TextPreviewWindow(const FontEditor& editor, QWidget* mainWind
 
 void TextPreviewWindow::showAndRaise()
 {
+    if (!std::exchange(shownBefore_, true))
+        restoreGeometry(EditorSettings::windowGeometry(WindowName));
     show();
     raise();
     activateWindow();
     textField_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TextPreviewWindow::showMap(const FontEditor& editor)
+{
+    view_->setCharacterMap(editor.characterMapFile() ? std::optional(editor.characterMap()) : std::nullopt);
+    fitLineHeight();
+}
+
+TextPreviewWindow::~TextPreviewWindow()
+{
+    if (isVisible())
+        EditorSettings::setWindowGeometry(WindowName, saveGeometry());
+}
+
+void TextPreviewWindow::showNames(const FontEditor& editor)
+{
+    QString title = Texts::PreviewTitle;
+    if (const auto& mapFile = editor.characterMapFile())
+        title += QStringLiteral(" (") + QFileInfo(QString::fromStdString(*mapFile)).fileName() + QLatin1Char(')');
+    const QString fontName = QString::fromStdString(editor.font().FontFileName());
+    if (!fontName.isEmpty())
+        title += QStringLiteral(" {") + fontName + QLatin1Char('}');
+    // Qt reads "[*]" in a title as the place of its modified mark; doubled it stands for itself.
+    title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(title);
+}
+
+void TextPreviewWindow::hideEvent(QHideEvent* event)
+{
+    EditorSettings::setWindowGeometry(WindowName, saveGeometry());
+    QWidget::hideEvent(event);
 }
 
 void TextPreviewWindow::setLitColour(const QColor& colour)

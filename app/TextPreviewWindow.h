@@ -17,6 +17,8 @@ public:
     // The model's font, set again whenever the model says it changed: the model is the one way
     // the window learns of a change. The model must outlive the window; the main window owns both.
     TextPreviewWindow(const FontEditor& editor, QWidget* mainWindow);
+    // Open when the editor ends: its place is remembered for the next run.
+    ~TextPreviewWindow() override;
 
     // Shows the window, or raises and activates it when it is open already; the text field gets
     // the keyboard focus.
@@ -33,14 +35,23 @@ signals:
     // A click on a character of the preview that the font has a glyph for: glyph 0..93.
     void glyphClicked(int glyphIndex);
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void fontChanged();
     // The line never scrolls up and down: the window grows to the line's height instead.
     void fitLineHeight();
+    // The text as the model's map reads it; without a map the codes 33 to 126 as themselves.
+    void showMap(const FontEditor& editor);
+    // "Просмотр текста (MAP) {FONT.DAT}": the model's file and map, as they are now.
+    void showNames(const FontEditor& editor);
 
     QLineEdit* textField_;
     QSpinBox* scaleBox_;
     QSpinBox* spaceBox_;
     QScrollArea* scrollArea_;
     TextPreviewView* view_;
+    // The place and size remembered from an earlier run are taken at the first show only.
+    bool shownBefore_ = false;
 };

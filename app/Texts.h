@@ -119,6 +119,13 @@ inline const QString ImportMapError = QStringLiteral("Ошибка в табли
 inline const QString ImportRefused = QStringLiteral("Символов, которые не помещаются в ячейку: %1. Без обрезки импорт невозможен.");
 inline const QString OkAnswer = QStringLiteral("OK");
 
+// The font's character map: which letter each slot stands for.
+inline const QString CharacterMapAction = QStringLiteral("Таблица символов…");
+inline const QString CharacterMapTitle = QStringLiteral("Таблица символов");
+inline const QString NoCharacterMap = QStringLiteral("Без таблицы");
+// %1: the map file that was remembered for the font.
+inline const QString CharacterMapDropped = QStringLiteral("Таблица символов не читается и забыта: %1");
+
 inline const QString UnsavedQuestion = QStringLiteral("Шрифт изменён. Сохранить изменения?");
 inline const QString SaveAnswer = QStringLiteral("Сохранить");
 inline const QString DiscardAnswer = QStringLiteral("Не сохранять");

@@ -2,20 +2,27 @@
 #include "app/TForm1.h"
 #include "fontfile/FontFile.h"
 
+#include <QFile>
+#include <QStringList>
+
 #include <exception>
 
 int main(int argc, char** argv)
 {
     ignoreFileSizeSignal();
-    // The editor takes no arguments, and Qt's own (-reverse, -style, -platform ...) must not change
-    // it either: only the program's name is passed on. Both live as long as the application.
+    // The editor takes a font file, and Qt's own options (-reverse, -style, -platform ...) must not
+    // change it: only the program's name is passed on. Both live as long as the application.
     char fallbackName[] = "dravik-font-editor";
     char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
     int qtArgc = 1;
     TApplication application(qtArgc, qtArgv);
+    QStringList arguments;
+    for (int k = 1; k < argc; ++k)
+        arguments << QFile::decodeName(argv[k]);
     try {
         TForm1 window;
         window.show();
+        window.loadFileArgument(arguments);
         application.exec();
     } catch (const std::exception& error) {
         TApplication::ShowException(QString::fromUtf8(error.what()));

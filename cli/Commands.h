@@ -41,6 +41,7 @@ int runImport(const ImportRequest& request);
 struct DiffRequest {
     std::string First;
     std::string Second;
+    std::optional<std::string> MapFile;
 };
 int runDiff(const DiffRequest& request);
 
@@ -48,6 +49,7 @@ struct RenderRequest {
     std::string File;
     std::string Text;
     std::string Output;
+    std::optional<std::string> MapFile;
     int Space = 4;
     int Scale = 1;
     bool Force = false;

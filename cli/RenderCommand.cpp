@@ -1,18 +1,25 @@
 #include "cli/CliFiles.h"
 #include "cli/Commands.h"
+#include "cli/MapFile.h"
 
 #include "convert/TextRender.h"
 
-
 int runRender(const RenderRequest& request)
 {
-    if (auto problem = textProblem(request.Text)) {
+    // Without a map only the codes themselves can be set; with one, the text as the map reads it.
+    std::optional<CharacterMap> map;
+    if (request.MapFile) {
+        map = loadCharacterMap(request.MapFile);
+        if (!map)
+            return ExitRefused;
+    }
+    if (auto problem = textProblem(request.Text, map)) {
         complainOfUsage("TEXT: " + *problem);
         return ExitUsage;
     }
     const auto loaded = readGameFont(request.File);
     if (!loaded)
         return ExitRefused;
-    return writeMadeFile(request.File, renderText(loaded->Font, request.Text, {request.Space, request.Scale, std::nullopt}),
+    return writeMadeFile(request.File, renderText(loaded->Font, request.Text, {request.Space, request.Scale, map}),
                          request.Output, request.Force);
 }

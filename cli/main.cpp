@@ -4,15 +4,37 @@
 #include "cli/CliFiles.h"
 #include "cli/Commands.h"
 #include "cli/EditOptions.h"
+#include "convert/MapFolders.h"
 #include "fontfile/FontFile.h"
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <iostream>
 
 namespace {
 
 const char* const Version = "dravik-font " DRAVIK_VERSION;
+
+// The folder the program runs from, where its installed maps are found.
+std::filesystem::path programFolder()
+{
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/self/exe", error).parent_path();
+}
+
+// --map of every command: a file, or the bare name of a map that comes with the program. A name
+// found nowhere is left as it is, for the reading to say that there is no such file.
+void addMapOption(CLI::App* command, std::optional<std::string>& file, const std::string& description)
+{
+    command->add_option("--map", file, description + "; a bare name (jcuken) finds an installed map")
+        ->transform(
+            [](const std::string& name) {
+                const auto found = findMapFile(name, programFolder());
+                return found ? found->string() : name;
+            },
+            "", "");
+}
 
 void addInfo(CLI::App& app, InfoRequest& request)
 {
@@ -20,7 +42,7 @@ void addInfo(CLI::App& app, InfoRequest& request)
                                             "character, width and ink box");
     info->add_option("FILE", request.Files, "Font files of the game")->required();
     info->add_flag("--json", request.Json, "Print JSON for scripts");
-    info->add_option("--map", request.MapFile, "Map file naming the character each slot shows");
+    addMapOption(info, request.MapFile, "Map file naming the character each slot shows");
 }
 
 void addExport(CLI::App& app, ExportRequest& request)
@@ -32,7 +54,7 @@ void addExport(CLI::App& app, ExportRequest& request)
     command->add_option("--scale", request.Scale, "PNG: pixels per font pixel (1 to 32)")->check(CLI::Range(1, 32));
     command->add_option("--baseline", request.Baseline, "BDF: rows above the baseline (default: the height)")
         ->check(CLI::Range(0, 16));
-    command->add_option("--map", request.MapFile, "BDF and text: map file naming the character of each slot");
+    addMapOption(command, request.MapFile, "BDF and text: map file naming the character of each slot");
     command->add_flag("--force", request.Force, "Replace an existing output");
 }
 
@@ -49,8 +71,8 @@ void addImport(CLI::App& app, ImportRequest& request)
                                                     "the height of the --into font)")
         ->check(CLI::Range(1, 16));
     command->add_flag("--crop", request.Crop, "Cut off what falls outside the cell instead of refusing the glyph");
-    command->add_option("--map", request.MapFile, "Map file of lines \"CODE CHAR\" or \"CODE U+XXXX\" putting any "
-                                                  "character of the source into a slot");
+    addMapOption(command, request.MapFile, "Map file of lines \"CODE CHAR\" or \"CODE U+XXXX\" putting any "
+                                           "character of the source into a slot");
     command->add_option("--into", request.Into, "Start from this font file and replace only the glyphs imported");
     command->add_option("--only", request.Only, "Import only these codes, e.g. 48-57,65");
     command->add_flag("--force", request.Force, "Replace an existing output");
@@ -61,16 +83,18 @@ void addDiff(CLI::App& app, DiffRequest& request)
     auto* command = app.add_subcommand("diff", "Show how two font files differ; exit status 1 when they do");
     command->add_option("A", request.First, "First font file")->required();
     command->add_option("B", request.Second, "Second font file")->required();
+    addMapOption(command, request.MapFile, "Map file: name each glyph by its slot's letter too");
 }
 
 void addRender(CLI::App& app, RenderRequest& request)
 {
     auto* command = app.add_subcommand("render", "Set a text in a font as the game would, to a PNG");
     command->add_option("FILE", request.File, "Font file of the game")->required();
-    command->add_option("TEXT", request.Text, "Characters from 32 to 126")->required();
+    command->add_option("TEXT", request.Text, "Characters from 32 to 126, or as the --map places them")->required();
     command->add_option("-o,--output", request.Output, "PNG to write")->required();
     command->add_option("--space", request.Space, "Width of the space (default 4)")->check(CLI::Range(0, 255));
     command->add_option("--scale", request.Scale, "Pixels per font pixel (1 to 32)")->check(CLI::Range(1, 32));
+    addMapOption(command, request.MapFile, "Map file: set each character from the slot the map gives it");
     command->add_flag("--force", request.Force, "Replace an existing output");
 }
 

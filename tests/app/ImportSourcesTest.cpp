@@ -1,12 +1,14 @@
 // The import dialog's sources: broken files refused in the dialog, an installed font from
 // fontconfig, a glyph that does not fit marked in the preview, and character maps.
 
+#include "app/Texts.h"
 #include "tests/app/ImportDialogFixture.h"
 
 #include "app/ImportPreviewView.h"
 #include "tests/support/CraftedFonts.h"
 
 #include <QAbstractItemView>
+#include <QDir>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -226,6 +228,48 @@ TEST_F(ImportDialogTest, ABadMapShowsItsLineAndAGoodOneIsUsedAsTheCompanionUsesI
     }));
     EXPECT_EQ(openDocument(), companionImport(debianfonts::Terminus16, {"--map", good.toStdString()}));
     EXPECT_NE(openDocument(), companionImport(debianfonts::Terminus16, {}));
+}
+
+// The letters were placed by the map: it becomes the font's map, remembered for its file.
+TEST_F(ImportDialogTest, AnImportWithAMapMakesItTheOpenFontsMap)
+{
+    SKIP_WITHOUT_FONT(debianfonts::Terminus16);
+    const QString jcuken = QStringLiteral(DRAVIK_SOURCE_MAPS "/jcuken.map");
+    ASSERT_FALSE(window->Editor.characterMapFile().has_value());
+    ASSERT_TRUE(inImportDialog([&](FontImportDialog& dialog) {
+        chooseSourceFile(dialog, debianfonts::Terminus16);
+        chooseMapFile(dialog, jcuken);
+        click(dialog.okButton());
+    }));
+    ASSERT_TRUE(window->Editor.characterMapFile().has_value());
+    EXPECT_EQ(QString::fromStdString(*window->Editor.characterMapFile()), jcuken);
+    EXPECT_EQ(window->FontMatrixList->item(',' - FirstCode)->toolTip(), QStringLiteral("\u0431"));
+
+    answerNextMessageBox(Texts::DiscardAnswer);
+    loadFontFile(writeFont(gameLikeFont(10, 40)), QStringLiteral("OPEN.DAT"));
+    ASSERT_FALSE(window->Editor.isModified());
+    ASSERT_TRUE(window->Editor.characterMapFile().has_value());
+    EXPECT_EQ(QString::fromStdString(*window->Editor.characterMapFile()), jcuken);
+}
+
+// Remembered across runs: the next import's file choice opens in the folder of the last source file.
+TEST_F(ImportDialogTest, TheNextRunsImportOpensInTheFolderOfTheLastSourceFile)
+{
+    SKIP_WITHOUT_FONT(debianfonts::Terminus16);
+    ASSERT_TRUE(inImportDialog([&](FontImportDialog& dialog) {
+        chooseSourceFile(dialog, debianfonts::Terminus16);
+        click(dialog.okButton());
+    }));
+    window = std::make_unique<TForm1>();
+    window->show();
+    ASSERT_TRUE(reactivateWindow());
+    std::shared_ptr<ShownDialog> shown;
+    ASSERT_TRUE(inImportDialog([&](FontImportDialog& dialog) {
+        shown = answerNextFileDialog(QString());
+        click(dialog.chooseFileButton());
+    }));
+    ASSERT_TRUE(shown && shown->seen);
+    EXPECT_EQ(QDir(shown->folder), QDir(QString::fromStdString(debianfonts::Misc)));
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/TForm1.h"
+#include "app/Texts.h"
 #include "app/TextPreviewView.h"
 #include "app/TextPreviewWindow.h"
 #include "controls/TiLedMatrix.h"
@@ -51,7 +52,7 @@ TEST_F(TextPreviewInWindow, F2OpensItWithTheFocusInTheTextFieldAndAgainRaisesThe
     EXPECT_TRUE(preview->isVisible());
     EXPECT_EQ(preview->parentWidget(), window.get());
     EXPECT_TRUE(preview->windowFlags().testFlag(Qt::Tool));
-    EXPECT_EQ(preview->windowTitle(), QStringLiteral("Просмотр текста"));
+    EXPECT_EQ(preview->windowTitle(), Texts::PreviewTitle + QStringLiteral(" {FONT.DAT}"));
     QTest::keyClick(window->FontMatrixList, Qt::Key_F2);
     EXPECT_EQ(window->TextPreview, preview);
     EXPECT_EQ(preview->focusWidget(), preview->textField());

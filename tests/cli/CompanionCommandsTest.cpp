@@ -200,8 +200,9 @@ TEST_F(CompanionTest, DiffIsQuietForTheSameFontAndShowsOneChangedPixel)
     const ProgramRun differs = run({"diff", "A.DAT", "B.DAT"});
     EXPECT_EQ(differs.ExitCode, 1);
     EXPECT_EQ(differs.Stderr, "");
-    EXPECT_EQ(differs.Stdout, "--- A.DAT\n+++ B.DAT\n@@ glyph 98 'b': pixels @@\n-row  5 " + row(font) + "\n+row  5 "
-                                  + row(changed) + "\n");
+    EXPECT_EQ(differs.Stdout, "diff A.DAT B.DAT: rows and columns counted from 1\n--- A.DAT\n+++ B.DAT\n"
+                              "@@ glyph 98 'b': pixels in column 16 @@\n-row  6 "
+                                  + row(font) + "\n+row  6 " + row(changed) + "\n");
 }
 
 // A word in a font of the test's own, read back pixel by pixel through Qt's PNG reader.

@@ -1,9 +1,22 @@
+#include "app/EditorSettings.h"
 #include "app/TApplication.h"
 #include "fontfile/FontFile.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+namespace {
+
+// Every test starts with no settings, as on a machine where the editor never ran.
+class ForgetSettings : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { editorSettings().clear(); }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -13,6 +26,12 @@ int main(int argc, char** argv)
     // As the editor's own main() does, so that a save beyond the file-size limit fails instead.
     ignoreFileSizeSignal();
     testing::InitGoogleTest(&argc, argv);
+    // The editor's settings, and Qt's file dialog history, go to a folder of the run's own: the
+    // user's are never read or touched.
+    const QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     TApplication application(argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new ForgetSettings);
     return RUN_ALL_TESTS();
 }

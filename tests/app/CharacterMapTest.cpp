@@ -1,0 +1,225 @@
+// The font's character map in the editor: chosen with Ctrl+M, shown in the glyph list and the
+// preview's title, remembered for the font file and applied again when that file is loaded.
+
+#include "app/CharacterMapFile.h"
+#include "app/TextPreviewWindow.h"
+#include "app/Texts.h"
+#include "font/FontFormat.h"
+#include "app/TextPreviewView.h"
+#include "tests/support/DebianFonts.h"
+#include "tests/support/DialogDriver.h"
+#include "tests/support/FileBytes.h"
+#include "tests/support/MappedLine.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/WindowFixture.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString ShippedMap = QStringLiteral(DRAVIK_SOURCE_MAPS "/jcuken.map");
+
+// Each character a press and a release of its key, as a keyboard with the Russian layout sends
+// them: QTest's own keyClicks knows only ASCII keys.
+void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(character.toUpper().unicode()), QString(character),
+                            Qt::NoModifier);
+}
+
+class CharacterMapInWindow : public WindowFixture {
+protected:
+    // Ctrl+M, answered with a map file (an empty path cancels).
+    std::shared_ptr<ShownDialog> chooseMap(const QString& path)
+    {
+        auto shown = answerNextFileDialog(path);
+        QTest::keyClick(window->FontMatrixList, Qt::Key_M, Qt::ControlModifier);
+        EXPECT_TRUE(reactivateWindow());
+        return shown;
+    }
+
+    // Ctrl+M, answered with the choice of no map.
+    void chooseNoMap()
+    {
+        answerNextModalDialog([](QDialog* dialog) { return qobject_cast<QFileDialog*>(dialog) != nullptr; },
+                              [](QDialog* dialog) {
+                                  for (auto* button : dialog->findChildren<QPushButton*>()) {
+                                      if (button->text() == Texts::NoCharacterMap)
+                                          button->click();
+                                  }
+                                  if (dialog->isVisible())
+                                      dialog->reject();
+                              });
+        QTest::keyClick(window->FontMatrixList, Qt::Key_M, Qt::ControlModifier);
+        EXPECT_TRUE(reactivateWindow());
+    }
+
+    QString toolTipOf(int code) const { return window->FontMatrixList->item(code - FirstCode)->toolTip(); }
+
+    void expectShippedMap()
+    {
+        ASSERT_TRUE(window->Editor.characterMapFile().has_value());
+        EXPECT_EQ(QString::fromStdString(*window->Editor.characterMapFile()), ShippedMap);
+        EXPECT_EQ(window->Editor.characterMap(), *readCharacterMapFile(ShippedMap));
+        EXPECT_EQ(toolTipOf(','), QStringLiteral("\u0431"));
+        EXPECT_EQ(toolTipOf('Q'), QStringLiteral("\u0419"));
+        EXPECT_EQ(toolTipOf('!'), QStringLiteral("!"));
+    }
+
+    void expectNoMap()
+    {
+        EXPECT_FALSE(window->Editor.characterMapFile().has_value());
+        EXPECT_TRUE(window->Editor.characterMap().isIdentity());
+        for (int code = FirstCode; code < FirstCode + GlyphCount; ++code)
+            EXPECT_EQ(toolTipOf(code), QString()) << code;
+    }
+};
+
+TEST_F(CharacterMapInWindow, CtrlMChoosesTheShippedMapThatTheListShowsAsToolTipsLeavingItsLines)
+{
+    loadFontFile(writeFont(gameLikeFont(8, 0)));
+    const auto shown = chooseMap(ShippedMap);
+    EXPECT_TRUE(shown->seen);
+    // Among the maps that come with the editor: for a program of the build, the source tree's.
+    EXPECT_EQ(shown->folder, QStringLiteral(DRAVIK_SOURCE_MAPS));
+    expectShippedMap();
+    for (int code = FirstCode; code < FirstCode + GlyphCount; ++code)
+        EXPECT_EQ(window->FontMatrixList->item(code - FirstCode)->text(), Texts::glyphLine(code));
+
+    chooseNoMap();
+    expectNoMap();
+}
+
+TEST_F(CharacterMapInWindow, TheMapIsInTheMenusOfTheListAndTheMatrix)
+{
+    const auto actions = window->GlyphMenu->actions();
+    EXPECT_TRUE(actions.contains(window->CharacterMapAction));
+    EXPECT_EQ(window->CharacterMapAction->text(), Texts::CharacterMapAction);
+}
+
+TEST_F(CharacterMapInWindow, TheMapIsRememberedForItsFontFileAndNotAppliedToAnother)
+{
+    const auto first = writeFont(gameLikeFont(8, 0));
+    const auto second = writeFont(gameLikeFont(9, 0));
+    loadFontFile(first, QStringLiteral("FIRST.DAT"));
+    chooseMap(ShippedMap);
+    expectShippedMap();
+
+    loadFontFile(second, QStringLiteral("SECOND.DAT"));
+    expectNoMap();
+    loadFontFile(first, QStringLiteral("FIRST.DAT"));
+    expectShippedMap();
+
+    // As in the next run of the editor.
+    window = std::make_unique<TForm1>();
+    window->show();
+    loadFontFile(first, QStringLiteral("FIRST.DAT"));
+    expectShippedMap();
+    loadFontFile(second, QStringLiteral("SECOND.DAT"));
+    expectNoMap();
+}
+
+TEST_F(CharacterMapInWindow, AMapThatCanNoLongerBeReadIsDroppedWithOneLogLine)
+{
+    const QString mapFile = pathOf(QStringLiteral("mine.map"));
+    ASSERT_TRUE(QFile::copy(ShippedMap, mapFile));
+    const auto font = writeFont(gameLikeFont(8, 0));
+    loadFontFile(font);
+    chooseMap(mapFile);
+    ASSERT_TRUE(window->Editor.characterMapFile().has_value());
+    ASSERT_TRUE(QFile::remove(mapFile));
+
+    window->Memo->clear();
+    loadFontFile(font);
+    EXPECT_EQ(logLines(), (QStringList{Texts::LoadStarted, Texts::LoadFinished, Texts::CharacterMapDropped.arg(mapFile)}));
+    expectNoMap();
+    // Forgotten: the next load says nothing more of it, even once the file is back.
+    ASSERT_TRUE(QFile::copy(ShippedMap, mapFile));
+    window->Memo->clear();
+    loadFontFile(font);
+    EXPECT_EQ(logLines(), (QStringList{Texts::LoadStarted, Texts::LoadFinished}));
+    expectNoMap();
+}
+
+TEST_F(CharacterMapInWindow, AMapWithAFaultIsRefusedWithItsLineAndTheFontKeepsItsMap)
+{
+    const QString broken = pathOf(QStringLiteral("broken.map"));
+    writeWholeFile(broken, {'6', '5', ' ', 'A', '\n', '6', '6', '\n'});
+    loadFontFile(writeFont(gameLikeFont(8, 0)));
+    chooseMap(ShippedMap);
+    window->Memo->clear();
+    chooseMap(broken);
+    ASSERT_EQ(logLines().size(), 1);
+    EXPECT_EQ(logLines().front(), QString::fromStdString(readCharacterMapFile(broken).error()));
+    expectShippedMap();
+}
+
+TEST_F(CharacterMapInWindow, ThePreviewsTitleNamesTheFontsFileAndMapAndFollowsEveryLoad)
+{
+    QTest::keyClick(window->FontMatrixList, Qt::Key_F2);
+    ASSERT_NE(window->TextPreview, nullptr);
+    EXPECT_EQ(window->TextPreview->windowTitle(), Texts::PreviewTitle);
+    ASSERT_TRUE(reactivateWindow());
+
+    loadFontFile(writeFont(gameLikeFont(8, 0)), QStringLiteral("FIRST.DAT"));
+    EXPECT_EQ(window->TextPreview->windowTitle(), Texts::PreviewTitle + QStringLiteral(" {FIRST.DAT}"));
+    chooseMap(ShippedMap);
+    EXPECT_EQ(window->TextPreview->windowTitle(), Texts::PreviewTitle + QStringLiteral(" (jcuken.map) {FIRST.DAT}"));
+    loadFontFile(writeFont(gameLikeFont(8, 0)), QStringLiteral("SECOND.DAT"));
+    EXPECT_EQ(window->TextPreview->windowTitle(), Texts::PreviewTitle + QStringLiteral(" {SECOND.DAT}"));
+}
+
+// The whole job in the window: a Cyrillic font from Terminus, the shipped map chosen with Ctrl+M,
+// F2, a Russian sentence typed key by key, and the preview showing each letter from its slot.
+TEST_F(CharacterMapInWindow, ARussianSentenceTypedIntoThePreviewIsSetFromTheMapsSlots)
+{
+    SKIP_WITHOUT_FONT(debianfonts::Terminus16);
+    const ProgramRun import = runProgram(DRAVIK_FONT, {"import", debianfonts::Terminus16, "--map", "jcuken", "-o", "CYR.DAT"},
+                                         folder.path().toStdString());
+    ASSERT_EQ(import.ExitCode, 0) << import.Stderr;
+    answerNextFileDialog(pathOf(QStringLiteral("CYR.DAT")));
+    clickButton(window->Button1);
+    chooseMap(ShippedMap);
+    QTest::keyClick(window->FontMatrixList, Qt::Key_F2);
+    TextPreviewWindow* preview = window->TextPreview;
+    ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(preview));
+    QLineEdit* field = preview->textField();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    const QString sentence = QStringLiteral("Привет, мир. Съешь же ещё этих мягких французских булок; \"№ 7\": (100%)?");
+    typeText(field, sentence);
+    ASSERT_EQ(field->text(), sentence);
+
+    const int scale = preview->scaleBox()->value();
+    const ExpectedLine expected = expectedLine(window->Editor.font(), sentence.toStdU32String(), shippedJcukenMap(),
+                                               preview->spaceBox()->value());
+    TextPreviewView* view = preview->view();
+    ASSERT_EQ(view->sizeHint(), QSize(expected.Width, expected.Height) * scale + QSize(2, 2) * TextPreviewView::Margin);
+    // The whole line in sight, as a user widens the window to read it.
+    preview->resize(view->sizeHint().width() + 100, preview->height());
+    QApplication::processEvents();
+    ASSERT_GE(view->width(), view->sizeHint().width());
+    const QImage shown = view->grab().toImage();
+    const QRgb lit = view->litColour().rgb();
+    for (int y = 0; y < expected.Height * scale; ++y)
+        for (int x = 0; x < expected.Width * scale; ++x) {
+            const QRgb pixel = shown.pixel(TextPreviewView::Margin + x, TextPreviewView::Margin + y);
+            ASSERT_EQ(pixel, expected.lit(x / scale, y / scale) ? lit : QColor(Qt::black).rgb()) << "pixel " << x << "," << y;
+        }
+}
+
+} // namespace

@@ -1,0 +1,64 @@
+// What the editor remembers between runs, and what it must not: the main window's own behaviour.
+
+#include "app/TextPreviewWindow.h"
+#include "app/Texts.h"
+#include "font/FontFormat.h"
+#include "tests/support/WindowFixture.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RememberedSettings : public WindowFixture {
+protected:
+    TextPreviewWindow* openPreview()
+    {
+        QTest::keyClick(window->FontMatrixList, Qt::Key_F2);
+        EXPECT_NE(window->TextPreview, nullptr);
+        return window->TextPreview;
+    }
+    // As in the next run of the editor.
+    void startAgain()
+    {
+        window = std::make_unique<TForm1>();
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+};
+
+TEST_F(RememberedSettings, ThePreviewOpensWithTheTextScaleAndSpaceOfTheLastRun)
+{
+    TextPreviewWindow* preview = openPreview();
+    EXPECT_EQ(preview->textField()->text(), Texts::PreviewFirstText);
+    preview->textField()->clear();
+    QTest::keyClicks(preview->textField(), QStringLiteral("Ab!"));
+    preview->scaleBox()->setValue(5);
+    preview->spaceBox()->setValue(9);
+    preview->move(123, 77);
+
+    startAgain();
+    preview = openPreview();
+    EXPECT_EQ(preview->textField()->text(), QStringLiteral("Ab!"));
+    EXPECT_EQ(preview->scaleBox()->value(), 5);
+    EXPECT_EQ(preview->spaceBox()->value(), 9);
+    EXPECT_EQ(preview->pos(), QPoint(123, 77));
+}
+
+TEST_F(RememberedSettings, TheLoadDialogStillOpensInTheFolderTheEditorWasStartedIn)
+{
+    loadFontFile(writeFont(gameLikeFont(8, 0)));
+    startAgain();
+    const auto shown = answerNextFileDialog(QString());
+    clickButton(window->Button1);
+    EXPECT_TRUE(shown->seen);
+    EXPECT_EQ(QDir(shown->folder), QDir::current());
+}
+
+} // namespace

@@ -1,0 +1,142 @@
+// The maps that come with the programs, and how the programs find them.
+
+#include "convert/CharacterMap.h"
+#include "convert/MapFolders.h"
+#include "convert/Unicode.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+namespace {
+
+std::u32string decoded(std::string_view text)
+{
+    std::u32string out;
+    while (!text.empty()) {
+        const auto character = decodeUtf8(text);
+        out += character->Character;
+        text.remove_prefix(character->Length);
+    }
+    return out;
+}
+
+// The standard Russian layout, key by key: what each key of a US keyboard types with it.
+std::map<char, char32_t> russianLayout()
+{
+    const std::string latin = "`qwertyuiop[]asdfghjkl;'zxcvbnm,."
+                              "~QWERTYUIOP{}ASDFGHJKL:\"ZXCVBNM<>"
+                              "/?@#$^&|";
+    const std::u32string russian = decoded("ёйцукенгшщзхъфывапролджэячсмитьбю"
+                                           "ЁЙЦУКЕНГШЩЗХЪФЫВАПРОЛДЖЭЯЧСМИТЬБЮ"
+                                           ".,\"№;:?/");
+    EXPECT_EQ(latin.size(), russian.size());
+    std::map<char, char32_t> keys;
+    for (std::size_t k = 0; k < std::min(latin.size(), russian.size()); ++k)
+        keys[latin[k]] = russian[k];
+    return keys;
+}
+
+CharacterMap readMap(const std::filesystem::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    const auto parsed = parseCharacterMap(text.str());
+    if (!parsed)
+        ADD_FAILURE() << path << ": " << parsed.error();
+    return parsed.value_or(CharacterMap{});
+}
+
+// A program of this build, as the tests run it.
+const std::filesystem::path BuildProgram = std::filesystem::path(DRAVIK_BUILD_FOLDER) / "cli";
+
+TEST(ShippedMapTest, JcukenPutsEveryCyrillicLetterOnceInTheSlotOfItsKey)
+{
+    const auto file = findMapFile("jcuken", BuildProgram);
+    ASSERT_TRUE(file) << file.error();
+    const CharacterMap map = readMap(*file);
+    const auto keys = russianLayout();
+
+    for (int code = FirstCode; code < FirstCode + GlyphCount; ++code) {
+        const auto key = keys.find(char(code));
+        const char32_t expected = key == keys.end() ? char32_t(code) : key->second;
+        EXPECT_EQ(map.character(code), expected) << "slot " << code << " '" << char(code) << "'";
+    }
+    std::u32string letters = U"\u0401\u0451";
+    for (char32_t letter = U'\u0410'; letter <= U'\u044F'; ++letter)
+        letters += letter;
+    ASSERT_EQ(letters.size(), 66u);
+    for (const char32_t letter : letters) {
+        int places = 0;
+        for (int code = FirstCode; code < FirstCode + GlyphCount; ++code)
+            places += map.character(code) == letter;
+        EXPECT_EQ(places, 1) << describeCharacter(letter);
+    }
+}
+
+class MapFoldersTest : public ::testing::Test {
+protected:
+    // A prefix as cmake --install lays it out: bin/ beside share/dravik-font/maps.
+    std::filesystem::path installedPrefix(const std::string& mapName) const
+    {
+        const std::filesystem::path prefix = prefix_.path().toStdString();
+        std::filesystem::create_directories(prefix / "bin");
+        std::filesystem::create_directories(prefix / "share/dravik-font/maps");
+        std::ofstream(prefix / "share/dravik-font/maps" / mapName) << "65 U+0416\n";
+        return prefix;
+    }
+
+private:
+    QTemporaryDir prefix_;
+};
+
+TEST_F(MapFoldersTest, AnInstalledProgramFindsItsOwnMapsByBareName)
+{
+    const auto prefix = installedPrefix("latin.map");
+    EXPECT_EQ(mapFolders(prefix / "bin"), std::vector<std::filesystem::path>{prefix / "share/dravik-font/maps"});
+    for (const char* name : {"latin", "latin.map"}) {
+        const auto found = findMapFile(name, prefix / "bin");
+        ASSERT_TRUE(found) << name << ": " << found.error();
+        EXPECT_EQ(*found, prefix / "share/dravik-font/maps/latin.map");
+    }
+    // Not the source tree's: an installed program has its own.
+    const auto other = findMapFile("jcuken", prefix / "bin");
+    ASSERT_FALSE(other);
+    EXPECT_EQ(other.error(), "no such file, nor a map of that name in " + (prefix / "share/dravik-font/maps").string());
+}
+
+TEST_F(MapFoldersTest, AProgramOfTheBuildFindsTheSourceTreesMapsAfterInstalledOnes)
+{
+    EXPECT_EQ(mapFolders(BuildProgram), std::vector<std::filesystem::path>{DRAVIK_SOURCE_MAPS});
+    EXPECT_EQ(*findMapFile("jcuken", BuildProgram), std::filesystem::path(DRAVIK_SOURCE_MAPS) / "jcuken.map");
+}
+
+TEST_F(MapFoldersTest, ANameWithAFolderOrAnExistingFileIsTakenAsItIs)
+{
+    const auto prefix = installedPrefix("latin.map");
+    const auto file = prefix / "share/dravik-font/maps/latin.map";
+    EXPECT_EQ(*findMapFile(file.string(), BuildProgram), file);
+    // A path is never looked up among the installed maps, even when one of them has its name.
+    EXPECT_EQ(findMapFile("nowhere/jcuken.map", BuildProgram).error(), "no such file");
+    EXPECT_EQ(findMapFile("", BuildProgram).error(), "no such file");
+    EXPECT_EQ(findMapFile("jcukenn", prefix).error(), "no such file, and no folder of installed maps was found");
+}
+
+TEST_F(MapFoldersTest, AProgramThatCannotTellItsFolderLooksNotBesideTheCurrentFolder)
+{
+    const auto prefix = installedPrefix("latin.map");
+    const auto before = std::filesystem::current_path();
+    std::filesystem::current_path(prefix / "bin");
+    const auto fromNowhere = mapFolders("");
+    const auto fromRelative = mapFolders(".");
+    std::filesystem::current_path(before);
+    EXPECT_EQ(fromNowhere, std::vector<std::filesystem::path>{});
+    EXPECT_EQ(fromRelative, std::vector<std::filesystem::path>{});
+}
+
+} // namespace
