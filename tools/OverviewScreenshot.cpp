@@ -10,8 +10,6 @@
 
 #include <QImage>
 #include <QScrollArea>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QSpinBox>
 #include <QTest>
 
@@ -24,9 +22,6 @@ constexpr int DemoHeight = 14;
 int main(int argc, char** argv)
 {
     const ScreenshotRun run(argc, argv, "overview.png");
-    // The scale set here is not the user's choice to remember.
-    const QTemporaryDir settings;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     const int scale = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 4;
 
     TForm1 window;

@@ -6,8 +6,6 @@
 
 #include <QImage>
 #include <QLineEdit>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -19,10 +17,6 @@ constexpr int DemoHeight = 14;
 int main(int argc, char** argv)
 {
     const ScreenshotRun run(argc, argv, "preview.png");
-    // The preview opens with its first text, not with what the user last typed, and what is set
-    // here is not the user's to remember.
-    const QTemporaryDir settings;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
 
     TForm1 window;
     window.Editor.loadFont(demoFont(DemoHeight));

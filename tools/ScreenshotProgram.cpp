@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -19,6 +20,7 @@ ScreenshotRun::ScreenshotRun(int& argc, char** argv, const char* fallbackOutput)
     : application_(offscreenUnlessSet(argc), argv),
       output_(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString::fromLatin1(fallbackOutput))
 {
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
 }
 
 int& ScreenshotRun::offscreenUnlessSet(int& argc)

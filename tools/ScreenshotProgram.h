@@ -7,13 +7,15 @@
 #include "font/FontDocument.h"
 
 #include <QString>
+#include <QTemporaryDir>
 
 class QImage;
-class QTemporaryDir;
 class TForm1;
 
 // The application object of a screenshot program, made on the offscreen platform unless
-// QT_QPA_PLATFORM says otherwise, and the output file: the first argument, or fallback.
+// QT_QPA_PLATFORM says otherwise, and the output file: the first argument, or fallback. The
+// windows' settings live in a folder of the run's own, so that a screenshot shows what a first
+// start shows and what the program sets is not the user's to remember.
 class ScreenshotRun {
 public:
     ScreenshotRun(int& argc, char** argv, const char* fallbackOutput);
@@ -25,6 +27,7 @@ private:
     static int& offscreenUnlessSet(int& argc);
 
     TApplication application_;
+    QTemporaryDir settings_;
     QString output_;
 };
 
