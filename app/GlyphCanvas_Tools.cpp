@@ -2,6 +2,7 @@
 
 #include "app/FontEditor.h"
 #include "app/Texts.h"
+#include "controls/HeldPress.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -241,16 +242,8 @@ void GlyphCanvas::pressLost()
 
 bool GlyphCanvas::event(QEvent* event)
 {
-    switch (event->type()) {
-    // The release of a held button can no longer reach the canvas.
-    case QEvent::WindowBlocked:
-    case QEvent::WindowDeactivate:
-    case QEvent::Hide:
+    if (endsHeldPress(*event))
         pressLost();
-        break;
-    default:
-        break;
-    }
     return QWidget::event(event);
 }
 

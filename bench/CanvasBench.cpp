@@ -4,8 +4,8 @@
 
 #include "app/FontEditor.h"
 #include "app/GlyphCanvasWindow.h"
-#include "app/TApplication.h"
 #include "app/TForm1.h"
+#include "bench/WindowBenchmarkMain.h"
 #include "tests/support/SampleFonts.h"
 
 #include <benchmark/benchmark.h>
@@ -13,9 +13,6 @@
 #include <QTest>
 #include <QUndoStack>
 
-#include <chrono>
-#include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -41,14 +38,6 @@ struct OpenCanvas {
 };
 
 OpenCanvas* open = nullptr;
-
-template <typename Work>
-double secondsOf(Work&& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // The whole canvas painted and flushed, as after an expose of the window.
 void CanvasPaint_48px(benchmark::State& state)
@@ -84,20 +73,5 @@ BENCHMARK(CanvasStroke_60cells)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    TApplication application(argc, argv);
-    auto canvas = std::make_unique<OpenCanvas>();
-    if (!canvas->open()) {
-        std::fprintf(stderr, "could not show the canvas\n");
-        return 1;
-    }
-    open = canvas.get();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    open = nullptr;
-    return 0;
+    return runWindowBenchmarks(argc, argv, open, "could not show the canvas");
 }

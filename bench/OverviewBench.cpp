@@ -4,8 +4,8 @@
 
 #include "app/FontOverviewWindow.h"
 #include "app/GlyphGridView.h"
-#include "app/TApplication.h"
 #include "app/TForm1.h"
+#include "bench/WindowBenchmarkMain.h"
 #include "tests/support/SampleFonts.h"
 
 #include <benchmark/benchmark.h>
@@ -16,9 +16,6 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include <chrono>
-#include <cstdio>
-#include <memory>
 #include <numeric>
 
 namespace {
@@ -69,14 +66,6 @@ protected:
 private:
     GlyphGridView* grid_;
 };
-
-template <typename Work>
-double secondsOf(Work&& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
 
 // Every cell painted and flushed to the offscreen surface, as when the window first shows.
 void OverviewPaint_full(benchmark::State& state)
@@ -149,20 +138,5 @@ BENCHMARK(AllGlyphs_invertPainted)->UseManualTime()->Unit(benchmark::kMicrosecon
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    TApplication application(argc, argv);
-    auto opened = std::make_unique<OpenOverview>();
-    if (!opened->open()) {
-        std::fprintf(stderr, "could not open the overview over the window\n");
-        return 1;
-    }
-    bench = opened.get();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    bench = nullptr;
-    return 0;
+    return runWindowBenchmarks(argc, argv, bench, "could not open the overview over the window");
 }

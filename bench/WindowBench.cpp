@@ -1,8 +1,8 @@
 // The real editor window on the offscreen platform, with a font loaded through the load button:
 // showing a glyph, painting a cell with the mouse, and painting the matrix and the preview.
 
-#include "app/TApplication.h"
 #include "app/TForm1.h"
+#include "bench/WindowBenchmarkMain.h"
 #include "controls/TiLedMatrix.h"
 #include "font/FontFormat.h"
 #include "tests/support/SampleFonts.h"
@@ -22,9 +22,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <chrono>
-#include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -68,7 +65,7 @@ struct LoadedEditor {
     QTemporaryDir folder;
     TForm1 window;
 
-    bool load()
+    bool open()
     {
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
@@ -99,14 +96,6 @@ void selectGlyph(int row)
 void settle()
 {
     QCoreApplication::processEvents();
-}
-
-template <typename Work>
-double secondsOf(Work&& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 // Showing the glyph that is already shown, as every painted cell does at its end: the sliders stay.
@@ -219,20 +208,5 @@ BENCHMARK(Render_window)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    TApplication application(argc, argv);
-    auto loaded = std::make_unique<LoadedEditor>();
-    if (!loaded->load()) {
-        std::fprintf(stderr, "could not load the benchmark font into the window\n");
-        return 1;
-    }
-    editor = loaded.get();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    editor = nullptr;
-    return 0;
+    return runWindowBenchmarks(argc, argv, editor, "could not load the benchmark font into the window");
 }

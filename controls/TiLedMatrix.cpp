@@ -1,5 +1,7 @@
 #include "controls/TiLedMatrix.h"
 
+#include "controls/HeldPress.h"
+
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -203,16 +205,8 @@ QSize TiLedMatrix::sizeHint() const
 
 bool TiLedMatrix::event(QEvent* event)
 {
-    switch (event->type()) {
-    // The release of a held button can no longer reach the control.
-    case QEvent::WindowBlocked:
-    case QEvent::WindowDeactivate:
-    case QEvent::Hide:
+    if (endsHeldPress(*event))
         pressLost();
-        break;
-    default:
-        break;
-    }
     return QWidget::event(event);
 }
 

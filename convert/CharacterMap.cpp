@@ -24,18 +24,18 @@ Result<char32_t> parseCharacter(std::string_view field)
         unsigned value = 0;
         const auto digits = field.substr(2);
         if (digits.empty())
-            return failure("\"" + std::string(field) + "\" is an empty code point");
+            return failure(quoted(field) + " is an empty code point");
         const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
         if (error != std::errc{} || end != digits.data() + digits.size() || value > MaxCodePoint
             || (value >= 0xD800 && value <= 0xDFFF))
-            return failure("\"" + std::string(field) + "\" is not a character's U+ number");
+            return failure(quoted(field) + " is not a character's U+ number");
         return char32_t(value);
     }
     const auto decoded = decodeUtf8(field);
     if (!decoded)
         return failure("the character is not valid UTF-8");
     if (decoded->Length != field.size())
-        return failure("\"" + std::string(field) + "\" is more than one character");
+        return failure(quoted(field) + " is more than one character");
     return decoded->Character;
 }
 
@@ -78,7 +78,7 @@ Result<CharacterMap> parseCharacterMap(std::string_view text)
         const auto [codeEnd, codeError] = std::from_chars(codeField.data(), codeField.data() + codeField.size(), code);
         if (codeError != std::errc{} || codeEnd != codeField.data() + codeField.size()
             || code < FirstCode || code >= FirstCode + GlyphCount)
-            return refusal(lineNumber, "\"" + std::string(codeField) + "\" is not a code from 33 to 126");
+            return refusal(lineNumber, quoted(codeField) + " is not a code from 33 to 126");
         const auto character = parseCharacter(charField);
         if (!character)
             return refusal(lineNumber, character.error());

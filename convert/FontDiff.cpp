@@ -9,11 +9,16 @@
 
 namespace {
 
-// Rows and columns as the user counts them, from 1.
-std::string rowLabel(int row)
+// Rows and columns as the user counts them, from 1; a row's label starts with its font's side of
+// the changes, '-' or '+'.
+std::string rowLabel(char side, int row)
 {
     const std::string number = std::to_string(row + 1);
-    return "row " + std::string(number.size() < 2 ? 1 : 0, ' ') + number + " ";
+    std::string label(1, side);
+    label += number.size() < 2 ? "row  " : "row ";
+    label += number;
+    label += ' ';
+    return label;
 }
 
 std::string columnsText(int first, int last)
@@ -69,9 +74,9 @@ void diffGlyph(const FontDocument& a, const FontDocument& b, int i, const Charac
         lines.push_back("+width " + std::to_string(gb.Width));
     }
     for (const int row : changedRows)
-        lines.push_back("-" + rowLabel(row) + (row < a.FontHeight() ? rowText(ga, row) : "(none)"));
+        lines.push_back(rowLabel('-', row) + (row < a.FontHeight() ? rowText(ga, row) : "(none)"));
     for (const int row : changedRows)
-        lines.push_back("+" + rowLabel(row) + (row < b.FontHeight() ? rowText(gb, row) : "(none)"));
+        lines.push_back(rowLabel('+', row) + (row < b.FontHeight() ? rowText(gb, row) : "(none)"));
 }
 
 std::string trailerLine(const std::vector<std::uint8_t>& trailer, std::size_t first)

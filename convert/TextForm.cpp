@@ -148,7 +148,7 @@ struct Parser {
             for (std::size_t i = 0; i < line->size(); i += 2) {
                 const auto byte = hexByte(line->substr(i, 2));
                 if (!byte)
-                    return fail("\"" + std::string(line->substr(i, 2)) + "\" is not a hexadecimal byte");
+                    return fail(quoted(line->substr(i, 2)) + " is not a hexadecimal byte");
                 trailer.push_back(std::uint8_t(*byte));
             }
         }

@@ -89,3 +89,13 @@ std::string describeCharacter(char32_t character)
     const std::string name = codePointName(character);
     return label == name ? name : name + " " + label;
 }
+
+std::string quoted(std::string_view text)
+{
+    std::string result;
+    result.reserve(text.size() + 2);
+    result += '"';
+    result += text;
+    result += '"';
+    return result;
+}

@@ -24,3 +24,6 @@ std::string characterLabel(char32_t character);
 
 // "U+044F я", or only "U+0009" for a character that cannot be printed.
 std::string describeCharacter(char32_t character);
+
+// A field of the user's text between double quotes, as a message shows it.
+std::string quoted(std::string_view text);

@@ -4,7 +4,6 @@
 
 #include "app/FontEditor.h"
 #include "app/GlyphCanvasWindow.h"
-#include "app/TApplication.h"
 #include "tools/ScreenshotProgram.h"
 
 #include <QCursor>
@@ -43,9 +42,7 @@ void drawNumeroSign(GlyphCanvas* canvas)
 
 int main(int argc, char** argv)
 {
-    useOffscreenUnlessSet();
-    TApplication application(argc, argv);
-    const QString output = screenshotOutput(argc, argv, "canvas.png");
+    const ScreenshotRun run(argc, argv, "canvas.png");
     const int cellPixels = argc > 2 ? std::atoi(argv[2]) : 24;
     const bool withSelection = argc > 3 && std::strcmp(argv[3], "selection") == 0;
 
@@ -69,5 +66,5 @@ int main(int argc, char** argv)
         dragOn(window.canvas(), {2, 6}, {7, 11});
     }
     QTest::qWait(50);
-    return saveScreenshot(window.grab().toImage(), output);
+    return run.save(window.grab().toImage());
 }

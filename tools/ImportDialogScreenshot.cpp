@@ -2,7 +2,6 @@
 // fonts, to a PNG file.
 
 #include "app/FontImportDialog.h"
-#include "app/TApplication.h"
 #include "app/TForm1.h"
 #include "font/FontFormat.h"
 #include "tests/support/DialogDriver.h"
@@ -37,9 +36,7 @@ int installedIndexOf(const FontImportDialog& dialog, const QString& file)
 
 int main(int argc, char** argv)
 {
-    useOffscreenUnlessSet();
-    TApplication application(argc, argv);
-    const QString output = screenshotOutput(argc, argv, "import.png");
+    const ScreenshotRun run(argc, argv, "import.png");
 
     QTemporaryDir folder;
     TForm1 window;
@@ -66,5 +63,5 @@ int main(int argc, char** argv)
     // The offscreen platform leaves the closed file dialog as the active window.
     QApplication::setActiveWindow(&window);
     QTest::keyClick(&window, Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
-    return saveScreenshot(shot, output);
+    return run.save(shot);
 }

@@ -4,15 +4,12 @@
 
 #include "app/FontOverviewWindow.h"
 #include "app/GlyphGridView.h"
-#include "app/TApplication.h"
 #include "app/TForm1.h"
 #include "font/GlyphOperations.h"
 #include "tools/ScreenshotProgram.h"
 
 #include <QImage>
 #include <QScrollArea>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QSpinBox>
 #include <QTest>
 
@@ -24,18 +21,11 @@ constexpr int DemoHeight = 14;
 
 int main(int argc, char** argv)
 {
-    useOffscreenUnlessSet();
-    TApplication application(argc, argv);
-    // The scale set here is not the user's choice to remember.
-    const QTemporaryDir settings;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
-    const QString output = screenshotOutput(argc, argv, "overview.png");
+    const ScreenshotRun run(argc, argv, "overview.png");
     const int scale = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 4;
 
     TForm1 window;
-    FontDocument demo;
-    demo.replaceFont(demoGlyphs(DemoHeight), DemoHeight, {});
-    window.Editor.loadFont(std::move(demo));
+    window.Editor.loadFont(demoFont(DemoHeight));
     window.show();
     if (!QTest::qWaitForWindowActive(&window))
         return 1;
@@ -55,5 +45,5 @@ int main(int argc, char** argv)
     const QSize around = overview->size() - overview->scrollArea()->viewport()->size();
     overview->resize(overview->grid()->sizeHint() + around);
     QTest::qWait(50);
-    return saveScreenshot(overview->grab().toImage(), output);
+    return run.save(overview->grab().toImage());
 }

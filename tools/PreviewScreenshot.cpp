@@ -1,14 +1,11 @@
 // Renders the text preview window, over the editor's window with a demo font, to a PNG file.
 
-#include "app/TApplication.h"
 #include "app/TForm1.h"
 #include "app/TextPreviewWindow.h"
 #include "tools/ScreenshotProgram.h"
 
 #include <QImage>
 #include <QLineEdit>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -19,18 +16,10 @@ constexpr int DemoHeight = 14;
 
 int main(int argc, char** argv)
 {
-    useOffscreenUnlessSet();
-    TApplication application(argc, argv);
-    // The preview opens with its first text, not with what the user last typed, and what is set
-    // here is not the user's to remember.
-    const QTemporaryDir settings;
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
-    const QString output = screenshotOutput(argc, argv, "preview.png");
+    const ScreenshotRun run(argc, argv, "preview.png");
 
     TForm1 window;
-    FontDocument demo;
-    demo.replaceFont(demoGlyphs(DemoHeight), DemoHeight, {});
-    window.Editor.loadFont(std::move(demo));
+    window.Editor.loadFont(demoFont(DemoHeight));
     window.show();
     TextPreviewWindow preview(window.Editor, &window);
     preview.showAndRaise();
@@ -40,5 +29,5 @@ int main(int argc, char** argv)
     preview.textField()->end(false);
     preview.textField()->insert(QStringLiteral(" Жж"));
     QTest::qWait(50);
-    return saveScreenshot(preview.grab().toImage(), output);
+    return run.save(preview.grab().toImage());
 }

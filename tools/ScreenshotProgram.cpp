@@ -10,20 +10,34 @@
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
 
-void useOffscreenUnlessSet()
+ScreenshotRun::ScreenshotRun(int& argc, char** argv, const char* fallbackOutput)
+    : application_(offscreenUnlessSet(argc), argv),
+      output_(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString::fromLatin1(fallbackOutput))
+{
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+}
+
+int& ScreenshotRun::offscreenUnlessSet(int& argc)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    return argc;
 }
 
-QString screenshotOutput(int argc, char** argv, const char* fallback)
+int ScreenshotRun::save(const QImage& picture) const
 {
-    return argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString::fromLatin1(fallback);
+    if (picture.isNull() || !picture.save(output_)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(output_));
+        return 1;
+    }
+    std::printf("%s\n", qPrintable(output_));
+    return 0;
 }
 
 bool showWithFontLoaded(TForm1& window, const FontDocument& font, const QTemporaryDir& folder)
@@ -38,17 +52,7 @@ bool showWithFontLoaded(TForm1& window, const FontDocument& font, const QTempora
     return true;
 }
 
-int saveScreenshot(const QImage& picture, const QString& output)
-{
-    if (picture.isNull() || !picture.save(output)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(output));
-        return 1;
-    }
-    std::printf("%s\n", qPrintable(output));
-    return 0;
-}
-
-GlyphTable demoGlyphs(int height)
+FontDocument demoFont(int height)
 {
     QFont face(QStringLiteral("DejaVu Sans"));
     face.setPixelSize(12);
@@ -72,5 +76,7 @@ GlyphTable demoGlyphs(int height)
                 if (qGray(image.pixel(col, row)) < 128)
                     glyph.Rows[std::size_t(row)] |= columnMask(col);
     }
-    return table;
+    FontDocument font;
+    font.replaceFont(table, std::uint8_t(height), {});
+    return font;
 }

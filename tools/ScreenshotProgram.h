@@ -3,27 +3,38 @@
 // What the screenshot programs share: the offscreen platform unless a display is asked for, the
 // output file from the command line, a font loaded through the window, and the PNG written.
 
+#include "app/TApplication.h"
 #include "font/FontDocument.h"
 
 #include <QString>
+#include <QTemporaryDir>
 
 class QImage;
-class QTemporaryDir;
 class TForm1;
 
-// Before the application object: the offscreen platform unless QT_QPA_PLATFORM says otherwise.
-void useOffscreenUnlessSet();
+// The application object of a screenshot program, made on the offscreen platform unless
+// QT_QPA_PLATFORM says otherwise, and the output file: the first argument, or fallback. The
+// windows' settings live in a folder of the run's own, so that a screenshot shows what a first
+// start shows and what the program sets is not the user's to remember.
+class ScreenshotRun {
+public:
+    ScreenshotRun(int& argc, char** argv, const char* fallbackOutput);
 
-// The first argument, or fallback.
-QString screenshotOutput(int argc, char** argv, const char* fallback);
+    // Writes the picture and names it; the program's exit status.
+    int save(const QImage& picture) const;
+
+private:
+    static int& offscreenUnlessSet(int& argc);
+
+    TApplication application_;
+    QTemporaryDir settings_;
+    QString output_;
+};
 
 // Shows the window and loads the font through the load button and the open dialog, as the user
 // would; the file lives in folder. False when the window never appeared.
 bool showWithFontLoaded(TForm1& window, const FontDocument& font, const QTemporaryDir& folder);
 
-// Glyphs drawn from an installed face without smoothing, rows 0 to height - 1, so that a window
-// has letters to show.
-GlyphTable demoGlyphs(int height);
-
-// Writes the picture and names it; the program's exit status.
-int saveScreenshot(const QImage& picture, const QString& output);
+// A font of the given height whose glyphs are drawn from an installed face without smoothing, so
+// that a window has letters to show.
+FontDocument demoFont(int height);

@@ -1,6 +1,5 @@
 // Renders the editor's window with a demo font loaded and a glyph selected to a PNG file.
 
-#include "app/TApplication.h"
 #include "app/TForm1.h"
 #include "font/FontFormat.h"
 #include "tools/ScreenshotProgram.h"
@@ -30,9 +29,7 @@ FontDocument demoFont()
 
 int main(int argc, char** argv)
 {
-    useOffscreenUnlessSet();
-    TApplication application(argc, argv);
-    const QString output = screenshotOutput(argc, argv, "window.png");
+    const ScreenshotRun run(argc, argv, "window.png");
 
     QTemporaryDir folder;
     TForm1 window;
@@ -41,5 +38,5 @@ int main(int argc, char** argv)
     QTest::keyClick(window.FontMatrixList, Qt::Key_Down);
     window.FontMatrixList->setCurrentRow('A' - FirstCode);
     QTest::qWait(50);
-    return saveScreenshot(window.grab().toImage(), output);
+    return run.save(window.grab().toImage());
 }

@@ -3,9 +3,8 @@
 
 #include "tests/cli/CompanionFixture.h"
 #include "tests/support/DebianFonts.h"
+#include "tests/support/DecodedText.h"
 #include "tests/support/MappedLine.h"
-
-#include "convert/Unicode.h"
 
 #include <QImage>
 
@@ -14,17 +13,6 @@ namespace {
 // A Russian sentence with the punctuation the layout moves: the comma, the period, the quotes,
 // № and the semicolon, the colon and the question mark, and some that stay.
 const std::string Sentence = "Привет, мир. Съешь же ещё этих мягких французских булок; \"№ 7\": (100%)?";
-
-std::u32string decoded(std::string_view text)
-{
-    std::u32string out;
-    while (!text.empty()) {
-        const auto character = decodeUtf8(text);
-        out += character->Character;
-        text.remove_prefix(character->Length);
-    }
-    return out;
-}
 
 TEST_F(CompanionTest, ImportAndRenderWithTheShippedMapSetARussianSentenceFromItsSlots)
 {

@@ -195,4 +195,25 @@ TEST(TiLedMatrixHandlers, AreOptionalAndPassOnWhatTheyThrow)
     }
 }
 
+// A held press ends when its release can no longer come: a modal window over the matrix, its
+// window no longer active, the matrix hidden; other events leave it held.
+TEST(TiLedMatrixHandlers, APressIsLostOnlyWhenItsReleaseCannotCome)
+{
+    const struct {
+        QEvent::Type type;
+        int lost;
+    } cases[] = {{QEvent::WindowBlocked, 1}, {QEvent::WindowDeactivate, 1}, {QEvent::Hide, 1},
+                 {QEvent::FocusOut, 0},      {QEvent::Leave, 0},            {QEvent::WindowActivate, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.type));
+        TiLedMatrix matrix;
+        int lost = 0;
+        matrix.OnPressLost = [&lost](TiLedMatrix*) { ++lost; };
+        send(matrix, QEvent::MouseButtonPress, {40, 30});
+        QEvent event(c.type);
+        static_cast<QObject&>(matrix).event(&event);
+        EXPECT_EQ(lost, c.lost);
+    }
+}
+
 } // namespace

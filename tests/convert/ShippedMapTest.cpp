@@ -3,6 +3,7 @@
 #include "convert/CharacterMap.h"
 #include "convert/MapFolders.h"
 #include "convert/Unicode.h"
+#include "tests/support/DecodedText.h"
 
 #include <QTemporaryDir>
 
@@ -13,17 +14,6 @@
 #include <sstream>
 
 namespace {
-
-std::u32string decoded(std::string_view text)
-{
-    std::u32string out;
-    while (!text.empty()) {
-        const auto character = decodeUtf8(text);
-        out += character->Character;
-        text.remove_prefix(character->Length);
-    }
-    return out;
-}
 
 // The standard Russian layout, key by key: what each key of a US keyboard types with it.
 std::map<char, char32_t> russianLayout()

@@ -1,48 +1,32 @@
 #include "font/GlyphPiece.h"
 
-#include <gtest/gtest.h>
+#include "tests/support/GlyphOperationCases.h"
 
-#include <string>
-#include <vector>
+#include <gtest/gtest.h>
 
 namespace {
 
-using Picture = std::vector<std::string>;
-
-GlyphRecord glyphOf(const Picture& lines)
-{
-    GlyphRecord glyph;
-    for (std::size_t row = 0; row < lines.size(); ++row)
-        for (std::size_t col = 0; col < lines[row].size(); ++col)
-            if (lines[row][col] == '#')
-                glyph.Rows[row] |= columnMask(int(col));
-    return glyph;
-}
-
 TEST(GlyphPieceTest, AMoveOntoItsOwnCellsCarriesEveryPixelAndClearsWhatItLeaves)
 {
-    GlyphRecord glyph = glyphOf({"##..", "#.#.", "...."});
-    glyph.Width = 7;
+    const GlyphRecord glyph = drawnGlyph({"##..", "#.#.", "...."}, 7);
     const GlyphRecord moved = withBoxMoved(glyph, boxBetween({1, 2}, {0, 0}), 1, 1);
-    GlyphRecord expected = glyphOf({"....", ".##.", ".#.#"});
-    expected.Width = 7;
-    EXPECT_EQ(moved, expected);
+    EXPECT_EQ(moved, drawnGlyph({"....", ".##.", ".#.#"}, 7));
 }
 
 TEST(GlyphPieceTest, APieceKeepsItsUnlitCellsAndIsCutAtTheGridsEdge)
 {
-    const GlyphRecord glyph = glyphOf({"..............##", "..............##"});
-    const GlyphPiece piece = pieceOf(glyphOf({"#.", ".#"}), boxBetween({0, 0}, {1, 1}));
-    EXPECT_EQ(withPiece(glyph, piece, {0, 15}), glyphOf({"..............##", "..............#."}));
-    EXPECT_EQ(withPiece(glyph, piece, {-1, 14}), glyphOf({"...............#", "..............##"}));
+    const GlyphRecord glyph = drawnGlyph({"..............##", "..............##"}, 0);
+    const GlyphPiece piece = pieceOf(drawnGlyph({"#.", ".#"}, 0), boxBetween({0, 0}, {1, 1}));
+    EXPECT_EQ(withPiece(glyph, piece, {0, 15}), drawnGlyph({"..............##", "..............#."}, 0));
+    EXPECT_EQ(withPiece(glyph, piece, {-1, 14}), drawnGlyph({"...............#", "..............##"}, 0));
 }
 
 TEST(GlyphPieceTest, APieceOfABoxPartlyOffTheGridReadsTheCellsOffItAsUnlit)
 {
-    const GlyphPiece piece = pieceOf(glyphOf({"###############", "###############"}), {{-1, 14}, 2, 3});
+    const GlyphPiece piece = pieceOf(drawnGlyph({"###############", "###############"}, 0), {{-1, 14}, 2, 3});
     EXPECT_EQ(piece.rows, 2);
     EXPECT_EQ(piece.cols, 3);
-    EXPECT_EQ(piece.pixels, glyphOf({"...", "#.."}));
+    EXPECT_EQ(piece.pixels, drawnGlyph({"...", "#.."}, 0));
 }
 
 TEST(GlyphPieceTest, TheBoxOnTheGridIsTheOverlapOrNothing)

@@ -1,5 +1,7 @@
 #include "font/GlyphShapes.h"
 
+#include "tests/support/GlyphOperationCases.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,16 +23,6 @@ Picture pictureOf(std::vector<Cell> cells)
     while (!lines.empty() && lines.back().find('#') == std::string::npos)
         lines.pop_back();
     return lines;
-}
-
-GlyphRecord glyphOf(const Picture& lines)
-{
-    GlyphRecord glyph;
-    for (std::size_t row = 0; row < lines.size(); ++row)
-        for (std::size_t col = 0; col < lines[row].size(); ++col)
-            if (lines[row][col] == '#')
-                glyph.Rows[row] |= columnMask(int(col));
-    return glyph;
 }
 
 // A picture whose only cells are in one row.
@@ -59,7 +51,7 @@ class ToolCellsTest : public testing::TestWithParam<ShapeCase> {};
 TEST_P(ToolCellsTest, GivesExactlyTheCellsOfTheShape)
 {
     const ShapeCase& c = GetParam();
-    const std::vector<Cell> cells = toolCells(c.tool, c.press, c.release, c.shift, glyphOf(c.glyph), c.height);
+    const std::vector<Cell> cells = toolCells(c.tool, c.press, c.release, c.shift, drawnGlyph(c.glyph, 0), c.height);
     EXPECT_EQ(pictureOf(cells), c.cells);
     std::vector<Cell> unique = cells;
     std::sort(unique.begin(), unique.end());

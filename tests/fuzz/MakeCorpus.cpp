@@ -1,15 +1,10 @@
 // Writes the seed inputs of the font reader's fuzzer into the folder given as its argument.
 // The bytes are laid out here by hand, not by the writer under test, so that a fault in it cannot shape the seeds.
 
-#include "tests/support/Bytes.h"
+#include "tests/fuzz/SeedFolder.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <string>
-#include <vector>
 
 namespace {
 
@@ -38,28 +33,11 @@ Bytes cut(Bytes bytes, std::size_t size)
     return bytes;
 }
 
-bool write(const std::filesystem::path& folder, const std::string& name, const Bytes& bytes)
-{
-    std::ofstream file(folder / name, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    return bool(file);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
-        return 2;
-    }
-    const std::filesystem::path folder = argv[1];
-    std::filesystem::create_directories(folder);
-
-    const struct {
-        const char* name;
-        Bytes bytes;
-    } seeds[] = {
+    return writeSeedFolder(argc, argv, {
         {"height00", font(0, 0)},
         {"height00-trailer", font(0, 12)},
         {"height01", font(1, 0)},
@@ -72,13 +50,5 @@ int main(int argc, char** argv)
         {"refused-height17", font(17, 0)},
         {"refused-cut-in-rows", cut(font(8, 0), 1598)},
         {"refused-cut-in-widths", cut(font(8, 0), 40)},
-    };
-    for (const auto& seed : seeds) {
-        if (!write(folder, seed.name, seed.bytes)) {
-            std::fprintf(stderr, "cannot write %s\n", (folder / seed.name).c_str());
-            return 1;
-        }
-    }
-    std::printf("%zu seeds written to %s\n", std::size(seeds), folder.c_str());
-    return 0;
+    });
 }

@@ -5,23 +5,13 @@
 #include "convert/PngSheet.h"
 #include "convert/TextForm.h"
 #include "font/FontFormat.h"
+#include "tests/fuzz/SeedFolder.h"
 #include "tests/support/CraftedFonts.h"
 #include "tests/support/SampleFonts.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <vector>
 
 namespace {
-
-bool write(const std::filesystem::path& folder, const std::string& name, const Bytes& bytes)
-{
-    std::ofstream file(folder / name, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    return bool(file);
-}
 
 Bytes textBytes(const std::string& text)
 {
@@ -37,13 +27,6 @@ CraftedGlyph boxGlyph()
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
-        return 2;
-    }
-    const std::filesystem::path folder = argv[1];
-    std::filesystem::create_directories(folder);
-
     CraftedGlyph negative = boxGlyph();
     negative.Advance = -5;
     CraftedGlyph wide = boxGlyph();
@@ -54,10 +37,7 @@ int main(int argc, char** argv)
         square.AlsoCodes.push_back(code);
     const Bytes pcf = craftedPcf(everyCode(boxGlyph()), 12, 4);
 
-    const struct {
-        const char* name;
-        Bytes bytes;
-    } seeds[] = {
+    return writeSeedFolder(argc, argv, {
         {"bdf", textBytes(craftedBdf(everyCode(boxGlyph()), 12, 4))},
         {"bdf-exported", exportBdf(sampleFont(8, 0), {}).Bytes},
         {"bdf-negative-advance", textBytes(craftedBdf(everyCode(negative), 12, 4))},
@@ -72,13 +52,5 @@ int main(int argc, char** argv)
         {"text-form", textBytes(writeTextForm(sampleFont(5, 3)))},
         {"game-font", writeFont(sampleFont(7, 4))},
         {"game-font-no-rows", writeFont(sampleFont(0, 2))},
-    };
-    for (const auto& seed : seeds) {
-        if (!write(folder, seed.name, seed.bytes)) {
-            std::fprintf(stderr, "cannot write %s\n", (folder / seed.name).c_str());
-            return 1;
-        }
-    }
-    std::printf("%zu seeds written to %s\n", std::size(seeds), folder.c_str());
-    return 0;
+    });
 }

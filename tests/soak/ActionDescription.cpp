@@ -71,7 +71,11 @@ std::string answerName(Action::Answer answer)
 std::string Action::describe() const
 {
     std::ostringstream out;
-    const auto point = [](QPoint p) { return "(" + std::to_string(p.x()) + ", " + std::to_string(p.y()) + ")"; };
+    const auto point = [](QPoint p) {
+        std::ostringstream text;
+        text << '(' << p.x() << ", " << p.y() << ')';
+        return text.str();
+    };
     const std::string keyName = QKeySequence(key | modifiers).toString().toStdString();
     switch (kind) {
     case Kind::Press:
