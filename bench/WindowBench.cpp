@@ -131,33 +131,37 @@ QMouseEvent matrixEvent(QEvent::Type type, QPoint position, Qt::MouseButton butt
     return QMouseEvent(type, position, matrix->mapToGlobal(position), button, buttons, Qt::NoModifier);
 }
 
-// A left-button drag over the matrix that moves between two neighbouring cells, so that every
-// move event paints a cell and redraws the glyph; the paint cycle runs between two events.
+// A stroke over the matrix from one cell to its neighbour, whose move paints the neighbour and
+// redraws the glyph; the paint cycle runs after it. The strokes take turns with the left and the
+// right button, so that every move really changes the pixel: a stroke that paints a pixel as it
+// already is changes nothing and repaints nothing.
 template <bool withPaint>
 void paintedCell(benchmark::State& state)
 {
     TiLedMatrix* matrix = editor->window.iLedMatrix;
-    const QPoint cells[] = {matrix->indicatorRect(3, 4).center(), matrix->indicatorRect(3, 5).center()};
+    const QPoint from = matrix->indicatorRect(3, 4).center();
+    const QPoint to = matrix->indicatorRect(3, 5).center();
     selectGlyph(0);
     editor->window.FontMatrixListClick();
     settle();
     PaintCounter counter(matrix);
 
-    QMouseEvent press = matrixEvent(QEvent::MouseButtonPress, cells[0], Qt::LeftButton, Qt::LeftButton);
-    QCoreApplication::sendEvent(matrix, &press);
-    int next = 0;
+    bool lit = editor->window.Editor.font().pixel(0, 3, 5);
     for (auto _ : state) {
-        next = 1 - next;
-        QMouseEvent move = matrixEvent(QEvent::MouseMove, cells[next], Qt::NoButton, Qt::LeftButton);
+        lit = !lit;
+        const Qt::MouseButton button = lit ? Qt::LeftButton : Qt::RightButton;
+        QMouseEvent press = matrixEvent(QEvent::MouseButtonPress, from, button, button);
+        QCoreApplication::sendEvent(matrix, &press);
+        QMouseEvent move = matrixEvent(QEvent::MouseMove, to, Qt::NoButton, button);
         if constexpr (withPaint)
             QCoreApplication::sendEvent(matrix, &move);
         else
             state.SetIterationTime(secondsOf([&] { QCoreApplication::sendEvent(matrix, &move); }));
         settle();
+        // Released off the cells so that no click paints behind the measurement.
+        QMouseEvent release = matrixEvent(QEvent::MouseButtonRelease, QPoint(-1, -1), button, Qt::NoButton);
+        QCoreApplication::sendEvent(matrix, &release);
     }
-    // Released off the cells so that no click paints behind the measurement.
-    QMouseEvent release = matrixEvent(QEvent::MouseButtonRelease, QPoint(-1, -1), Qt::LeftButton, Qt::NoButton);
-    QCoreApplication::sendEvent(matrix, &release);
     settle();
     state.counters["matrix_paints"] = benchmark::Counter(counter.count, benchmark::Counter::kAvgIterations);
 }
