@@ -32,3 +32,6 @@ struct InstalledFont {
 // what they are wanted for here. Faces after the first of a collection are left out, since the
 // import reads the first face of a file.
 std::vector<InstalledFont> listInstalledFonts();
+
+// In the order the lists show: by label, numbers by their value, case ignored.
+void sortByLabel(std::vector<InstalledFont>& fonts);

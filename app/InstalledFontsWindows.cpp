@@ -3,7 +3,6 @@
 // are listed; Windows's own bitmap format (.fon) is not one of them.
 #include "app/InstalledFonts.h"
 
-#include <QCollator>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -69,11 +68,6 @@ std::vector<InstalledFont> listInstalledFonts()
                 list.push_back(std::move(*font));
         }
     }
-    QCollator collator;
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(list.begin(), list.end(), [&collator](const InstalledFont& a, const InstalledFont& b) {
-        return collator.compare(a.label(), b.label()) < 0;
-    });
+    sortByLabel(list);
     return list;
 }
