@@ -4,7 +4,7 @@
 #include <QSettings>
 #include <QString>
 
-// The editor's one settings file, ~/.config/dravik/font-editor.conf: the choices that outlive a
+// The editor's one settings file, ~/.config/dravik/font-editor.ini: the choices that outlive a
 // run, in the ini format so that tests can point QSettings::setPath at a folder of their own. The
 // main window's own behaviour never depends on any of it: only the windows and dialogs that came
 // after it, and the map of each font file, are kept.
