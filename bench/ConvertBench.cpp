@@ -14,7 +14,12 @@ namespace {
 
 void importFrom(benchmark::State& state, const char* path, int pixelSize)
 {
-    const std::vector<std::uint8_t> bytes = fileBytes(path);
+    const std::optional<Bytes> readable = bytesIfReadable(path);
+    if (!readable) {
+        state.SkipWithError((std::string(path) + ": cannot be read").c_str());
+        return;
+    }
+    const Bytes& bytes = *readable;
     SourceOptions source;
     PlacementOptions options;
     source.PixelSize = pixelSize;

@@ -49,8 +49,11 @@ int main(int argc, char** argv)
                           [&](QDialog* shown) {
                               auto* dialog = static_cast<FontImportDialog*>(shown);
                               const int index = installedIndexOf(*dialog, Fixed9x15);
-                              if (index < 0)
+                              if (index < 0) {
                                   std::fprintf(stderr, "fontconfig does not list %s\n", qPrintable(Fixed9x15));
+                                  dialog->reject();
+                                  return;
+                              }
                               dialog->installedFontBox()->setCurrentIndex(index);
                               dialog->pixelSizeBox()->setValue(15);
                               // The preview is computed on a thread of its own.

@@ -30,9 +30,11 @@ TEST_F(OverviewInWindow, F3OpensANonModalWindowOfTheMainWindowAndAgainRaisesTheS
     EXPECT_FALSE(overview->isModal());
     EXPECT_EQ(overview->windowTitle(), QStringLiteral("Обзор шрифта"));
     EXPECT_EQ(overview->focusWidget(), grid());
+    overview->hide();
     ASSERT_TRUE(reactivateWindow());
     QTest::keyClick(window->FontMatrixList, Qt::Key_F3);
     EXPECT_EQ(window->Overview, overview);
+    EXPECT_TRUE(overview->isVisible());
     EXPECT_EQ(window->findChildren<FontOverviewWindow*>().size(), 1);
     // The glyph menus of the list and the matrix open it too.
     EXPECT_TRUE(window->GlyphMenu->actions().contains(window->OverviewAction));

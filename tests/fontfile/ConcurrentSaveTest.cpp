@@ -94,6 +94,8 @@ TEST_P(ConcurrentSaveTest, EverySaveAndEveryLoadIsOneWholeFont)
 
     EXPECT_TRUE(broken.empty()) << broken.size() << " broken loads, the first: " << broken.front();
     EXPECT_GT(saves.load(), 10);
+    // The loads ran beside the saves, not all before them.
+    EXPECT_TRUE(seen.contains(fingerprint(First)) || seen.contains(fingerprint(Second)));
     EXPECT_EQ(refusals.load(), 0) << refusalReasons.front();
     const Bytes left = readWholeFile(file);
     EXPECT_TRUE(left == First || left == Second) << "the file left behind is " << left.size() << " bytes of no font saved";

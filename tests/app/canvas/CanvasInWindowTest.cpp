@@ -99,10 +99,13 @@ TEST_F(CanvasInWindow, F4OpensTheCanvasAsAResizableWindowBesideTheMainOne)
     EXPECT_EQ(window->Canvas->windowModality(), Qt::NonModal);
     EXPECT_TRUE(window->Canvas->isWindow());
     EXPECT_NE(window->Canvas->minimumSize(), window->Canvas->maximumSize());
-    // A second F4 raises the same window.
+    // A second F4 shows the same window again.
     GlyphCanvasWindow* first = window->Canvas;
+    first->hide();
+    ASSERT_TRUE(reactivateWindow());
     QTest::keyClick(window->FontMatrixList, Qt::Key_F4);
     EXPECT_EQ(window->Canvas, first);
+    EXPECT_TRUE(first->isVisible());
 }
 
 TEST_F(CanvasInWindow, TheGlyphMenusOfTheListAndTheMatrixOpenIt)
@@ -229,13 +232,16 @@ TEST_F(CanvasInWindow, AGlyphCopiedInTheMainWindowPastesOnTheCanvasAtItsTopLeft)
 TEST_F(CanvasInWindow, TheCanvasFollowsTheGlyphChosenInTheList)
 {
     drag(Qt::LeftButton, {{0, 0}, {0, 0}});
+    drag(Qt::LeftButton, {{1, 1}, {1, 1}});
     ASSERT_TRUE(reactivateWindow());
     clickGlyph(CapitalA + 1);
     EXPECT_EQ(canvasShows(0, 0), Unlit);
-    // An undo selects the glyph it changes, and the canvas goes with it.
+    // An undo selects the glyph it changes, and the canvas goes with it: it shows the first
+    // stroke still there and the second undone.
     QTest::keyClick(window->FontMatrixList, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(window->Editor.currentGlyph(), CapitalA);
-    EXPECT_EQ(canvasShows(0, 0), Unlit);
+    EXPECT_EQ(canvasShows(0, 0), Lit);
+    EXPECT_EQ(canvasShows(1, 1), Unlit);
     EXPECT_EQ(window->FontMatrixList->currentRow(), CapitalA);
 }
 
