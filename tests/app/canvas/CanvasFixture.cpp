@@ -55,15 +55,22 @@ int CanvasFixture::steps() const
     return editor.history()->count();
 }
 
-void CanvasFixture::drag(Qt::MouseButton button, const std::vector<Cell>& cells, Qt::KeyboardModifiers modifiers)
+QPoint cellCentre(const GlyphCanvas* canvas, int row, int col)
 {
-    QTest::mousePress(canvas(), button, modifiers, centre(cells.front().row, cells.front().col));
-    for (std::size_t i = 1; i < cells.size(); ++i)
-        QTest::mouseMove(canvas(), centre(cells[i].row, cells[i].col));
-    QTest::mouseRelease(canvas(), button, modifiers, centre(cells.back().row, cells.back().col));
+    return canvas->cellRect({row, col}).center();
 }
 
-void CanvasFixture::key(int key, Qt::KeyboardModifiers modifiers)
+void dragOnCanvas(GlyphCanvas* canvas, Qt::MouseButton button, const std::vector<Cell>& cells,
+                  Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyClick(canvas(), Qt::Key(key), modifiers);
+    const auto at = [canvas](const Cell& cell) { return cellCentre(canvas, cell.row, cell.col); };
+    QTest::mousePress(canvas, button, modifiers, at(cells.front()));
+    for (std::size_t i = 1; i < cells.size(); ++i)
+        QTest::mouseMove(canvas, at(cells[i]));
+    QTest::mouseRelease(canvas, button, modifiers, at(cells.back()));
+}
+
+void keyOnCanvas(GlyphCanvas* canvas, int key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(canvas, Qt::Key(key), modifiers);
 }

@@ -13,6 +13,13 @@
 #include <string>
 #include <vector>
 
+// Real input on a canvas, wherever it is shown: the centre of a cell; a drag with one button (a
+// press, a move to each cell in turn, the release at the last); a key.
+QPoint cellCentre(const GlyphCanvas* canvas, int row, int col);
+void dragOnCanvas(GlyphCanvas* canvas, Qt::MouseButton button, const std::vector<Cell>& cells,
+                  Qt::KeyboardModifiers modifiers = {});
+void keyOnCanvas(GlyphCanvas* canvas, int key, Qt::KeyboardModifiers modifiers = {});
+
 // The canvas window over an editor with an empty font of height 12, glyph 'A' current, shown
 // and active. The remembered zoom lives in a settings folder of the test's own.
 class CanvasFixture : public testing::Test {
@@ -24,7 +31,7 @@ protected:
     void TearDown() override;
 
     GlyphCanvas* canvas() const { return window->canvas(); }
-    QPoint centre(int row, int col) const { return canvas()->cellRect({row, col}).center(); }
+    QPoint centre(int row, int col) const { return cellCentre(canvas(), row, col); }
     const GlyphRecord& glyph() const { return editor.font().glyph(Glyph); }
     // The current glyph's rows as '#' and '.' lines, the rows without a pixel at the end left out.
     std::vector<std::string> picture() const;
@@ -32,9 +39,11 @@ protected:
     QColor shownColour(int row, int col) const;
     int steps() const;
 
-    // A drag with one button: a press, a move to each cell in turn, the release at the last.
-    void drag(Qt::MouseButton button, const std::vector<Cell>& cells, Qt::KeyboardModifiers modifiers = {});
-    void key(int key, Qt::KeyboardModifiers modifiers = {});
+    void drag(Qt::MouseButton button, const std::vector<Cell>& cells, Qt::KeyboardModifiers modifiers = {})
+    {
+        dragOnCanvas(canvas(), button, cells, modifiers);
+    }
+    void key(int key, Qt::KeyboardModifiers modifiers = {}) { keyOnCanvas(canvas(), key, modifiers); }
 
     QTemporaryDir settingsFolder;
     FontEditor editor;

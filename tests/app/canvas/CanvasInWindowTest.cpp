@@ -1,4 +1,5 @@
 #include "app/GlyphCanvasWindow.h"
+#include "tests/app/canvas/CanvasFixture.h"
 #include "app/TForm1.h"
 #include "controls/TiSlider.h"
 #include "font/FontFormat.h"
@@ -56,7 +57,7 @@ protected:
     }
 
     GlyphCanvas* canvas() const { return window->Canvas->canvas(); }
-    QPoint centre(int row, int col) const { return canvas()->cellRect({row, col}).center(); }
+    QPoint centre(int row, int col) const { return ::cellCentre(canvas(), row, col); }
     // The canvas window as it is on the screen: what its last paints put there, once the paints
     // asked for so far are done.
     QImage canvasOnScreen() const
@@ -72,12 +73,9 @@ protected:
     const GlyphRecord& glyph() const { return window->Editor.font().glyph(CapitalA); }
     void drag(Qt::MouseButton button, const std::vector<Cell>& cells, Qt::KeyboardModifiers modifiers = {})
     {
-        QTest::mousePress(canvas(), button, modifiers, centre(cells.front().row, cells.front().col));
-        for (std::size_t i = 1; i < cells.size(); ++i)
-            QTest::mouseMove(canvas(), centre(cells[i].row, cells[i].col));
-        QTest::mouseRelease(canvas(), button, modifiers, centre(cells.back().row, cells.back().col));
+        dragOnCanvas(canvas(), button, cells, modifiers);
     }
-    void key(int key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(canvas(), Qt::Key(key), modifiers); }
+    void key(int key, Qt::KeyboardModifiers modifiers = {}) { keyOnCanvas(canvas(), key, modifiers); }
     // Whether the main window's matrix and the canvas both show exactly these cells lit.
     void expectBothShow(const std::vector<Cell>& lit)
     {
