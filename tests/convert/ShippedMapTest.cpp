@@ -4,6 +4,7 @@
 #include "convert/MapFolders.h"
 #include "convert/Unicode.h"
 #include "tests/support/DecodedText.h"
+#include "tests/support/MappedLine.h"
 
 #include <QTemporaryDir>
 
@@ -31,17 +32,6 @@ std::map<char, char32_t> russianLayout()
     return keys;
 }
 
-CharacterMap readMap(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    const auto parsed = parseCharacterMap(text.str());
-    if (!parsed)
-        ADD_FAILURE() << path << ": " << parsed.error();
-    return parsed.value_or(CharacterMap{});
-}
-
 // A program of this build, as the tests run it.
 const std::filesystem::path BuildProgram = std::filesystem::path(DRAVIK_BUILD_FOLDER) / "cli";
 
@@ -49,7 +39,7 @@ TEST(ShippedMapTest, JcukenPutsEveryCyrillicLetterOnceInTheSlotOfItsKey)
 {
     const auto file = findMapFile("jcuken", BuildProgram);
     ASSERT_TRUE(file) << file.error();
-    const CharacterMap map = readMap(*file);
+    const CharacterMap map = readMapFile(*file);
     const auto keys = russianLayout();
 
     for (int code = FirstCode; code < FirstCode + GlyphCount; ++code) {

@@ -9,21 +9,28 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 // The Russian layout's map as the source tree holds it.
-inline CharacterMap shippedJcukenMap()
+// A map file as the parser reads it; a map it refuses fails the test.
+inline CharacterMap readMapFile(const std::filesystem::path& path)
 {
-    std::ifstream file(DRAVIK_SOURCE_MAPS "/jcuken.map", std::ios::binary);
+    std::ifstream file(path, std::ios::binary);
     std::stringstream text;
     text << file.rdbuf();
     const auto parsed = parseCharacterMap(text.str());
     if (!parsed)
-        ADD_FAILURE() << "jcuken.map: " << parsed.error();
+        ADD_FAILURE() << path << ": " << parsed.error();
     return parsed.value_or(CharacterMap{});
+}
+
+inline CharacterMap shippedJcukenMap()
+{
+    return readMapFile(DRAVIK_SOURCE_MAPS "/jcuken.map");
 }
 
 struct ExpectedLine {
