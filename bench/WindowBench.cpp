@@ -5,11 +5,11 @@
 #include "bench/WindowBenchmarkMain.h"
 #include "controls/TiLedMatrix.h"
 #include "font/FontFormat.h"
+#include "tests/support/Bytes.h"
 #include "tests/support/SampleFonts.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QFile>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
@@ -71,12 +71,7 @@ struct LoadedEditor {
         if (!QTest::qWaitForWindowExposed(&window))
             return false;
         const QString path = folder.filePath(QStringLiteral("BENCH.DAT"));
-        const std::vector<std::uint8_t> bytes = writeFont(sampleFont(16, 8 * 1024));
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly)
-            || file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) != qint64(bytes.size()))
-            return false;
-        file.close();
+        writeFileBytes(path.toStdString(), writeFont(sampleFont(16, 8 * 1024)));
         answerOpenDialog(path);
         window.Button1->click();
         QCoreApplication::processEvents();

@@ -11,7 +11,6 @@
 #include <QTest>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <set>
 
@@ -55,7 +54,7 @@ TEST_F(RefusedSave, ANameTheSystemWouldTakeForAnotherIsNotSaved)
     const std::string byteName = folder.path().toStdString() + "/y\xff.DAT";
     // Qt cannot name this file to delete it with its folder.
     const std::shared_ptr<void> removeAtEnd(nullptr, [&byteName](void*) { std::filesystem::remove(byteName); });
-    std::ofstream(byteName, std::ios::binary).write(reinterpret_cast<const char*>(old.data()), std::streamsize(old.size()));
+    writeFileBytes(byteName, old);
     ASSERT_TRUE(std::filesystem::exists(byteName));
     const std::set<std::string> before = namesIn(folder.path());
     const int linesBefore = logLines().size();
