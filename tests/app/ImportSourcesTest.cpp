@@ -19,13 +19,6 @@ namespace {
 constexpr int CapitalJ = 'J' - FirstCode;
 constexpr int CapitalA = 'A' - FirstCode;
 
-Bytes firstBytes(const std::string& path, std::size_t count)
-{
-    Bytes bytes = readWholeFile(QString::fromStdString(path));
-    bytes.resize(std::min(bytes.size(), count));
-    return bytes;
-}
-
 QStringList notesOf(const FontImportDialog& dialog)
 {
     QStringList notes;
@@ -53,9 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"Empty", [] { return Bytes{}; }, QStringLiteral("Шрифт не импортируется: %1: is not a font")},
         BrokenCase{"Text", [] { return Bytes{'h', 'e', 'l', 'l', 'o', '\n'}; },
                    QStringLiteral("Шрифт не импортируется: %1: is not a font")},
-        BrokenCase{"CutPcfGz", [] { return firstBytes(debianfonts::Fixed9x15, 3000); },
+        BrokenCase{"CutPcfGz", [] { return firstBytes(fileBytes(debianfonts::Fixed9x15), 3000); },
                    QStringLiteral("Шрифт не импортируется: %1: ")},
-        BrokenCase{"CutTrueType", [] { return firstBytes(debianfonts::DejaVuSans, 5000); },
+        BrokenCase{"CutTrueType", [] { return firstBytes(fileBytes(debianfonts::DejaVuSans), 5000); },
                    QStringLiteral("Шрифт не импортируется: %1: ")},
         BrokenCase{"GameFontLargerThan16MiB", [] { return Bytes(16 * 1024 * 1024 + 1, 0); },
                    QStringLiteral("Шрифт не импортируется: %1: larger than 16 MiB")},

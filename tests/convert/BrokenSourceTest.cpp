@@ -25,17 +25,6 @@ Bytes gunzipped(const std::string& path)
     return {run.Stdout.begin(), run.Stdout.end()};
 }
 
-Bytes textBytes(const std::string& text)
-{
-    return {text.begin(), text.end()};
-}
-
-Bytes firstBytes(Bytes bytes, std::size_t count)
-{
-    bytes.resize(std::min(count, bytes.size()));
-    return bytes;
-}
-
 struct SourceCase {
     const char* name;
     std::function<Bytes()> bytes;

@@ -22,11 +22,6 @@ namespace {
 // and, in the sanitizer build, the sanitizer's own memory).
 constexpr long ImportMemoryLimitKiB = 192 * 1024;
 
-Bytes textBytes(const std::string& text)
-{
-    return {text.begin(), text.end()};
-}
-
 CraftedGlyph squareGlyph(long side)
 {
     CraftedGlyph glyph{33, side, side, 0, 0, 8, {}, {}, true};

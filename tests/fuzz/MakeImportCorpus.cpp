@@ -13,11 +13,6 @@
 
 namespace {
 
-Bytes textBytes(const std::string& text)
-{
-    return {text.begin(), text.end()};
-}
-
 CraftedGlyph boxGlyph()
 {
     return {0, 6, 7, 1, -1, 8, {"######", "#....#", "#.##.#", "#.##.#", "#....#", "#....#", "######"}, {}, false};

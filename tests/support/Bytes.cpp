@@ -1,5 +1,6 @@
 #include "tests/support/Bytes.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -17,6 +18,17 @@ Bytes patternBytes(std::size_t size, std::uint8_t seed)
         state ^= state << 5;
         byte = static_cast<std::uint8_t>(state >> 24);
     }
+    return bytes;
+}
+
+Bytes textBytes(std::string_view text)
+{
+    return {text.begin(), text.end()};
+}
+
+Bytes firstBytes(Bytes bytes, std::size_t count)
+{
+    bytes.resize(std::min(count, bytes.size()));
     return bytes;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using Bytes = std::vector<std::uint8_t>;
@@ -14,6 +15,11 @@ using Bytes = std::vector<std::uint8_t>;
 // Bytes without a short period, different for each seed: an old file never matches a new one,
 // and chunks written or read out of order show.
 Bytes patternBytes(std::size_t size, std::uint8_t seed);
+
+// The bytes of a text, as a file of it would hold them.
+Bytes textBytes(std::string_view text);
+// The start of a byte string: what is left of a file cut short.
+Bytes firstBytes(Bytes bytes, std::size_t count);
 
 // A short stand-in for a byte string in test messages.
 std::uint64_t fingerprint(const Bytes& bytes);
