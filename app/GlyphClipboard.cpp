@@ -118,3 +118,26 @@ std::optional<GlyphRecord> glyphFromMimeData(const QMimeData* data, const GlyphR
         return fromText(data->text(), current, height);
     return std::nullopt;
 }
+
+QMimeData* glyphsMimeData(std::span<const GlyphRecord> glyphs, int height)
+{
+    QMimeData* data = glyphMimeData(glyphs.front(), height);
+    QByteArray all;
+    for (const GlyphRecord& glyph : glyphs)
+        all.append(ownForm(glyph));
+    data->setData(GlyphsMimeType, all);
+    return data;
+}
+
+std::vector<GlyphRecord> glyphsFromMimeData(const QMimeData* data)
+{
+    if (!data || !data->hasFormat(GlyphsMimeType))
+        return {};
+    const QByteArray all = data->data(GlyphsMimeType);
+    if (all.isEmpty() || all.size() % OwnFormSize != 0)
+        return {};
+    std::vector<GlyphRecord> glyphs;
+    for (qsizetype at = 0; at < all.size(); at += OwnFormSize)
+        glyphs.push_back(*fromOwnForm(all.mid(at, OwnFormSize), GlyphRecord{}));
+    return glyphs;
+}
