@@ -8,12 +8,21 @@
 #include <span>
 #include <vector>
 
+class QImage;
 class QMimeData;
 
 // Our own clipboard form of a glyph: the width and all 16 rows, nothing lost.
 inline const QString GlyphMimeType = QStringLiteral("application/x-dravik-glyph");
 // Several glyphs in our own form, one after the other, in the order they were copied.
 inline const QString GlyphsMimeType = QStringLiteral("application/x-dravik-glyphs");
+
+// The top left rows x cols cells of a glyph on the clipboard in three forms: our own (the whole
+// glyph), a PNG of the cells (black on white) and text of them, a line of LitMark and OffMark a row.
+QMimeData* cellsMimeData(const GlyphRecord& glyph, int rows, int cols);
+
+// glyph with its rows lit where the image's top left pixels, at most rows x 16, are ink: darker
+// than mid-grey and not transparent. The rest of its rows are clear.
+GlyphRecord inkOf(const QImage& image, GlyphRecord glyph, int rows);
 
 // A glyph on the clipboard in three forms: our own, a PNG of 16 x height pixels (black on
 // white) for image editors, and text of '#' and '.' lines.
