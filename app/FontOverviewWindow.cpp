@@ -166,10 +166,7 @@ void FontOverviewWindow::pasteGlyphs()
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     const std::vector<GlyphRecord> copied = glyphsFromMimeData(data);
     if (copied.empty()) {
-        editor_.editGlyphs(Texts::PasteStep, targets, [data](FontDocument& font, int glyph) {
-            const std::optional<GlyphRecord> pasted = glyphFromMimeData(data, font.glyph(glyph), font.FontHeight());
-            return pasted && font.setGlyph(glyph, *pasted);
-        });
+        editor_.editGlyphs(Texts::PasteStep, targets, [data](FontDocument& font, int glyph) { return pasteMimeData(font, glyph, data); });
         return;
     }
     if (copied.size() != 1 && copied.size() != targets.size()) {

@@ -122,6 +122,12 @@ std::optional<GlyphRecord> glyphFromMimeData(const QMimeData* data, const GlyphR
     return std::nullopt;
 }
 
+bool pasteMimeData(FontDocument& font, int glyph, const QMimeData* data)
+{
+    const std::optional<GlyphRecord> pasted = glyphFromMimeData(data, font.glyph(glyph), font.FontHeight());
+    return pasted && font.setGlyph(glyph, *pasted);
+}
+
 QMimeData* glyphsMimeData(std::span<const GlyphRecord> glyphs, int height)
 {
     QMimeData* data = glyphMimeData(glyphs.front(), height);

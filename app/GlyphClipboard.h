@@ -32,6 +32,9 @@ QMimeData* glyphMimeData(const GlyphRecord& glyph, int height);
 // (rows and width), an image or text (rows only, cropped to 16 x height). None when nothing is usable.
 std::optional<GlyphRecord> glyphFromMimeData(const QMimeData* data, const GlyphRecord& current, int height);
 
+// Pastes the clipboard onto one glyph of the font, as glyphFromMimeData reads it; true when the glyph changed.
+bool pasteMimeData(FontDocument& font, int glyph, const QMimeData* data);
+
 // Several glyphs on the clipboard: the first in every form glyphMimeData gives, for other windows
 // and programs, and all of them in our own form of several. glyphs must not be empty.
 QMimeData* glyphsMimeData(std::span<const GlyphRecord> glyphs, int height);
