@@ -169,12 +169,15 @@ void FontOverviewWindow::pasteGlyphs()
         editor_.editGlyphs(Texts::PasteStep, targets, [data](FontDocument& font, int glyph) { return pasteMimeData(font, glyph, data); });
         return;
     }
-    if (copied.size() != 1 && copied.size() != targets.size()) {
+    // The count is pasteGlyphs' to judge; its refusal is told in the window's own words.
+    bool refused = false;
+    editor_.edit(Texts::PasteStep, [&copied, &targets, &refused](FontDocument& font) {
+        const Result<bool> pasted = ::pasteGlyphs(font, copied, targets);
+        refused = !pasted;
+        return pasted.value_or(false);
+    });
+    if (refused)
         emit logLine(Texts::PasteCountMismatch.arg(copied.size()).arg(targets.size()));
-        return;
-    }
-    editor_.edit(Texts::PasteStep,
-                 [&copied, &targets](FontDocument& font) { return ::pasteGlyphs(font, copied, targets).value_or(false); });
 }
 
 void FontOverviewWindow::dropGlyph(int from, int to, bool exchange)
