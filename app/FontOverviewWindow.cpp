@@ -21,6 +21,7 @@
 #include <QUndoStack>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -82,11 +83,6 @@ FontOverviewWindow::FontOverviewWindow(FontEditor& editor, QWidget* mainWindow)
         if (glyph >= 0)
             scrollArea_->ensureVisible(grid_->cellRect(glyph).center().x(), grid_->cellRect(glyph).center().y(),
                                        grid_->cellSize().width() / 2, grid_->cellSize().height() / 2);
-    });
-    // Another copy onto the clipboard, here or anywhere, ends this window's copy of several glyphs.
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, [this] {
-        if (!copying_)
-            copied_.clear();
     });
     createActions();
 
@@ -157,12 +153,9 @@ void FontOverviewWindow::copyGlyphs()
     const std::vector<int> glyphs = grid_->selectedGlyphs();
     if (glyphs.empty() || editor_.currentGlyph() < 0)
         return;
-    // The clipboard holds the first in every form, for other windows and programs; this window
-    // keeps them all.
-    copying_ = true;
-    QGuiApplication::clipboard()->setMimeData(glyphMimeData(editor_.font().glyph(glyphs.front()), editor_.font().FontHeight()));
-    copying_ = false;
-    copied_ = glyphsOf(editor_.font(), glyphs);
+    // All of them go onto the clipboard itself: whatever replaces them there, here or in another
+    // program, ends this copy, however late the clipboard tells of it.
+    QGuiApplication::clipboard()->setMimeData(glyphsMimeData(glyphsOf(editor_.font(), glyphs), editor_.font().FontHeight()));
 }
 
 void FontOverviewWindow::pasteGlyphs()
@@ -170,20 +163,21 @@ void FontOverviewWindow::pasteGlyphs()
     const std::vector<int> targets = grid_->selectedGlyphs();
     if (targets.empty() || editor_.currentGlyph() < 0)
         return;
-    if (copied_.empty()) {
-        const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-        editor_.editGlyphs(Texts::PasteStep, targets, [data](FontDocument& font, int glyph) {
-            const std::optional<GlyphRecord> pasted = glyphFromMimeData(data, font.glyph(glyph), font.FontHeight());
-            return pasted && font.setGlyph(glyph, *pasted);
-        });
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    const std::vector<GlyphRecord> copied = glyphsFromMimeData(data);
+    if (copied.empty()) {
+        editor_.editGlyphs(Texts::PasteStep, targets, [data](FontDocument& font, int glyph) { return pasteMimeData(font, glyph, data); });
         return;
     }
-    if (copied_.size() != 1 && copied_.size() != targets.size()) {
-        emit logLine(Texts::PasteCountMismatch.arg(copied_.size()).arg(targets.size()));
-        return;
-    }
-    editor_.edit(Texts::PasteStep,
-                 [this, &targets](FontDocument& font) { return ::pasteGlyphs(font, copied_, targets).value_or(false); });
+    // The count is pasteGlyphs' to judge; its refusal is told in the window's own words.
+    bool refused = false;
+    editor_.edit(Texts::PasteStep, [&copied, &targets, &refused](FontDocument& font) {
+        const Result<bool> pasted = ::pasteGlyphs(font, copied, targets);
+        refused = !pasted;
+        return pasted.value_or(false);
+    });
+    if (refused)
+        emit logLine(Texts::PasteCountMismatch.arg(copied.size()).arg(targets.size()));
 }
 
 void FontOverviewWindow::dropGlyph(int from, int to, bool exchange)

@@ -1,10 +1,6 @@
 #pragma once
 
-#include "font/FontDocument.h"
-
 #include <QWidget>
-
-#include <vector>
 
 class FontEditor;
 class GlyphGridView;
@@ -49,7 +45,4 @@ private:
     QScrollArea* scrollArea_;
     GlyphOperationActions* operations_;
     QMenu* menu_;
-    // The glyphs the last copy here took, for as long as the clipboard holds that copy.
-    std::vector<GlyphRecord> copied_;
-    bool copying_ = false;
 };

@@ -43,37 +43,22 @@ std::optional<GlyphRecord> fromOwnForm(const QByteArray& bytes, GlyphRecord glyp
     return glyph;
 }
 
-QImage imageForm(const GlyphRecord& glyph, int height)
+QImage imageForm(const GlyphRecord& glyph, int rows, int cols)
 {
-    QImage image(GlyphColumns, std::max(shownRows(height), 1), QImage::Format_RGB32);
+    QImage image(std::max(cols, 1), std::max(rows, 1), QImage::Format_RGB32);
     image.fill(Qt::white);
-    for (int row = 0; row < shownRows(height); ++row)
-        for (int col = 0; col < GlyphColumns; ++col)
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < cols; ++col)
             if (glyph.pixel(row, col))
                 image.setPixel(col, row, qRgb(0, 0, 0));
     return image;
 }
 
-GlyphRecord fromImage(const QImage& image, GlyphRecord glyph, int height)
-{
-    glyph.Rows.fill(0);
-    const int rows = std::min(shownRows(height), image.height());
-    const int cols = std::min(GlyphColumns, image.width());
-    for (int row = 0; row < rows; ++row)
-        for (int col = 0; col < cols; ++col) {
-            const QColor colour = image.pixelColor(col, row);
-            // Darker than mid-grey is ink; a transparent pixel is paper whatever its colour.
-            if (colour.alpha() >= 128 && colour.lightness() < 128)
-                glyph.Rows[std::size_t(row)] |= columnMask(col);
-        }
-    return glyph;
-}
-
-QString textForm(const GlyphRecord& glyph, int height)
+QString textForm(const GlyphRecord& glyph, int rows, int cols)
 {
     QStringList lines;
-    for (int row = 0; row < shownRows(height); ++row)
-        lines << QString::fromLatin1(rowText(glyph, row));
+    for (int row = 0; row < rows; ++row)
+        lines << QString::fromLatin1(rowText(glyph, row)).left(cols);
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
@@ -92,13 +77,31 @@ GlyphRecord fromText(const QString& text, GlyphRecord glyph, int height)
 
 } // namespace
 
-QMimeData* glyphMimeData(const GlyphRecord& glyph, int height)
+QMimeData* cellsMimeData(const GlyphRecord& glyph, int rows, int cols)
 {
     auto* data = new QMimeData;
     data->setData(GlyphMimeType, ownForm(glyph));
-    data->setImageData(imageForm(glyph, height));
-    data->setText(textForm(glyph, height));
+    data->setImageData(imageForm(glyph, rows, cols));
+    data->setText(textForm(glyph, rows, cols));
     return data;
+}
+
+GlyphRecord inkOf(const QImage& image, GlyphRecord glyph, int rows)
+{
+    glyph.Rows.fill(0);
+    for (int row = 0; row < std::min(rows, image.height()); ++row)
+        for (int col = 0; col < std::min(GlyphColumns, image.width()); ++col) {
+            const QColor colour = image.pixelColor(col, row);
+            // Darker than mid-grey is ink; a transparent pixel is paper whatever its colour.
+            if (colour.alpha() >= 128 && colour.lightness() < 128)
+                glyph.Rows[std::size_t(row)] |= columnMask(col);
+        }
+    return glyph;
+}
+
+QMimeData* glyphMimeData(const GlyphRecord& glyph, int height)
+{
+    return cellsMimeData(glyph, shownRows(height), GlyphColumns);
 }
 
 std::optional<GlyphRecord> glyphFromMimeData(const QMimeData* data, const GlyphRecord& current, int height)
@@ -112,9 +115,38 @@ std::optional<GlyphRecord> glyphFromMimeData(const QMimeData* data, const GlyphR
     if (data->hasImage()) {
         const QImage image = qvariant_cast<QImage>(data->imageData());
         if (!image.isNull())
-            return fromImage(image, current, height);
+            return inkOf(image, current, shownRows(height));
     }
     if (data->hasText() && !data->text().isEmpty())
         return fromText(data->text(), current, height);
     return std::nullopt;
+}
+
+bool pasteMimeData(FontDocument& font, int glyph, const QMimeData* data)
+{
+    const std::optional<GlyphRecord> pasted = glyphFromMimeData(data, font.glyph(glyph), font.FontHeight());
+    return pasted && font.setGlyph(glyph, *pasted);
+}
+
+QMimeData* glyphsMimeData(std::span<const GlyphRecord> glyphs, int height)
+{
+    QMimeData* data = glyphMimeData(glyphs.front(), height);
+    QByteArray all;
+    for (const GlyphRecord& glyph : glyphs)
+        all.append(ownForm(glyph));
+    data->setData(GlyphsMimeType, all);
+    return data;
+}
+
+std::vector<GlyphRecord> glyphsFromMimeData(const QMimeData* data)
+{
+    if (!data || !data->hasFormat(GlyphsMimeType))
+        return {};
+    const QByteArray all = data->data(GlyphsMimeType);
+    if (all.isEmpty() || all.size() % OwnFormSize != 0)
+        return {};
+    std::vector<GlyphRecord> glyphs;
+    for (qsizetype at = 0; at < all.size(); at += OwnFormSize)
+        glyphs.push_back(*fromOwnForm(all.mid(at, OwnFormSize), GlyphRecord{}));
+    return glyphs;
 }

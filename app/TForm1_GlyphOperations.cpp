@@ -54,8 +54,5 @@ void TForm1::copyGlyph()
 void TForm1::pasteGlyph()
 {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    editCurrentGlyph(Texts::PasteStep, [data](FontDocument& font, int glyph) {
-        const std::optional<GlyphRecord> pasted = glyphFromMimeData(data, font.glyph(glyph), font.FontHeight());
-        return pasted && font.setGlyph(glyph, *pasted);
-    });
+    editCurrentGlyph(Texts::PasteStep, [data](FontDocument& font, int glyph) { return pasteMimeData(font, glyph, data); });
 }

@@ -13,6 +13,8 @@
 #include "tests/support/ProgramRun.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QListWidget>
 #include <QMenu>
@@ -308,6 +310,29 @@ TEST_F(OverviewInWindow, CopiedGlyphsPasteInOrderOntoAsManyOrOneOntoEach)
     QTest::keyClick(grid(), Qt::Key_V, Qt::ControlModifier);
     for (int glyph = CapitalA + 20; glyph <= CapitalA + 22; ++glyph)
         EXPECT_EQ(font().glyph(glyph).Rows, loaded.glyph(CapitalA + 3).Rows) << glyph;
+}
+
+TEST_F(OverviewInWindow, CopiedGlyphsOutliveALateClipboardChangeAndEndWithAnotherCopy)
+{
+    clickCell(CapitalA);
+    clickCell(CapitalA + 1, Qt::ShiftModifier);
+    QTest::keyClick(grid(), Qt::Key_C, Qt::ControlModifier);
+    // On Windows the clipboard tells of our own copy only later, through the event loop.
+    emit QGuiApplication::clipboard()->dataChanged();
+    QCoreApplication::processEvents();
+    clickCell(CapitalA + 10);
+    clickCell(CapitalA + 11, Qt::ShiftModifier);
+    QTest::keyClick(grid(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(font().glyph(CapitalA + 10).Rows, loaded.glyph(CapitalA).Rows);
+    EXPECT_EQ(font().glyph(CapitalA + 11).Rows, loaded.glyph(CapitalA + 1).Rows);
+
+    // Another program's copy replaces ours: its text goes onto every target.
+    QGuiApplication::clipboard()->setText(QStringLiteral("#\n"));
+    clickCell(CapitalA + 20);
+    clickCell(CapitalA + 21, Qt::ShiftModifier);
+    QTest::keyClick(grid(), Qt::Key_V, Qt::ControlModifier);
+    for (const int glyph : {CapitalA + 20, CapitalA + 21})
+        EXPECT_EQ(font().glyph(glyph).Rows, drawnGlyph({"#"}, 0).Rows) << glyph;
 }
 
 TEST_F(OverviewInWindow, TheNewOperationsAreInTheGlyphMenusOnTheCurrentGlyph)
