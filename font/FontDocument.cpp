@@ -50,11 +50,10 @@ GlyphRecord shiftedRows(const GlyphRecord& glyph, ShiftDirection direction, int 
 
 bool FontDocument::setPixel(int glyph, int row, int col, bool lit)
 {
-    std::uint32_t& slot = FontTable_[std::size_t(glyph)].Rows[std::size_t(row)];
-    const std::uint32_t changed = lit ? slot | columnMask(col) : slot & ~columnMask(col);
-    if (changed == slot)
+    GlyphRecord& stored = FontTable_[std::size_t(glyph)];
+    if (stored.pixel(row, col) == lit)
         return false;
-    slot = changed;
+    stored.setPixel(row, col, lit);
     return true;
 }
 

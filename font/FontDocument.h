@@ -29,6 +29,11 @@ struct GlyphRecord {
     std::uint8_t Width = 0;
 
     bool pixel(int row, int col) const { return (Rows[std::size_t(row)] & columnMask(col)) != 0; }
+    void setPixel(int row, int col, bool lit)
+    {
+        std::uint32_t& bits = Rows[std::size_t(row)];
+        bits = lit ? bits | columnMask(col) : bits & ~columnMask(col);
+    }
 
     bool operator==(const GlyphRecord&) const = default;
 };
