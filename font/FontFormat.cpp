@@ -54,13 +54,12 @@ FontReadResult readFont(std::span<const std::uint8_t> bytes, FontDocument& docum
 
     // Everything is read aside first, so a failed allocation leaves the document as it was.
     std::vector<std::uint8_t> trailer(bytes.begin() + std::ptrdiff_t(result.ExpectedSize), bytes.end());
-    GlyphTable table{};
+    GlyphTable table = blankGlyphTable();
 
     const int height = result.Height;
     std::size_t offset = HeaderSize;
     for (int i = 0; i < GlyphCount; ++i) {
         GlyphRecord& glyph = table[std::size_t(i)];
-        glyph.Code = std::uint16_t(FirstCode + i);
         glyph.Width = bytes[1 + std::size_t(i)];
         // Rows the font does not store stay off, so no pixel of the previous font survives.
         for (int row = 0; row < height; ++row, offset += RowBytes)
