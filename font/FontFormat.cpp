@@ -6,6 +6,7 @@
 namespace {
 
 constexpr std::size_t HeaderSize = 1 + GlyphCount;  // the height byte and one width per glyph
+constexpr std::size_t MiB = 1024 * 1024;
 
 FontReadStatus checkSize(std::span<const std::uint8_t> bytes, const FontReadResult& result)
 {
@@ -40,6 +41,13 @@ std::size_t fontSizeWithoutTrailer(int height)
 std::size_t glyphRowsOffset(int height, int code)
 {
     return HeaderSize + RowBytes * std::size_t(height) * std::size_t(code - FirstCode);
+}
+
+std::string tooLargeReason(std::size_t limit)
+{
+    if (limit % MiB == 0)
+        return "larger than " + std::to_string(limit / MiB) + " MiB";
+    return "larger than " + std::to_string(limit) + " bytes";
 }
 
 FontReadResult readFont(std::span<const std::uint8_t> bytes, FontDocument& document)
