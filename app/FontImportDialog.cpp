@@ -84,7 +84,6 @@ FontImportDialog::FontImportDialog(const FontDocument& font, int selectedGlyph, 
 {
     setWindowTitle(Texts::ImportTitle);
     result_.Font = start_;
-    result_.Height = start_.FontHeight();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(makeSourceGroup());
@@ -316,7 +315,6 @@ void FontImportDialog::refresh()
     ++previewRun_;
     result_ = ImportResult{};
     result_.Font = start_;
-    result_.Height = start_.FontHeight();
     if (const auto problem = readSource()) {
         showOutcome(*problem);
         return;

@@ -17,10 +17,8 @@ constexpr int GuideReach = 3;
 
 GlyphRecord withCells(GlyphRecord glyph, const std::vector<Cell>& cells, bool lit)
 {
-    for (const Cell cell : cells) {
-        std::uint32_t& bits = glyph.Rows[std::size_t(cell.row)];
-        bits = lit ? bits | columnMask(cell.col) : bits & ~columnMask(cell.col);
-    }
+    for (const Cell cell : cells)
+        glyph.setPixel(cell.row, cell.col, lit);
     return glyph;
 }
 

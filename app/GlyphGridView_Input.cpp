@@ -63,8 +63,8 @@ void GlyphGridView::mouseReleaseEvent(QMouseEvent* event)
     // A plain click inside a selection of several selects the one clicked, as a list does.
     if (!(event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier))) {
         const std::vector<int> before = Selection_.glyphs();
-        if (Selection_.selectOnly(pressed))
-            repaintSelectionChange(before);
+        Selection_.selectOnly(pressed);
+        repaintSelectionChange(before);
     }
 }
 

@@ -1,7 +1,6 @@
 #include "app/GlyphSelection.h"
 
 #include <algorithm>
-#include <utility>
 
 std::vector<int> GlyphSelection::glyphs() const
 {
@@ -12,32 +11,27 @@ std::vector<int> GlyphSelection::glyphs() const
     return selected;
 }
 
-bool GlyphSelection::selectOnly(int glyph)
+void GlyphSelection::selectOnly(int glyph)
 {
     Anchor_ = glyph;
-    std::bitset<GlyphCount> only;
-    only.set(std::size_t(glyph));
-    return std::exchange(Selected_, only) != only;
+    Selected_.reset();
+    Selected_.set(std::size_t(glyph));
 }
 
-bool GlyphSelection::extendTo(int glyph)
+void GlyphSelection::extendTo(int glyph)
 {
-    std::bitset<GlyphCount> range;
+    Selected_.reset();
     for (int g = std::min(Anchor_, glyph); g <= std::max(Anchor_, glyph); ++g)
-        range.set(std::size_t(g));
-    return std::exchange(Selected_, range) != range;
+        Selected_.set(std::size_t(g));
 }
 
-bool GlyphSelection::toggle(int glyph)
+void GlyphSelection::toggle(int glyph)
 {
     Anchor_ = glyph;
     Selected_.flip(std::size_t(glyph));
-    return true;
 }
 
-bool GlyphSelection::selectAll()
+void GlyphSelection::selectAll()
 {
-    const auto was = Selected_;
     Selected_.set();
-    return was != Selected_;
 }

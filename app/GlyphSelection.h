@@ -14,11 +14,10 @@ public:
     // The selected glyphs in code order.
     std::vector<int> glyphs() const;
 
-    // Each says whether the selection changed.
-    bool selectOnly(int glyph);
-    bool extendTo(int glyph);
-    bool toggle(int glyph);
-    bool selectAll();
+    void selectOnly(int glyph);
+    void extendTo(int glyph);
+    void toggle(int glyph);
+    void selectAll();
 
 private:
     std::bitset<GlyphCount> Selected_;

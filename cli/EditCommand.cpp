@@ -16,38 +16,44 @@ std::string glyphName(int glyph)
     return "glyph " + std::to_string(code) + " '" + char(code) + "'";
 }
 
-// The operation on one glyph, as the font core makes it.
-Result<GlyphRecord> edited(const FontDocument& font, int glyph, const EditOperation& operation)
+// The operation on one glyph, made on the working font itself. Only the operations that
+// can refuse return a glyph, so a refusal leaves the font as it was.
+Result<void> applyTo(FontDocument& font, int glyph, const EditOperation& operation)
 {
     using Kind = EditOperation::Kind;
     const GlyphRecord& record = font.glyph(glyph);
-    // The document's own operations work in place: on a copy here, so that all are alike.
-    const auto inPlace = [&](bool (FontDocument::*change)(int)) -> Result<GlyphRecord> {
-        FontDocument changed = font;
-        (changed.*change)(glyph);
-        return changed.glyph(glyph);
+    const auto store = [&](const Result<GlyphRecord>& result) -> Result<void> {
+        if (!result)
+            return std::unexpected(result.error());
+        font.setGlyph(glyph, *result);
+        return {};
     };
     switch (operation.What) {
     case Kind::AutoWidth:
-        return autoWidthGlyph(record, operation.Amount);
+        return store(autoWidthGlyph(record, operation.Amount));
     case Kind::Width:
-        return glyphWithWidth(record, operation.Amount);
+        return store(glyphWithWidth(record, operation.Amount));
     case Kind::Bold:
-        return boldGlyph(record);
+        return store(boldGlyph(record));
     case Kind::Clear:
-        return inPlace(&FontDocument::clearGlyph);
+        font.clearGlyph(glyph);
+        return {};
     case Kind::Invert:
-        return inPlace(&FontDocument::invertGlyph);
+        font.invertGlyph(glyph);
+        return {};
     case Kind::Shift:
-        return shiftedWithinCell(record, operation.Direction, operation.Amount, font.FontHeight());
+        return store(shiftedWithinCell(record, operation.Direction, operation.Amount, font.FontHeight()));
     case Kind::FlipHorizontally:
-        return inPlace(&FontDocument::flipGlyphHorizontally);
+        font.flipGlyphHorizontally(glyph);
+        return {};
     case Kind::FlipVertically:
-        return inPlace(&FontDocument::flipGlyphVertically);
+        font.flipGlyphVertically(glyph);
+        return {};
     case Kind::Copy:
-        return font.glyph(operation.From - FirstCode);
+        font.copyGlyph(operation.From - FirstCode, glyph);
+        return {};
     }
-    return record;
+    return {};
 }
 
 // The glyphs an operation acts on: a copy names its own, the others take --only's.
@@ -84,10 +90,7 @@ int runEdit(const EditRequest& request)
     long refused = 0;
     for (const EditOperation& operation : request.Operations)
         for (const int glyph : targetsOf(operation, selected)) {
-            const Result<GlyphRecord> result = edited(font, glyph, operation);
-            if (result)
-                font.setGlyph(glyph, *result);
-            else {
+            if (const Result<void> result = applyTo(font, glyph, operation); !result) {
                 complain(request.File, glyphName(glyph) + ": " + operation.Spelled + ": " + result.error());
                 ++refused;
             }

@@ -78,6 +78,6 @@ int runImport(const ImportRequest& request)
     const auto missing = std::count_if(result.Notes.begin(), result.Notes.end(),
                                        [](const GlyphNote& note) { return note.Kind == GlyphNoteKind::Missing; });
     std::cout << "wrote " << request.Output << ": " << asked - std::size_t(missing) << " glyphs from " << request.Source
-              << ", height " << result.Height << '\n';
+              << ", height " << int(result.Font.FontHeight()) << '\n';
     return ExitSuccess;
 }

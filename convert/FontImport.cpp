@@ -207,7 +207,6 @@ Result<ImportResult> placeGlyphs(ImportSource& source, const FontDocument& start
 
     ImportResult result;
     result.Font = baseDocument(start, options, facts, *height);
-    result.Height = *height;
     const GlyphCell cell{*height, options.Crop};
     for (int i = 0; i < GlyphCount; ++i) {
         const int code = FirstCode + i;

@@ -66,7 +66,6 @@ struct GlyphNote {
 
 struct ImportResult {
     FontDocument Font;
-    int Height = 0;
     // In code order: every glyph refused, cropped or missing.
     std::vector<GlyphNote> Notes;
 };

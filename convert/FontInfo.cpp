@@ -82,7 +82,7 @@ std::string readRefusalReason(const FontReadResult& result)
     case FontReadStatus::HeightTooLarge:
         return "height " + std::to_string(result.Height) + " is above 16";
     case FontReadStatus::TooLarge:
-        return "larger than 16 MiB";
+        return tooLargeReason(MaxFontFileSize);
     }
     return "accepted";
 }

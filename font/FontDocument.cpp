@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr std::uint32_t AllColumns = 0xFFFFu;
-
 // The mask of the first n columns, from the left.
 std::uint32_t leftColumns(int n)
 {
@@ -23,13 +21,39 @@ GlyphTable blankGlyphTable()
     return table;
 }
 
+GlyphRecord shiftedRows(const GlyphRecord& glyph, ShiftDirection direction, int steps, int rows)
+{
+    const int moved = std::clamp(rows, 0, int(GlyphRowSlots));
+    const int by = std::clamp(steps, 0, int(GlyphColumns));
+    GlyphRecord shifted = glyph;
+    auto& slots = shifted.Rows;
+    switch (direction) {
+    case ShiftDirection::Up:
+        std::shift_left(slots.begin(), slots.begin() + moved, by);
+        std::fill(slots.begin() + std::max(0, moved - by), slots.begin() + moved, 0u);
+        break;
+    case ShiftDirection::Down:
+        std::shift_right(slots.begin(), slots.begin() + moved, by);
+        std::fill(slots.begin(), slots.begin() + std::min(by, moved), 0u);
+        break;
+    case ShiftDirection::Left:
+        for (std::uint32_t& row : slots)
+            row = (row << by) & AllColumns;
+        break;
+    case ShiftDirection::Right:
+        for (std::uint32_t& row : slots)
+            row >>= by;
+        break;
+    }
+    return shifted;
+}
+
 bool FontDocument::setPixel(int glyph, int row, int col, bool lit)
 {
-    std::uint32_t& slot = FontTable_[std::size_t(glyph)].Rows[std::size_t(row)];
-    const std::uint32_t changed = lit ? slot | columnMask(col) : slot & ~columnMask(col);
-    if (changed == slot)
+    GlyphRecord& stored = FontTable_[std::size_t(glyph)];
+    if (stored.pixel(row, col) == lit)
         return false;
-    slot = changed;
+    stored.setPixel(row, col, lit);
     return true;
 }
 
@@ -118,27 +142,7 @@ bool FontDocument::invertGlyph(int glyph)
 
 bool FontDocument::shiftGlyph(int glyph, ShiftDirection direction)
 {
-    GlyphRecord shifted = FontTable_[std::size_t(glyph)];
-    auto& rows = shifted.Rows;
-    switch (direction) {
-    case ShiftDirection::Up:
-        std::shift_left(rows.begin(), rows.end(), 1);
-        rows.back() = 0;
-        break;
-    case ShiftDirection::Down:
-        std::shift_right(rows.begin(), rows.end(), 1);
-        rows.front() = 0;
-        break;
-    case ShiftDirection::Left:
-        for (std::uint32_t& row : rows)
-            row = (row << 1) & AllColumns;
-        break;
-    case ShiftDirection::Right:
-        for (std::uint32_t& row : rows)
-            row >>= 1;
-        break;
-    }
-    return setGlyph(glyph, shifted);
+    return setGlyph(glyph, shiftedRows(FontTable_[std::size_t(glyph)], direction, 1, GlyphRowSlots));
 }
 
 bool FontDocument::flipGlyphHorizontally(int glyph)

@@ -19,6 +19,9 @@ constexpr std::uint32_t columnMask(int col)
     return 0x8000u >> col;
 }
 
+// The bits of a row that hold pixels: all 16 columns.
+inline constexpr std::uint32_t AllColumns = 0xFFFFu;
+
 struct GlyphRecord {
     std::uint16_t Code = 0;
     // Slot 0 is the top row; bit 15 of a slot is column 0. Only the low 16 bits are ever set.
@@ -26,6 +29,11 @@ struct GlyphRecord {
     std::uint8_t Width = 0;
 
     bool pixel(int row, int col) const { return (Rows[std::size_t(row)] & columnMask(col)) != 0; }
+    void setPixel(int row, int col, bool lit)
+    {
+        std::uint32_t& bits = Rows[std::size_t(row)];
+        bits = lit ? bits | columnMask(col) : bits & ~columnMask(col);
+    }
 
     bool operator==(const GlyphRecord&) const = default;
 };
@@ -36,6 +44,10 @@ using GlyphTable = std::array<GlyphRecord, GlyphCount>;
 GlyphTable blankGlyphTable();
 
 enum class ShiftDirection { Up, Down, Left, Right };
+
+// Moved by steps pixels over the 16 columns and the first rows rows: what leaves them is lost,
+// what comes in is off, the rows below stay where they are.
+GlyphRecord shiftedRows(const GlyphRecord& glyph, ShiftDirection direction, int steps, int rows);
 
 // The open font: everything a font file holds, plus the name it was loaded from.
 // Every change goes through one of its calls, so that the editor, its history and the

@@ -6,6 +6,7 @@
 namespace {
 
 constexpr std::size_t HeaderSize = 1 + GlyphCount;  // the height byte and one width per glyph
+constexpr std::size_t MiB = 1024 * 1024;
 
 FontReadStatus checkSize(std::span<const std::uint8_t> bytes, const FontReadResult& result)
 {
@@ -42,6 +43,13 @@ std::size_t glyphRowsOffset(int height, int code)
     return HeaderSize + RowBytes * std::size_t(height) * std::size_t(code - FirstCode);
 }
 
+std::string tooLargeReason(std::size_t limit)
+{
+    if (limit % MiB == 0)
+        return "larger than " + std::to_string(limit / MiB) + " MiB";
+    return "larger than " + std::to_string(limit) + " bytes";
+}
+
 FontReadResult readFont(std::span<const std::uint8_t> bytes, FontDocument& document)
 {
     FontReadResult result;
@@ -54,13 +62,12 @@ FontReadResult readFont(std::span<const std::uint8_t> bytes, FontDocument& docum
 
     // Everything is read aside first, so a failed allocation leaves the document as it was.
     std::vector<std::uint8_t> trailer(bytes.begin() + std::ptrdiff_t(result.ExpectedSize), bytes.end());
-    GlyphTable table{};
+    GlyphTable table = blankGlyphTable();
 
     const int height = result.Height;
     std::size_t offset = HeaderSize;
     for (int i = 0; i < GlyphCount; ++i) {
         GlyphRecord& glyph = table[std::size_t(i)];
-        glyph.Code = std::uint16_t(FirstCode + i);
         glyph.Width = bytes[1 + std::size_t(i)];
         // Rows the font does not store stay off, so no pixel of the previous font survives.
         for (int row = 0; row < height; ++row, offset += RowBytes)

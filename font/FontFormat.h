@@ -6,10 +6,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 // No font file comes near this; it also bounds reading a special file that never ends.
 inline constexpr std::size_t MaxFontFileSize = 16u * 1024u * 1024u;
+
+// Why a file longer than the limit was refused: "larger than 16 MiB" for the font limit.
+std::string tooLargeReason(std::size_t limit);
 
 enum class FontReadStatus {
     Accepted,

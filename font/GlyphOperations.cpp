@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr std::uint32_t AllColumns = 0xFFFFu;
 constexpr std::uint32_t LastColumn = 0x0001u;
 
 // The leftmost lit column counts from bit 15, so the rightmost is the lowest set bit.
@@ -63,8 +62,6 @@ Result<GlyphRecord> shiftedWithinCell(const GlyphRecord& glyph, ShiftDirection d
     const int rows = std::clamp(height, 0, int(GlyphRowSlots));
     const int by = std::clamp(steps, 0, int(GlyphColumns));
     const std::uint32_t lit = allRows(glyph);
-    GlyphRecord shifted = glyph;
-    auto& slots = shifted.Rows;
     const auto litRowsIn = [&](int from, int to) {
         return std::any_of(glyph.Rows.begin() + std::clamp(from, 0, rows), glyph.Rows.begin() + std::clamp(to, 0, rows),
                            [](std::uint32_t row) { return row != 0; });
@@ -73,29 +70,21 @@ Result<GlyphRecord> shiftedWithinCell(const GlyphRecord& glyph, ShiftDirection d
     case ShiftDirection::Up:
         if (litRowsIn(0, by))
             return failure("a lit pixel would be pushed out at the top");
-        std::shift_left(slots.begin(), slots.begin() + rows, by);
-        std::fill(slots.begin() + std::max(0, rows - by), slots.begin() + rows, 0u);
         break;
     case ShiftDirection::Down:
         if (litRowsIn(rows - by, rows))
             return failure("a lit pixel would be pushed out below the height");
-        std::shift_right(slots.begin(), slots.begin() + rows, by);
-        std::fill(slots.begin(), slots.begin() + std::min(by, rows), 0u);
         break;
     case ShiftDirection::Left:
         if (lit & ~(AllColumns >> by))
             return failure("a lit pixel would be pushed out on the left");
-        for (std::uint32_t& row : slots)
-            row = (row << by) & AllColumns;
         break;
     case ShiftDirection::Right:
         if (lit & ~((AllColumns << by) & AllColumns))
             return failure("a lit pixel would be pushed out past column 15");
-        for (std::uint32_t& row : slots)
-            row >>= by;
         break;
     }
-    return shifted;
+    return shiftedRows(glyph, direction, by, rows);
 }
 
 Result<bool> pasteGlyphs(FontDocument& font, std::span<const GlyphRecord> copied, std::span<const int> targets)

@@ -3,16 +3,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace {
-
-void setPixel(GlyphRecord& glyph, int row, int col, bool lit)
-{
-    std::uint32_t& bits = glyph.Rows[std::size_t(row)];
-    bits = lit ? bits | columnMask(col) : bits & ~columnMask(col);
-}
-
-} // namespace
-
 CellBox CellBox::onGlyph() const
 {
     const int top = std::max(topLeft.row, 0);
@@ -39,7 +29,7 @@ GlyphPiece pieceOf(const GlyphRecord& glyph, const CellBox& box)
         for (int col = 0; col < piece.cols; ++col) {
             const Cell cell{box.topLeft.row + row, box.topLeft.col + col};
             if (::onGlyph(cell) && glyph.pixel(cell.row, cell.col))
-                setPixel(piece.pixels, row, col, true);
+                piece.pixels.setPixel(row, col, true);
         }
     return piece;
 }
@@ -50,7 +40,7 @@ GlyphRecord withPiece(GlyphRecord glyph, const GlyphPiece& piece, Cell at)
         for (int col = 0; col < piece.cols; ++col) {
             const Cell cell{at.row + row, at.col + col};
             if (::onGlyph(cell))
-                setPixel(glyph, cell.row, cell.col, piece.pixels.pixel(row, col));
+                glyph.setPixel(cell.row, cell.col, piece.pixels.pixel(row, col));
         }
     return glyph;
 }

@@ -11,9 +11,6 @@
 #include <string>
 #include <vector>
 
-// Why a file longer than the limit was refused: "larger than 16 MiB" for the font limit.
-std::string tooLargeReason(std::size_t limit);
-
 // Reads a whole regular file of at most limit bytes; a longer one is refused by its size with
 // tooLargeReason(limit), without reading more than a byte past the limit. Nothing but a regular
 // file is read (none for a folder, a FIFO, a socket or a device), a load never waits for a writer

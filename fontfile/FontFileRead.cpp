@@ -5,16 +5,8 @@
 namespace {
 
 constexpr std::size_t ChunkSize = 64 * 1024;
-constexpr std::size_t MiB = 1024 * 1024;
 
 } // namespace
-
-std::string tooLargeReason(std::size_t limit)
-{
-    if (limit % MiB == 0)
-        return "larger than " + std::to_string(limit / MiB) + " MiB";
-    return "larger than " + std::to_string(limit) + " bytes";
-}
 
 Result<std::vector<std::uint8_t>> readFontFile(const std::filesystem::path& path, std::size_t limit)
 {

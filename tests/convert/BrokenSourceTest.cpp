@@ -107,7 +107,7 @@ TEST(DamagedSourceTest, RandomlyDamagedFontsGiveAResultOrAnError)
             options.Crop = true;
             options.Height = 16;
             const Result<ImportResult> result = importFont(damaged, FontDocument{}, source, options);
-            EXPECT_TRUE(!result || result->Height == 16);
+            EXPECT_TRUE(!result || result->Font.FontHeight() == 16);
         }
     }
 }

@@ -146,7 +146,7 @@ TEST(HostileSourceTest, ACroppedHugeOutlineKeepsWhatLandsInTheCell)
     placement.Crop = true;
     const auto imported = importFont(craftedTrueType(16, 30000, 12, 4), FontDocument{}, SourceOptions{}, placement);
     ASSERT_TRUE(imported) << imported.error();
-    ASSERT_EQ(imported->Height, 16);
+    ASSERT_EQ(imported->Font.FontHeight(), 16);
     const GlyphRecord& glyph = imported->Font.glyph('A' - FirstCode);
     EXPECT_EQ(glyph.Width, 255);
     for (int row = 0; row < 16; ++row)

@@ -35,12 +35,12 @@ TEST_P(PcfImportTest, EveryGlyphHasThePixelsAndAdvanceOfPcf2bdfsReading)
     const ImportResult& result = *resultOrError;
 
     EXPECT_TRUE(result.Notes.empty()) << describeNote(result.Notes.front());
-    EXPECT_EQ(result.Height, reading.Ascent + reading.Descent);
-    EXPECT_EQ(result.Height, GetParam().height);
+    EXPECT_EQ(result.Font.FontHeight(), reading.Ascent + reading.Descent);
+    EXPECT_EQ(result.Font.FontHeight(), GetParam().height);
     EXPECT_EQ(result.Font.FontHeight(), GetParam().height);
     for (int code = FirstCode; code < FirstCode + GlyphCount; ++code) {
         const BdfCharacter& character = reading.Characters.at(code);
-        const ExpectedCell cell = expectedCell(character.cellPixels(reading.Ascent), character.Advance, result.Height);
+        const ExpectedCell cell = expectedCell(character.cellPixels(reading.Ascent), character.Advance, result.Font.FontHeight());
         ASSERT_FALSE(cell.Outside) << "code " << code;
         EXPECT_TRUE(sameGlyph(result.Font.glyph(code - FirstCode), cell.Record)) << "code " << code;
     }
@@ -77,12 +77,12 @@ TEST_P(CyrillicMapTest, MappedSlotsHoldTheCyrillicLettersAndTheOthersTheirOwnCha
     EXPECT_TRUE(result.Notes.empty());
     for (const auto& [code, character] : CyrillicSlots) {
         const BdfCharacter& expected = reading.Characters.at(character);
-        const ExpectedCell cell = expectedCell(expected.cellPixels(reading.Ascent), expected.Advance, result.Height);
+        const ExpectedCell cell = expectedCell(expected.cellPixels(reading.Ascent), expected.Advance, result.Font.FontHeight());
         EXPECT_TRUE(sameGlyph(result.Font.glyph(code - FirstCode), cell.Record)) << "code " << code;
     }
     const BdfCharacter& plain = reading.Characters.at('Z');
     EXPECT_TRUE(sameGlyph(result.Font.glyph('Z' - FirstCode),
-                          expectedCell(plain.cellPixels(reading.Ascent), plain.Advance, result.Height).Record));
+                          expectedCell(plain.cellPixels(reading.Ascent), plain.Advance, result.Font.FontHeight()).Record));
 }
 
 INSTANTIATE_TEST_SUITE_P(DebianFonts, CyrillicMapTest,
@@ -143,7 +143,7 @@ TEST(ImportIntoTest, AFontOfFewerRowsRefusesTheGlyphsThatReachBelowIt)
     ASSERT_TRUE(resultOrError) << resultOrError.error();
     const ImportResult& result = *resultOrError;
 
-    EXPECT_EQ(result.Height, 12);
+    EXPECT_EQ(result.Font.FontHeight(), 12);
     ASSERT_TRUE(refusedCount(result) > 0);
     // 'g' hangs below the baseline of 9x15, whose ascent is 12: its rows 12 to 14 do not fit.
     const auto g = std::find_if(result.Notes.begin(), result.Notes.end(), [](const GlyphNote& n) { return n.Code == 'g'; });

@@ -153,7 +153,7 @@ TEST(PngSheetTest, WithoutAFontTheWidthIsTheInksRightEdgePlusOne)
     ASSERT_TRUE(resultOrError) << resultOrError.error();
     const ImportResult& result = *resultOrError;
 
-    EXPECT_EQ(result.Height, 4);
+    EXPECT_EQ(result.Font.FontHeight(), 4);
     EXPECT_EQ(result.Font.glyph('A' - FirstCode).Width, 9);
     EXPECT_EQ(result.Font.glyph('B' - FirstCode).Width, 2);
     EXPECT_EQ(result.Font.glyph('C' - FirstCode).Width, 0);

@@ -82,10 +82,10 @@ TEST_P(TrueTypeImportTest, GlyphsMatchFreeTypesRenderingAndOnlyThoseThatOverflow
     ASSERT_TRUE(resultOrError) << resultOrError.error();
     const ImportResult& result = *resultOrError;
 
-    ASSERT_EQ(result.Height, param.expectedHeight);
+    ASSERT_EQ(result.Font.FontHeight(), param.expectedHeight);
     std::set<int> overflowing;
     for (const auto& [code, glyph] : rendered.Glyphs) {
-        const ExpectedCell cell = expectedCell(glyph.first, glyph.second, result.Height);
+        const ExpectedCell cell = expectedCell(glyph.first, glyph.second, result.Font.FontHeight());
         if (cell.Outside)
             overflowing.insert(code);
         const GlyphRecord expected = cell.Outside && !param.crop ? GlyphRecord{} : cell.Record;
