@@ -59,8 +59,7 @@ void TForm1::loadFileArgument(const QStringList& arguments)
 void TForm1::loadFontFile(const QString& path)
 {
     endPainting();
-    const auto systemFile = systemPath(path);
-    const auto bytes = systemFile ? readFontFile(*systemFile) : failure("the name cannot be given to the system unchanged");
+    const auto bytes = readNamedFile(path);
     if (!bytes) {
         AppendToLog(bytes.error() == tooLargeReason(MaxFontFileSize) ? Texts::ReadTooLarge : Texts::OpenFailed);
         return;
