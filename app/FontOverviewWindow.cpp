@@ -6,6 +6,7 @@
 #include "app/GlyphOperationActions.h"
 #include "app/EditorSettings.h"
 #include "app/Texts.h"
+#include "app/WindowAction.h"
 #include "font/GlyphOperations.h"
 
 #include <QAction>
@@ -18,7 +19,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
-#include <QUndoStack>
 
 #include <algorithm>
 
@@ -113,14 +113,10 @@ void FontOverviewWindow::createActions()
     connect(copy, &QAction::triggered, this, &FontOverviewWindow::copyGlyphs);
     connect(paste, &QAction::triggered, this, &FontOverviewWindow::pasteGlyphs);
     // Undo and redo here too, so that an operation can be taken back without leaving the window.
-    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
-        if (!redoKeys.contains(key))
-            redoKeys << key;
     QAction* undo = windowAction(Texts::UndoAction, QKeySequence::keyBindings(QKeySequence::Undo));
-    QAction* redo = windowAction(Texts::RedoAction, redoKeys);
-    connect(undo, &QAction::triggered, editor_.history(), &QUndoStack::undo);
-    connect(redo, &QAction::triggered, editor_.history(), &QUndoStack::redo);
+    QAction* redo = windowAction(Texts::RedoAction, redoKeys());
+    connect(undo, &QAction::triggered, &editor_, &FontEditor::undo);
+    connect(redo, &QAction::triggered, &editor_, &FontEditor::redo);
 
     operations_ = new GlyphOperationActions(editor_, this, [this] { return grid_->selectedGlyphs(); },
                                             GlyphOperationActions::Which::All);

@@ -3,6 +3,7 @@
 #include "app/EditorSettings.h"
 #include "app/FontEditor.h"
 #include "app/Texts.h"
+#include "app/WindowAction.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -11,7 +12,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QToolBar>
-#include <QUndoStack>
 
 namespace {
 
@@ -61,21 +61,9 @@ GlyphCanvasWindow::GlyphCanvasWindow(FontEditor& editor, QWidget* mainWindow) : 
 
     // Undo and redo work here as in the main window, on the same history.
     QAction* undo = addWindowAction(Texts::UndoAction, QKeySequence::keyBindings(QKeySequence::Undo));
-    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
-        if (!redoKeys.contains(key))
-            redoKeys << key;
-    QAction* redo = addWindowAction(Texts::RedoAction, redoKeys);
-    connect(undo, &QAction::triggered, &editor, [&editor] {
-        if (editor.strokeInProgress())
-            editor.endStroke();
-        editor.history()->undo();
-    });
-    connect(redo, &QAction::triggered, &editor, [&editor] {
-        if (editor.strokeInProgress())
-            editor.endStroke();
-        editor.history()->redo();
-    });
+    QAction* redo = addWindowAction(Texts::RedoAction, redoKeys());
+    connect(undo, &QAction::triggered, &editor, &FontEditor::undo);
+    connect(redo, &QAction::triggered, &editor, &FontEditor::redo);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
