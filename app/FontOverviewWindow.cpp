@@ -102,11 +102,7 @@ FontOverviewWindow::FontOverviewWindow(FontEditor& editor, QWidget* mainWindow)
 void FontOverviewWindow::createActions()
 {
     const auto windowAction = [this](const QString& text, const QList<QKeySequence>& keys) {
-        auto* action = new QAction(text, this);
-        action->setShortcuts(keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-        return action;
+        return ::windowAction(this, text, keys);
     };
     QAction* copy = windowAction(Texts::CopyGlyph, QKeySequence::keyBindings(QKeySequence::Copy));
     QAction* paste = windowAction(Texts::PasteGlyph, QKeySequence::keyBindings(QKeySequence::Paste));

@@ -50,8 +50,8 @@ GlyphCanvasWindow::GlyphCanvasWindow(FontEditor& editor, QWidget* mainWindow) : 
     toolAction(canvas_->tool())->setChecked(true);
     connect(canvas_, &GlyphCanvas::toolChanged, this, [this](CanvasTool tool) { toolAction(tool)->setChecked(true); });
 
-    QAction* zoomIn = addWindowAction(Texts::ZoomIn, {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    QAction* zoomOut = addWindowAction(Texts::ZoomOut, {QKeySequence::ZoomOut});
+    QAction* zoomIn = windowAction(this, Texts::ZoomIn, {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    QAction* zoomOut = windowAction(this, Texts::ZoomOut, {QKeySequence::ZoomOut});
     connect(zoomIn, &QAction::triggered, canvas_, &GlyphCanvas::zoomIn);
     connect(zoomOut, &QAction::triggered, canvas_, &GlyphCanvas::zoomOut);
     connect(canvas_, &GlyphCanvas::cellSizeChanged, this, [this](int pixels) {
@@ -60,8 +60,8 @@ GlyphCanvasWindow::GlyphCanvasWindow(FontEditor& editor, QWidget* mainWindow) : 
     });
 
     // Undo and redo work here as in the main window, on the same history.
-    QAction* undo = addWindowAction(Texts::UndoAction, QKeySequence::keyBindings(QKeySequence::Undo));
-    QAction* redo = addWindowAction(Texts::RedoAction, redoKeys());
+    QAction* undo = windowAction(this, Texts::UndoAction, QKeySequence::keyBindings(QKeySequence::Undo));
+    QAction* redo = windowAction(this, Texts::RedoAction, redoKeys());
     connect(undo, &QAction::triggered, &editor, &FontEditor::undo);
     connect(redo, &QAction::triggered, &editor, &FontEditor::redo);
 
@@ -104,15 +104,6 @@ QAction* GlyphCanvasWindow::addToolAction(CanvasTool tool, const QString& name, 
         canvas_->setFocus(Qt::OtherFocusReason);
     });
     toolActions_[tool] = action;
-    return action;
-}
-
-QAction* GlyphCanvasWindow::addWindowAction(const QString& name, const QList<QKeySequence>& keys)
-{
-    auto* action = new QAction(name, this);
-    action->setShortcuts(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    addAction(action);
     return action;
 }
 

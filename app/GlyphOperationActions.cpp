@@ -3,6 +3,7 @@
 #include "app/FontEditor.h"
 #include "app/EditorSettings.h"
 #include "app/Texts.h"
+#include "app/WindowAction.h"
 #include "font/GlyphOperations.h"
 
 #include <QAction>
@@ -84,11 +85,7 @@ int GlyphOperationActions::rememberedGap()
 
 QAction* GlyphOperationActions::action(const QString& text, const QList<QKeySequence>& keys)
 {
-    auto* a = new QAction(text, Window_);
-    a->setShortcuts(keys);
-    a->setShortcutContext(Qt::WindowShortcut);
-    Window_->addAction(a);
-    return a;
+    return windowAction(Window_, text, keys);
 }
 
 void GlyphOperationActions::addTo(QMenu* menu) const
