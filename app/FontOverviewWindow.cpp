@@ -29,9 +29,7 @@ constexpr int FirstScale = 3;
 
 int rememberedScale()
 {
-    bool ok = false;
-    const int scale = editorSettings().value(ScaleKey, FirstScale).toInt(&ok);
-    return ok ? std::clamp(scale, GlyphGridView::MinScale, GlyphGridView::MaxScale) : FirstScale;
+    return std::clamp(EditorSettings::number(ScaleKey, FirstScale), GlyphGridView::MinScale, GlyphGridView::MaxScale);
 }
 
 } // namespace

@@ -28,7 +28,7 @@ GlyphCanvasWindow::GlyphCanvasWindow(FontEditor& editor, QWidget* mainWindow) : 
     }
 
     canvas_ = new GlyphCanvas(editor);
-    canvas_->setCellSize(editorSettings().value(CellSizeKey, canvas_->cellSize()).toInt());
+    canvas_->setCellSize(EditorSettings::number(CellSizeKey, canvas_->cellSize()));
     scrollArea_ = new QScrollArea(this);
     scrollArea_->setWidget(canvas_);
     // The canvas fills the area and centres the cells in it; the area scrolls once it is smaller.

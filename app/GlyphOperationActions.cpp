@@ -78,9 +78,8 @@ GlyphOperationActions::GlyphOperationActions(FontEditor& editor, QWidget* window
 
 int GlyphOperationActions::rememberedGap()
 {
-    bool ok = false;
-    const int gap = editorSettings().value(GapKey, DefaultAutoWidthGap).toInt(&ok);
-    return ok && gap >= 0 && gap <= MaxAutoWidthGap ? gap : DefaultAutoWidthGap;
+    const int gap = EditorSettings::number(GapKey, DefaultAutoWidthGap);
+    return gap >= 0 && gap <= MaxAutoWidthGap ? gap : DefaultAutoWidthGap;
 }
 
 QAction* GlyphOperationActions::action(const QString& text, const QList<QKeySequence>& keys)
