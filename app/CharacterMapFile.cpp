@@ -2,7 +2,6 @@
 
 #include "app/SystemPath.h"
 #include "app/Texts.h"
-#include "fontfile/FontFile.h"
 
 #include <QDir>
 
@@ -10,8 +9,7 @@
 
 Result<CharacterMap> readCharacterMapFile(const QString& path)
 {
-    const auto file = systemPath(path);
-    const auto bytes = file ? readFontFile(*file) : failure("the name cannot be given to the system unchanged");
+    const auto bytes = readNamedFile(path);
     if (!bytes)
         return failure(Texts::ImportMapUnreadable.arg(QDir::toNativeSeparators(path)).toStdString());
     auto parsed = parseCharacterMap(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));

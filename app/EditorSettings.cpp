@@ -27,17 +27,16 @@ FontMaps fontMaps(QSettings& settings)
     return maps;
 }
 
+} // namespace
+
+namespace EditorSettings {
+
 int number(const QString& key, int fallback)
 {
     bool ok = false;
     const int value = editorSettings().value(key).toInt(&ok);
     return ok ? value : fallback;
 }
-
-} // namespace
-
-namespace EditorSettings {
-
 
 QString characterMapOf(const QString& fontFile)
 {

@@ -16,6 +16,9 @@ inline QSettings editorSettings()
 // What the map choice, the text preview and the import dialog remember there.
 namespace EditorSettings {
 
+// The whole number stored under the key; the fallback while none is stored or the value is none.
+int number(const QString& key, int fallback);
+
 // The map chosen for a font file, by the font file's canonical path; empty when none is.
 QString characterMapOf(const QString& fontFile);
 // An empty map forgets the font file's map.

@@ -77,6 +77,18 @@ void FontEditor::endStroke()
         record(Texts::PaintingStep, *before, FontEdit::Merge::None, false);
 }
 
+void FontEditor::undo()
+{
+    endStroke();
+    History_->undo();
+}
+
+void FontEditor::redo()
+{
+    endStroke();
+    History_->redo();
+}
+
 void FontEditor::setWidth(int glyph, int width)
 {
     if (glyph < 0 || glyph >= GlyphCount)

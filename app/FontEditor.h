@@ -56,6 +56,10 @@ public:
     void paintPixel(int row, int col);
     void endStroke();
 
+    // The history's moves; a stroke under way is a step before either can take the last one.
+    void undo();
+    void redo();
+
     // The slider moves: a run of moves of one control within a second is one step.
     void setWidth(int glyph, int width);
     void setHeight(int height);

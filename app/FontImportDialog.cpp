@@ -292,9 +292,7 @@ std::optional<QString> FontImportDialog::readSource()
     }
     if (path != sourcePath_) {
         sourcePath_ = path;
-        const auto file = systemPath(path);
-        auto bytes = file ? readFontFile(*file, MaxTextFormSize)
-                          : failure("the name cannot be given to the system unchanged");
+        auto bytes = readNamedFile(path, MaxTextFormSize);
         // Shared with the thread that computes the preview, which may outlive a change of source.
         if (bytes)
             sourceBytes_ = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes));

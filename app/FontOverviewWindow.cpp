@@ -6,6 +6,7 @@
 #include "app/GlyphOperationActions.h"
 #include "app/EditorSettings.h"
 #include "app/Texts.h"
+#include "app/WindowAction.h"
 #include "font/GlyphOperations.h"
 
 #include <QAction>
@@ -18,7 +19,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
-#include <QUndoStack>
 
 #include <algorithm>
 #include <vector>
@@ -30,9 +30,7 @@ constexpr int FirstScale = 3;
 
 int rememberedScale()
 {
-    bool ok = false;
-    const int scale = editorSettings().value(ScaleKey, FirstScale).toInt(&ok);
-    return ok ? std::clamp(scale, GlyphGridView::MinScale, GlyphGridView::MaxScale) : FirstScale;
+    return std::clamp(EditorSettings::number(ScaleKey, FirstScale), GlyphGridView::MinScale, GlyphGridView::MaxScale);
 }
 
 } // namespace
@@ -98,25 +96,17 @@ FontOverviewWindow::FontOverviewWindow(FontEditor& editor, QWidget* mainWindow)
 void FontOverviewWindow::createActions()
 {
     const auto windowAction = [this](const QString& text, const QList<QKeySequence>& keys) {
-        auto* action = new QAction(text, this);
-        action->setShortcuts(keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-        return action;
+        return ::windowAction(this, text, keys);
     };
     QAction* copy = windowAction(Texts::CopyGlyph, QKeySequence::keyBindings(QKeySequence::Copy));
     QAction* paste = windowAction(Texts::PasteGlyph, QKeySequence::keyBindings(QKeySequence::Paste));
     connect(copy, &QAction::triggered, this, &FontOverviewWindow::copyGlyphs);
     connect(paste, &QAction::triggered, this, &FontOverviewWindow::pasteGlyphs);
     // Undo and redo here too, so that an operation can be taken back without leaving the window.
-    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
-        if (!redoKeys.contains(key))
-            redoKeys << key;
     QAction* undo = windowAction(Texts::UndoAction, QKeySequence::keyBindings(QKeySequence::Undo));
-    QAction* redo = windowAction(Texts::RedoAction, redoKeys);
-    connect(undo, &QAction::triggered, editor_.history(), &QUndoStack::undo);
-    connect(redo, &QAction::triggered, editor_.history(), &QUndoStack::redo);
+    QAction* redo = windowAction(Texts::RedoAction, redoKeys());
+    connect(undo, &QAction::triggered, &editor_, &FontEditor::undo);
+    connect(redo, &QAction::triggered, &editor_, &FontEditor::redo);
 
     operations_ = new GlyphOperationActions(editor_, this, [this] { return grid_->selectedGlyphs(); },
                                             GlyphOperationActions::Which::All);

@@ -3,6 +3,7 @@
 #include "app/EditorSettings.h"
 #include "app/FontEditor.h"
 #include "app/Texts.h"
+#include "app/WindowAction.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -11,7 +12,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QToolBar>
-#include <QUndoStack>
 
 namespace {
 
@@ -28,7 +28,7 @@ GlyphCanvasWindow::GlyphCanvasWindow(FontEditor& editor, QWidget* mainWindow) : 
     }
 
     canvas_ = new GlyphCanvas(editor);
-    canvas_->setCellSize(editorSettings().value(CellSizeKey, canvas_->cellSize()).toInt());
+    canvas_->setCellSize(EditorSettings::number(CellSizeKey, canvas_->cellSize()));
     scrollArea_ = new QScrollArea(this);
     scrollArea_->setWidget(canvas_);
     // The canvas fills the area and centres the cells in it; the area scrolls once it is smaller.
@@ -50,8 +50,8 @@ GlyphCanvasWindow::GlyphCanvasWindow(FontEditor& editor, QWidget* mainWindow) : 
     toolAction(canvas_->tool())->setChecked(true);
     connect(canvas_, &GlyphCanvas::toolChanged, this, [this](CanvasTool tool) { toolAction(tool)->setChecked(true); });
 
-    QAction* zoomIn = addWindowAction(Texts::ZoomIn, {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    QAction* zoomOut = addWindowAction(Texts::ZoomOut, {QKeySequence::ZoomOut});
+    QAction* zoomIn = windowAction(this, Texts::ZoomIn, {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    QAction* zoomOut = windowAction(this, Texts::ZoomOut, {QKeySequence::ZoomOut});
     connect(zoomIn, &QAction::triggered, canvas_, &GlyphCanvas::zoomIn);
     connect(zoomOut, &QAction::triggered, canvas_, &GlyphCanvas::zoomOut);
     connect(canvas_, &GlyphCanvas::cellSizeChanged, this, [this](int pixels) {
@@ -60,22 +60,10 @@ GlyphCanvasWindow::GlyphCanvasWindow(FontEditor& editor, QWidget* mainWindow) : 
     });
 
     // Undo and redo work here as in the main window, on the same history.
-    QAction* undo = addWindowAction(Texts::UndoAction, QKeySequence::keyBindings(QKeySequence::Undo));
-    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
-        if (!redoKeys.contains(key))
-            redoKeys << key;
-    QAction* redo = addWindowAction(Texts::RedoAction, redoKeys);
-    connect(undo, &QAction::triggered, &editor, [&editor] {
-        if (editor.strokeInProgress())
-            editor.endStroke();
-        editor.history()->undo();
-    });
-    connect(redo, &QAction::triggered, &editor, [&editor] {
-        if (editor.strokeInProgress())
-            editor.endStroke();
-        editor.history()->redo();
-    });
+    QAction* undo = windowAction(this, Texts::UndoAction, QKeySequence::keyBindings(QKeySequence::Undo));
+    QAction* redo = windowAction(this, Texts::RedoAction, redoKeys());
+    connect(undo, &QAction::triggered, &editor, &FontEditor::undo);
+    connect(redo, &QAction::triggered, &editor, &FontEditor::redo);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -116,15 +104,6 @@ QAction* GlyphCanvasWindow::addToolAction(CanvasTool tool, const QString& name, 
         canvas_->setFocus(Qt::OtherFocusReason);
     });
     toolActions_[tool] = action;
-    return action;
-}
-
-QAction* GlyphCanvasWindow::addWindowAction(const QString& name, const QList<QKeySequence>& keys)
-{
-    auto* action = new QAction(name, this);
-    action->setShortcuts(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    addAction(action);
     return action;
 }
 

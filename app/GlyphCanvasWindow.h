@@ -36,7 +36,6 @@ private:
     void fitCanvas();
     QAction* addToolAction(CanvasTool tool, const QString& name, const QString& themeIcon, const QString& fallbackIcon,
                            Qt::Key key);
-    QAction* addWindowAction(const QString& name, const QList<QKeySequence>& keys);
 
     GlyphCanvas* canvas_;
     QToolBar* toolBar_;

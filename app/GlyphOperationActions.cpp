@@ -3,6 +3,7 @@
 #include "app/FontEditor.h"
 #include "app/EditorSettings.h"
 #include "app/Texts.h"
+#include "app/WindowAction.h"
 #include "font/GlyphOperations.h"
 
 #include <QAction>
@@ -77,18 +78,13 @@ GlyphOperationActions::GlyphOperationActions(FontEditor& editor, QWidget* window
 
 int GlyphOperationActions::rememberedGap()
 {
-    bool ok = false;
-    const int gap = editorSettings().value(GapKey, DefaultAutoWidthGap).toInt(&ok);
-    return ok && gap >= 0 && gap <= MaxAutoWidthGap ? gap : DefaultAutoWidthGap;
+    const int gap = EditorSettings::number(GapKey, DefaultAutoWidthGap);
+    return gap >= 0 && gap <= MaxAutoWidthGap ? gap : DefaultAutoWidthGap;
 }
 
 QAction* GlyphOperationActions::action(const QString& text, const QList<QKeySequence>& keys)
 {
-    auto* a = new QAction(text, Window_);
-    a->setShortcuts(keys);
-    a->setShortcutContext(Qt::WindowShortcut);
-    Window_->addAction(a);
-    return a;
+    return windowAction(Window_, text, keys);
 }
 
 void GlyphOperationActions::addTo(QMenu* menu) const

@@ -1,5 +1,7 @@
 #include "app/SystemPath.h"
 
+#include "fontfile/FontFile.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -15,6 +17,14 @@ std::optional<std::filesystem::path> systemPath(const QString& path)
         return std::nullopt;
     return std::filesystem::path(encoded.toStdString());
 #endif
+}
+
+Result<std::vector<std::uint8_t>> readNamedFile(const QString& path, std::size_t limit)
+{
+    const auto file = systemPath(path);
+    if (!file)
+        return failure("the name cannot be given to the system unchanged");
+    return readFontFile(*file, limit);
 }
 
 QString displayPath(const std::filesystem::path& path)

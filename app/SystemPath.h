@@ -1,9 +1,15 @@
 #pragma once
 
+#include "font/FontFormat.h"
+#include "font/Result.h"
+
 #include <QString>
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 // Where the window meets the file library: its names are QStrings, the library's are paths.
 
@@ -11,6 +17,10 @@
 // handed to the system unchanged (a name whose bytes were not valid in the system's encoding
 // reaches Qt with replacement characters, and its encoding back would name another file).
 std::optional<std::filesystem::path> systemPath(const QString& path);
+
+// The whole file of that name, as readFontFile reads it; refused as well when the name cannot be
+// handed to the system unchanged.
+Result<std::vector<std::uint8_t>> readNamedFile(const QString& path, std::size_t limit = MaxFontFileSize);
 
 // A path of the system, to be shown to the user.
 QString displayPath(const std::filesystem::path& path);

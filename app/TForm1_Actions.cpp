@@ -1,41 +1,17 @@
 #include "app/TForm1.h"
 
 #include "app/Texts.h"
+#include "app/WindowAction.h"
 
 #include <QAction>
 #include <QKeySequence>
-#include <QUndoStack>
-
-namespace {
-
-QAction* windowAction(QWidget* window, const QString& text, const QList<QKeySequence>& keys)
-{
-    auto* action = new QAction(text, window);
-    action->setShortcuts(keys);
-    action->setShortcutContext(Qt::WindowShortcut);
-    window->addAction(action);
-    return action;
-}
-
-} // namespace
 
 void TForm1::createActions()
 {
     UndoAction = windowAction(this, Texts::UndoAction, QKeySequence::keyBindings(QKeySequence::Undo));
-    QList<QKeySequence> redoKeys = QKeySequence::keyBindings(QKeySequence::Redo);
-    for (const QKeySequence& key : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
-        if (!redoKeys.contains(key))
-            redoKeys << key;
-    RedoAction = windowAction(this, Texts::RedoAction, redoKeys);
-    // A stroke under way is a step before the undo or redo can take the last one.
-    connect(UndoAction, &QAction::triggered, this, [this] {
-        endPainting();
-        Editor.history()->undo();
-    });
-    connect(RedoAction, &QAction::triggered, this, [this] {
-        endPainting();
-        Editor.history()->redo();
-    });
+    RedoAction = windowAction(this, Texts::RedoAction, redoKeys());
+    connect(UndoAction, &QAction::triggered, &Editor, &FontEditor::undo);
+    connect(RedoAction, &QAction::triggered, &Editor, &FontEditor::redo);
 
     OpenAction = windowAction(this, Texts::LoadButton, QKeySequence::keyBindings(QKeySequence::Open));
     SaveAction = windowAction(this, Texts::SaveButton, QKeySequence::keyBindings(QKeySequence::Save));

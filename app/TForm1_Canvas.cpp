@@ -2,16 +2,14 @@
 
 #include "app/GlyphCanvasWindow.h"
 #include "app/Texts.h"
+#include "app/WindowAction.h"
 
 #include <QAction>
 #include <QMenu>
 
 void TForm1::createCanvasAction()
 {
-    CanvasAction = new QAction(Texts::CanvasTitle, this);
-    CanvasAction->setShortcut(QKeySequence(Qt::Key_F4));
-    CanvasAction->setShortcutContext(Qt::WindowShortcut);
-    addAction(CanvasAction);
+    CanvasAction = windowAction(this, Texts::CanvasTitle, {QKeySequence(Qt::Key_F4)});
     connect(CanvasAction, &QAction::triggered, this, &TForm1::openCanvas);
     GlyphMenu->insertAction(ImportAction, CanvasAction);
 }

@@ -2,6 +2,8 @@
 
 #include "app/CharacterMapFile.h"
 #include "app/EditorSettings.h"
+#include "app/FileDialogSetUp.h"
+#include "app/SystemPath.h"
 #include "app/Texts.h"
 #include "convert/MapFolders.h"
 
@@ -20,8 +22,9 @@ QString mapDialogFolder(const std::optional<std::string>& mapInUse)
 {
     if (mapInUse)
         return QFileInfo(QString::fromStdString(*mapInUse)).absolutePath();
-    const auto folders = mapFolders(std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()));
-    return folders.empty() ? QDir::currentPath() : QString::fromStdString(folders.front().string());
+    const auto program = systemPath(QCoreApplication::applicationDirPath());
+    const auto folders = program ? mapFolders(*program) : std::vector<std::filesystem::path>{};
+    return folders.empty() ? QDir::currentPath() : displayPath(folders.front());
 }
 
 } // namespace
@@ -30,9 +33,7 @@ void TForm1::chooseCharacterMap()
 {
     endPainting();
     QFileDialog dialog(this, Texts::CharacterMapTitle);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    setUpFileDialog(dialog, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
     dialog.setNameFilters({Texts::ImportMapFilter, Texts::AllFilesFilter});
     dialog.setDirectory(mapDialogFolder(Editor.characterMapFile()));
     // No map is one more answer of the choice: a button beside Open and Cancel.

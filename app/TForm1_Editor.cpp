@@ -54,6 +54,5 @@ void TForm1::editCurrentGlyph(const QString& stepName, const FontEditor::GlyphCh
     const int glyph = Editor.currentGlyph();
     if (glyph < 0)
         return;
-    endPainting();
     Editor.editGlyphs(stepName, {glyph}, operation);
 }

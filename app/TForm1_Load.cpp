@@ -2,6 +2,7 @@
 #include "app/SystemPath.h"
 #include "app/Texts.h"
 #include "app/TForm1.h"
+#include "app/WindowTitle.h"
 #include "fontfile/FontFile.h"
 #include "font/FontFormat.h"
 
@@ -59,8 +60,7 @@ void TForm1::loadFileArgument(const QStringList& arguments)
 void TForm1::loadFontFile(const QString& path)
 {
     endPainting();
-    const auto systemFile = systemPath(path);
-    const auto bytes = systemFile ? readFontFile(*systemFile) : failure("the name cannot be given to the system unchanged");
+    const auto bytes = readNamedFile(path);
     if (!bytes) {
         AppendToLog(bytes.error() == tooLargeReason(MaxFontFileSize) ? Texts::ReadTooLarge : Texts::OpenFailed);
         return;
@@ -77,11 +77,8 @@ void TForm1::loadFontFile(const QString& path)
     loaded.setFileName(QDir::toNativeSeparators(file.absolutePath()).toStdString(), file.fileName().toStdString());
     const QString name = QString::fromStdString(loaded.FontFileName());
     QGuiApplication::setApplicationDisplayName(QLatin1Char('{') + name + QLatin1Char('}'));
-    // Qt reads "[*]" in a window title as the place of its modified mark; doubled it stands for
-    // itself. The application's name is shown as it is.
-    QString titleName = name;
-    titleName.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-    setWindowTitle(Texts::AppTitle + QStringLiteral(" {") + titleName + QLatin1Char('}'));
+    // The application's name is shown as it is.
+    setWindowTitle(Texts::AppTitle + QStringLiteral(" {") + literalTitle(name) + QLatin1Char('}'));
     AppendToLog(Texts::LoadStarted);
     fillGlyphList();
     AppendToLog(Texts::LoadFinished);

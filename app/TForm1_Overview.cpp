@@ -3,6 +3,7 @@
 #include "app/FontOverviewWindow.h"
 #include "app/GlyphOperationActions.h"
 #include "app/Texts.h"
+#include "app/WindowAction.h"
 #include "controls/TiLedMatrix.h"
 
 #include <QAction>
@@ -10,10 +11,7 @@
 
 void TForm1::addOverviewEntries()
 {
-    OverviewAction = new QAction(Texts::OverviewTitle, this);
-    OverviewAction->setShortcut(QKeySequence(Qt::Key_F3));
-    OverviewAction->setShortcutContext(Qt::WindowShortcut);
-    addAction(OverviewAction);
+    OverviewAction = windowAction(this, Texts::OverviewTitle, {QKeySequence(Qt::Key_F3)});
     connect(OverviewAction, &QAction::triggered, this, &TForm1::openOverview);
 
     CurrentGlyphOperations = new GlyphOperationActions(

@@ -30,8 +30,10 @@ bool TForm1::saveFont()
     }
     AppendToLog(Texts::SaveFinished);
     Editor.markSaved();
-    // The map goes with the font: the file just written stands for the same letters.
-    if (const auto& mapFile = Editor.characterMapFile())
-        EditorSettings::setCharacterMapOf(QFileInfo(path).canonicalFilePath(), QString::fromStdString(*mapFile));
+    // The map goes with the font: the file just written stands for the same letters, and a font
+    // without one leaves the file without the map it had.
+    const auto& mapFile = Editor.characterMapFile();
+    EditorSettings::setCharacterMapOf(QFileInfo(path).canonicalFilePath(),
+                                      mapFile ? QString::fromStdString(*mapFile) : QString());
     return true;
 }

@@ -4,6 +4,7 @@
 #include "app/FontEditor.h"
 #include "app/TextPreviewView.h"
 #include "app/Texts.h"
+#include "app/WindowTitle.h"
 
 #include <QBoxLayout>
 #include <QFileInfo>
@@ -152,9 +153,7 @@ void TextPreviewWindow::showNames(const FontEditor& editor)
     const QString fontName = QString::fromStdString(editor.font().FontFileName());
     if (!fontName.isEmpty())
         title += QStringLiteral(" {") + fontName + QLatin1Char('}');
-    // Qt reads "[*]" in a title as the place of its modified mark; doubled it stands for itself.
-    title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-    setWindowTitle(title);
+    setWindowTitle(literalTitle(title));
 }
 
 void TextPreviewWindow::hideEvent(QHideEvent* event)

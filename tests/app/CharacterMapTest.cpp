@@ -132,6 +132,22 @@ TEST_F(CharacterMapInWindow, TheMapIsRememberedForItsFontFileAndNotAppliedToAnot
     expectNoMap();
 }
 
+TEST_F(CharacterMapInWindow, AFontWithoutAMapSavedOverAFileWithOneLeavesThatFileWithoutIt)
+{
+    const auto first = writeFont(gameLikeFont(8, 0));
+    const auto second = writeFont(gameLikeFont(9, 0));
+    loadFontFile(first, QStringLiteral("FIRST.DAT"));
+    chooseMap(ShippedMap);
+    expectShippedMap();
+
+    loadFontFile(second, QStringLiteral("SECOND.DAT"));
+    expectNoMap();
+    saveFontFile(pathOf(QStringLiteral("FIRST.DAT")));
+
+    loadFontFile(second, QStringLiteral("FIRST.DAT"));
+    expectNoMap();
+}
+
 TEST_F(CharacterMapInWindow, AMapThatCanNoLongerBeReadIsDroppedWithOneLogLine)
 {
     const QString mapFile = pathOf(QStringLiteral("mine.map"));
