@@ -85,10 +85,10 @@ TextLayout fittingPicture(TextLayout layout, int scale)
     return layout;
 }
 
-std::variant<GrayImage, std::string> drawText(const FontDocument& font, const TextLayout& layout)
+Result<GrayImage> drawText(const FontDocument& font, const TextLayout& layout)
 {
     if (auto problem = pictureSizeProblem(layout.Width, layout.Height))
-        return *problem;
+        return failure(*problem);
     GrayImage image = whiteImage(int(layout.Width), layout.Height);
     const int height = layout.Height;
     for (const SetCharacter& c : layout.Characters) {

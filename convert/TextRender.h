@@ -4,11 +4,11 @@
 #include "convert/PngImage.h"
 #include "convert/TextLayout.h"
 #include "font/FontDocument.h"
+#include "font/Result.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 struct RenderOptions {
     // The font has no glyph for the space: it advances by this many pixels.
@@ -26,7 +26,7 @@ std::optional<std::string> textProblem(std::string_view text, const std::optiona
 // grey, every pixel scale x scale. Refused: a text with a problem, a font of height 0, a space
 // below 0 or above 255, a scale outside 1 to 32, and a picture too large to make
 // (pictureSizeProblem), before it is allocated.
-std::variant<GrayImage, std::string> textPicture(const FontDocument& font, std::string_view text, const RenderOptions& options);
+Result<GrayImage> textPicture(const FontDocument& font, std::string_view text, const RenderOptions& options);
 
 // The same as a PNG.
 ExportOutput renderText(const FontDocument& font, std::string_view text, const RenderOptions& options);

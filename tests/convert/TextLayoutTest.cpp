@@ -125,13 +125,13 @@ TEST(TextLayoutTest, ARenderTooLargeToWriteIsRefusedBeforeItIsMade)
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(c.name);
         const auto picture = textPicture(font, std::string(c.characters, 'A'), {4, c.scale, {}});
-        ASSERT_TRUE(std::holds_alternative<std::string>(picture));
-        EXPECT_EQ(std::get<std::string>(picture).substr(0, c.reason.size()), c.reason);
+        ASSERT_FALSE(picture);
+        EXPECT_EQ(picture.error().substr(0, c.reason.size()), c.reason);
     }
     // Just within the bound.
     const auto largest = textPicture(font, std::string(650, 'A'), {4, 5, {}});
-    ASSERT_TRUE(std::holds_alternative<GrayImage>(largest));
-    EXPECT_EQ(std::get<GrayImage>(largest).Width, 828'750);
+    ASSERT_TRUE(largest);
+    EXPECT_EQ(largest->Width, 828'750);
 }
 
 } // namespace
