@@ -19,16 +19,16 @@ int cellY(int code, int height)
     return (code / SheetColumns - FirstSheetCode / SheetColumns) * height;
 }
 
-std::optional<std::string> checkSheetSize(int width, int height)
+Result<void> checkSheetSize(int width, int height)
 {
     if (width > 0 && height > 0 && width % SheetWidthAtScaleOne == 0) {
         const int scale = width / SheetWidthAtScaleOne;
         if (height % (SheetRows * scale) == 0 && height / (SheetRows * scale) <= MaxFontHeight)
-            return std::nullopt;
+            return {};
     }
-    return "is " + std::to_string(width) + " x " + std::to_string(height)
-        + " pixels; a sheet at scale N of a font of height H (1 to 16) is 256 N pixels wide and 6 H N high "
-          "(256 x 96 for height 16 at scale 1)";
+    return failure("is " + std::to_string(width) + " x " + std::to_string(height)
+                   + " pixels; a sheet at scale N of a font of height H (1 to 16) is 256 N pixels wide and 6 H N high "
+                     "(256 x 96 for height 16 at scale 1)");
 }
 
 // The width a glyph drawn from its origin wants: its rightmost lit column, plus one blank one.

@@ -27,12 +27,12 @@ Result<std::u32string> characters(std::string_view text, const std::optional<Cha
 
 } // namespace
 
-std::optional<std::string> textProblem(std::string_view text, const std::optional<CharacterMap>& map)
+Result<void> textProblem(std::string_view text, const std::optional<CharacterMap>& map)
 {
     auto decoded = characters(text, map);
     if (!decoded)
-        return decoded.error();
-    return std::nullopt;
+        return failure(decoded.error());
+    return {};
 }
 
 Result<GrayImage> textPicture(const FontDocument& font, std::string_view text, const RenderOptions& options)
@@ -47,8 +47,8 @@ Result<GrayImage> textPicture(const FontDocument& font, std::string_view text, c
     if (options.Scale < 1 || options.Scale > MaxSheetScale)
         return failure("a scale of " + std::to_string(options.Scale) + " is not from 1 to 32");
     const TextLayout layout = layOutText(font, *chars, {options.Space, options.Map});
-    if (auto problem = pictureSizeProblem(layout.Width * options.Scale, std::int64_t(layout.Height) * options.Scale))
-        return failure(*problem);
+    if (auto fits = pictureSizeProblem(layout.Width * options.Scale, std::int64_t(layout.Height) * options.Scale); !fits)
+        return failure(fits.error());
     auto line = drawText(font, layout);
     if (!line)
         return failure(line.error());

@@ -19,8 +19,8 @@ struct RenderOptions {
 };
 
 // Why a text cannot be set: empty, not UTF-8, or (without a map) a character outside 32 to 126,
-// named with its position, counted in characters from 1. None when it can.
-std::optional<std::string> textProblem(std::string_view text, const std::optional<CharacterMap>& map = std::nullopt);
+// named with its position, counted in characters from 1. Fine when it can.
+Result<void> textProblem(std::string_view text, const std::optional<CharacterMap>& map = std::nullopt);
 
 // UTF-8 text laid out by layOutText, lit pixels black on white and missing characters' boxes
 // grey, every pixel scale x scale. Refused: a text with a problem, a font of height 0, a space

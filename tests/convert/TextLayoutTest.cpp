@@ -99,8 +99,8 @@ TEST(TextLayoutTest, APictureTooLargeToMakeIsCutToTheCharactersThatFit)
     const TextLayout fitting = fittingPicture(layOutText(font, text, {}), 8);
     EXPECT_EQ(fitting.Characters.size(), 257u);
     EXPECT_EQ(fitting.Width, 257 * 255);
-    EXPECT_FALSE(pictureSizeProblem(fitting.Width * 8, 16 * 8));
-    EXPECT_TRUE(pictureSizeProblem((fitting.Width + 255) * 8, 16 * 8));
+    EXPECT_TRUE(pictureSizeProblem(fitting.Width * 8, 16 * 8));
+    EXPECT_FALSE(pictureSizeProblem((fitting.Width + 255) * 8, 16 * 8));
     // A picture that fits is left whole.
     EXPECT_EQ(fittingPicture(layOutText(font, U"AAA", {}), 8).Characters.size(), 3u);
 }
