@@ -7,14 +7,14 @@
 
 namespace {
 
-std::string readFailure(const png_image& image)
+std::unexpected<std::string> readFailure(const png_image& image)
 {
-    return std::string("cannot be read as a PNG image: ") + image.message;
+    return failure(std::string("cannot be read as a PNG image: ") + image.message);
 }
 
-std::string writeFailure(const png_image& image)
+std::unexpected<std::string> writeFailure(const png_image& image)
 {
-    return std::string("libpng cannot write the image: ") + image.message;
+    return failure(std::string("libpng cannot write the image: ") + image.message);
 }
 
 } // namespace
@@ -55,7 +55,7 @@ Result<void> pictureSizeProblem(std::int64_t width, std::int64_t height)
     return {};
 }
 
-std::variant<std::vector<std::uint8_t>, std::string> encodePng(const GrayImage& source)
+Result<std::vector<std::uint8_t>> encodePng(const GrayImage& source)
 {
     png_image image;
     std::memset(&image, 0, sizeof image);
@@ -74,7 +74,7 @@ std::variant<std::vector<std::uint8_t>, std::string> encodePng(const GrayImage& 
     return bytes;
 }
 
-std::variant<GrayImage, std::string> decodePng(std::span<const std::uint8_t> bytes, const PngSizeCheck& checkSize)
+Result<GrayImage> decodePng(std::span<const std::uint8_t> bytes, const PngSizeCheck& checkSize)
 {
     png_image image;
     std::memset(&image, 0, sizeof image);
@@ -84,7 +84,7 @@ std::variant<GrayImage, std::string> decodePng(std::span<const std::uint8_t> byt
 
     const auto refuse = [&image](std::string reason) {
         png_image_free(&image);
-        return reason;
+        return failure(std::move(reason));
     };
     if (!pictureSizeProblem(image.width, image.height))
         return refuse("is " + std::to_string(image.width) + " x " + std::to_string(image.height)

@@ -68,19 +68,19 @@ ExportOutput exportPngSheet(const FontDocument& font, int scale)
         }
     }
     auto png = encodePng(scaledImage(sheet, scale));
-    if (auto* error = std::get_if<std::string>(&png))
-        output.Error = *error;
+    if (!png)
+        output.Error = png.error();
     else
-        output.Bytes = std::move(std::get<std::vector<std::uint8_t>>(png));
+        output.Bytes = std::move(*png);
     return output;
 }
 
 Result<std::unique_ptr<SourceReader>> readSheetGlyphs(std::span<const std::uint8_t> bytes)
 {
     auto decoded = decodePng(bytes, checkSheetSize);
-    if (auto* error = std::get_if<std::string>(&decoded))
-        return failure(*error);
-    const GrayImage& image = std::get<GrayImage>(decoded);
+    if (!decoded)
+        return failure(decoded.error());
+    const GrayImage& image = *decoded;
     const int scale = image.Width / SheetWidthAtScaleOne;
     const int height = image.Height / (SheetRows * scale);
 

@@ -64,9 +64,9 @@ ExportOutput renderText(const FontDocument& font, std::string_view text, const R
         return output;
     }
     auto png = encodePng(*image);
-    if (auto* error = std::get_if<std::string>(&png))
-        output.Error = *error;
+    if (!png)
+        output.Error = png.error();
     else
-        output.Bytes = std::move(std::get<std::vector<std::uint8_t>>(png));
+        output.Bytes = std::move(*png);
     return output;
 }
