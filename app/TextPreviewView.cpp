@@ -76,7 +76,7 @@ void TextPreviewView::setLine()
     const std::u32string text(codes.begin(), codes.end());
     layout_ = fittingPicture(layOutText(font_, text, {spaceWidth_, map_}), scale_);
     const auto drawn = drawText(font_, layout_);
-    const auto* picture = std::get_if<GrayImage>(&drawn);
+    const GrayImage* picture = drawn ? &*drawn : nullptr;
     if (!picture || picture->Width == 0 || picture->Height == 0) {
         line_ = QImage();
     } else {

@@ -13,8 +13,8 @@ int runRender(const RenderRequest& request)
         if (!map)
             return ExitRefused;
     }
-    if (auto problem = textProblem(request.Text, map)) {
-        complainOfUsage("TEXT: " + *problem);
+    if (auto settable = textProblem(request.Text, map); !settable) {
+        complainOfUsage("TEXT: " + settable.error());
         return ExitUsage;
     }
     const auto loaded = readGameFont(request.File);

@@ -39,9 +39,9 @@ Result<std::unique_ptr<SourceReader>> readTextFormGlyphs(std::span<const std::ui
 {
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     auto parsed = parseTextForm(text);
-    if (const auto* error = std::get_if<TextFormError>(&parsed))
-        return failure("line " + std::to_string(error->Line) + ": " + error->Reason);
-    return readyGlyphsOf(std::get<FontDocument>(parsed));
+    if (!parsed)
+        return failure(parsed.error());
+    return readyGlyphsOf(*parsed);
 }
 
 Result<std::unique_ptr<SourceReader>> openSource(std::span<const std::uint8_t> bytes, const SourceOptions& options)

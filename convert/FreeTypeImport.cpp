@@ -93,7 +93,7 @@ PixelBox intersection(const PixelBox& a, const PixelBox& b)
 
 // The rendered bitmap, row by row from the top; pitch is negative for a bitmap stored bottom up.
 // Every byte read lies inside the rows x |pitch| buffer that FreeType gave.
-std::variant<SourceGlyph, std::string> copyBitmap(const FT_Bitmap& bitmap, int left, int top)
+Result<SourceGlyph> copyBitmap(const FT_Bitmap& bitmap, int left, int top)
 {
     SourceGlyph glyph;
     glyph.Left = left;
@@ -106,10 +106,10 @@ std::variant<SourceGlyph, std::string> copyBitmap(const FT_Bitmap& bitmap, int l
     const long stride = std::labs(long(bitmap.pitch));
     const bool mono = bitmap.pixel_mode == FT_PIXEL_MODE_MONO;
     if (!mono && bitmap.pixel_mode != FT_PIXEL_MODE_GRAY)
-        return std::string("its pixels come in a form that cannot be read");
+        return failure("its pixels come in a form that cannot be read");
     const long needed = mono ? (glyph.Columns + 7) / 8 : glyph.Columns;
     if (bitmap.buffer == nullptr || stride < needed)
-        return std::string("FreeType gave a bitmap too small for its size");
+        return failure("FreeType gave a bitmap too small for its size");
 
     glyph.Lit.resize(std::size_t(glyph.Rows) * std::size_t(glyph.Columns));
     for (int row = 0; row < glyph.Rows; ++row) {
@@ -172,9 +172,9 @@ private:
             return Refusal{freeTypeFailure("FreeType cannot render it", error)};
         const FT_GlyphSlot slot = face()->glyph;
         auto copied = copyBitmap(slot->bitmap, slot->bitmap_left, ascent_ - slot->bitmap_top);
-        if (auto* reason = std::get_if<std::string>(&copied))
-            return Refusal{*reason};
-        SourceGlyph glyph = std::move(std::get<SourceGlyph>(copied));
+        if (!copied)
+            return Refusal{copied.error()};
+        SourceGlyph glyph = std::move(*copied);
         glyph.Advance = long(std::clamp<long long>(advance, -0x7FFFFFFFLL, 0x7FFFFFFFLL));
         return glyph;
     }
@@ -220,10 +220,10 @@ private:
         if (const FT_Error error = FT_Outline_Get_Bitmap(library_.get(), &slot->outline, &target))
             return Refusal{freeTypeFailure("FreeType cannot render it", error)};
         auto copied = copyBitmap(target, window.Left, ascent_ - window.Top);
-        if (auto* reason = std::get_if<std::string>(&copied))
-            return Refusal{*reason};
-        std::get<SourceGlyph>(copied).Advance = glyph.Advance;
-        return std::move(std::get<SourceGlyph>(copied));
+        if (!copied)
+            return Refusal{copied.error()};
+        copied->Advance = glyph.Advance;
+        return std::move(*copied);
     }
 
     FT_Face face() const { return face_.get(); }

@@ -7,14 +7,14 @@
 
 namespace {
 
-std::string readFailure(const png_image& image)
+std::unexpected<std::string> readFailure(const png_image& image)
 {
-    return std::string("cannot be read as a PNG image: ") + image.message;
+    return failure(std::string("cannot be read as a PNG image: ") + image.message);
 }
 
-std::string writeFailure(const png_image& image)
+std::unexpected<std::string> writeFailure(const png_image& image)
 {
-    return std::string("libpng cannot write the image: ") + image.message;
+    return failure(std::string("libpng cannot write the image: ") + image.message);
 }
 
 } // namespace
@@ -43,19 +43,19 @@ GrayImage scaledImage(const GrayImage& image, int scale)
     return scaled;
 }
 
-std::optional<std::string> pictureSizeProblem(std::int64_t width, std::int64_t height)
+Result<void> pictureSizeProblem(std::int64_t width, std::int64_t height)
 {
     const std::string size = std::to_string(width) + " x " + std::to_string(height) + " pixels";
     if (width > PNG_USER_WIDTH_MAX || height > PNG_USER_HEIGHT_MAX)
-        return "a picture of " + size + " is larger than PNG allows (" + std::to_string(PNG_USER_WIDTH_MAX) + " x "
-            + std::to_string(PNG_USER_HEIGHT_MAX) + " at most)";
+        return failure("a picture of " + size + " is larger than PNG allows (" + std::to_string(PNG_USER_WIDTH_MAX)
+                       + " x " + std::to_string(PNG_USER_HEIGHT_MAX) + " at most)");
     if (width * height > MaxPicturePixels)
-        return "a picture of " + size + " has more than the " + std::to_string(MaxPicturePixels)
-            + " pixels (64 Mi) that a picture may take in memory";
-    return std::nullopt;
+        return failure("a picture of " + size + " has more than the " + std::to_string(MaxPicturePixels)
+                       + " pixels (64 Mi) that a picture may take in memory");
+    return {};
 }
 
-std::variant<std::vector<std::uint8_t>, std::string> encodePng(const GrayImage& source)
+Result<std::vector<std::uint8_t>> encodePng(const GrayImage& source)
 {
     png_image image;
     std::memset(&image, 0, sizeof image);
@@ -74,7 +74,7 @@ std::variant<std::vector<std::uint8_t>, std::string> encodePng(const GrayImage& 
     return bytes;
 }
 
-std::variant<GrayImage, std::string> decodePng(std::span<const std::uint8_t> bytes, const PngSizeCheck& checkSize)
+Result<GrayImage> decodePng(std::span<const std::uint8_t> bytes, const PngSizeCheck& checkSize)
 {
     png_image image;
     std::memset(&image, 0, sizeof image);
@@ -84,13 +84,13 @@ std::variant<GrayImage, std::string> decodePng(std::span<const std::uint8_t> byt
 
     const auto refuse = [&image](std::string reason) {
         png_image_free(&image);
-        return reason;
+        return failure(std::move(reason));
     };
-    if (pictureSizeProblem(image.width, image.height))
+    if (!pictureSizeProblem(image.width, image.height))
         return refuse("is " + std::to_string(image.width) + " x " + std::to_string(image.height)
                       + " pixels, too large a picture");
-    if (auto reason = checkSize(int(image.width), int(image.height)))
-        return refuse(*reason);
+    if (auto fits = checkSize(int(image.width), int(image.height)); !fits)
+        return refuse(fits.error());
 
     image.format = PNG_FORMAT_GRAY;
     GrayImage gray = whiteImage(int(image.width), int(image.height));

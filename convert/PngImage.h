@@ -1,11 +1,12 @@
 #pragma once
 
+#include "font/Result.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
 #include <string>
-#include <variant>
 #include <vector>
 
 // An 8-bit grey image, row by row: 0 is black, 255 white.
@@ -27,13 +28,13 @@ GrayImage scaledImage(const GrayImage& image, int scale);
 inline constexpr std::int64_t MaxPicturePixels = 64 * 1024 * 1024;
 
 // Why a picture of this size cannot be made: a side longer than libpng writes or reads, or more
-// pixels than MaxPicturePixels. None when it can. Asked before anything is allocated.
-std::optional<std::string> pictureSizeProblem(std::int64_t width, std::int64_t height);
+// pixels than MaxPicturePixels. Fine when it can. Asked before anything is allocated.
+Result<void> pictureSizeProblem(std::int64_t width, std::int64_t height);
 
 // Both through libpng. Encoding gives an error string only when libpng itself fails.
-std::variant<std::vector<std::uint8_t>, std::string> encodePng(const GrayImage& image);
+Result<std::vector<std::uint8_t>> encodePng(const GrayImage& image);
 
 // Any PNG, turned to grey over a white background (so that transparent means off). checkSize
 // sees the width and height before any pixel is decoded and may refuse them with a reason.
-using PngSizeCheck = std::function<std::optional<std::string>(int width, int height)>;
-std::variant<GrayImage, std::string> decodePng(std::span<const std::uint8_t> bytes, const PngSizeCheck& checkSize);
+using PngSizeCheck = std::function<Result<void>(int width, int height)>;
+Result<GrayImage> decodePng(std::span<const std::uint8_t> bytes, const PngSizeCheck& checkSize);

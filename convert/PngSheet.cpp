@@ -19,16 +19,16 @@ int cellY(int code, int height)
     return (code / SheetColumns - FirstSheetCode / SheetColumns) * height;
 }
 
-std::optional<std::string> checkSheetSize(int width, int height)
+Result<void> checkSheetSize(int width, int height)
 {
     if (width > 0 && height > 0 && width % SheetWidthAtScaleOne == 0) {
         const int scale = width / SheetWidthAtScaleOne;
         if (height % (SheetRows * scale) == 0 && height / (SheetRows * scale) <= MaxFontHeight)
-            return std::nullopt;
+            return {};
     }
-    return "is " + std::to_string(width) + " x " + std::to_string(height)
-        + " pixels; a sheet at scale N of a font of height H (1 to 16) is 256 N pixels wide and 6 H N high "
-          "(256 x 96 for height 16 at scale 1)";
+    return failure("is " + std::to_string(width) + " x " + std::to_string(height)
+                   + " pixels; a sheet at scale N of a font of height H (1 to 16) is 256 N pixels wide and 6 H N high "
+                     "(256 x 96 for height 16 at scale 1)");
 }
 
 // The width a glyph drawn from its origin wants: its rightmost lit column, plus one blank one.
@@ -68,19 +68,19 @@ ExportOutput exportPngSheet(const FontDocument& font, int scale)
         }
     }
     auto png = encodePng(scaledImage(sheet, scale));
-    if (auto* error = std::get_if<std::string>(&png))
-        output.Error = *error;
+    if (!png)
+        output.Error = png.error();
     else
-        output.Bytes = std::move(std::get<std::vector<std::uint8_t>>(png));
+        output.Bytes = std::move(*png);
     return output;
 }
 
 Result<std::unique_ptr<SourceReader>> readSheetGlyphs(std::span<const std::uint8_t> bytes)
 {
     auto decoded = decodePng(bytes, checkSheetSize);
-    if (auto* error = std::get_if<std::string>(&decoded))
-        return failure(*error);
-    const GrayImage& image = std::get<GrayImage>(decoded);
+    if (!decoded)
+        return failure(decoded.error());
+    const GrayImage& image = *decoded;
     const int scale = image.Width / SheetWidthAtScaleOne;
     const int height = image.Height / (SheetRows * scale);
 

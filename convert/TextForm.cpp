@@ -96,11 +96,12 @@ std::string characterField(char32_t character)
 
 struct Parser {
     LineReader Lines;
-    TextFormError Error;
+    // "line N: why", N the line the reader stopped at.
+    std::string Error;
 
-    bool fail(std::string reason)
+    bool fail(const std::string& reason)
     {
-        Error = {Lines.number(), std::move(reason)};
+        Error = "line " + std::to_string(Lines.number()) + ": " + reason;
         return false;
     }
 
@@ -230,10 +231,10 @@ std::string writeTextForm(const FontDocument& font, const CharacterMap& map)
     return text;
 }
 
-std::variant<FontDocument, TextFormError> parseTextForm(std::string_view text)
+Result<FontDocument> parseTextForm(std::string_view text)
 {
     Parser parser{LineReader(text), {}};
     if (auto font = parser.parse())
         return std::move(*font);
-    return parser.Error;
+    return failure(parser.Error);
 }

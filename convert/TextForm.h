@@ -2,11 +2,11 @@
 
 #include "convert/CharacterMap.h"
 #include "font/FontDocument.h"
+#include "font/Result.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <variant>
 
 // The text form: a font as UTF-8 text that reads well in a diff and comes back byte for byte.
 //
@@ -29,9 +29,6 @@ inline constexpr std::size_t MaxTextFormSize = 34u * 1024u * 1024u;
 
 std::string writeTextForm(const FontDocument& font, const CharacterMap& map = {});
 
-struct TextFormError {
-    int Line = 0;
-    std::string Reason;
-};
 // Every glyph once, in any order; the height and the trailer's length must agree with what follows.
-std::variant<FontDocument, TextFormError> parseTextForm(std::string_view text);
+// Refused with "line N: " and the reason.
+Result<FontDocument> parseTextForm(std::string_view text);

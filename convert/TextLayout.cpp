@@ -77,18 +77,17 @@ TextLayout fittingPicture(TextLayout layout, int scale)
 {
     // Right only grows along the line, so the picture of every longer start is larger still.
     const auto tooLarge = std::find_if(layout.Characters.begin(), layout.Characters.end(), [&](const SetCharacter& c) {
-        return pictureSizeProblem(std::max<std::int64_t>(c.Right, 1) * scale, std::int64_t(layout.Height) * scale)
-            .has_value();
+        return !pictureSizeProblem(std::max<std::int64_t>(c.Right, 1) * scale, std::int64_t(layout.Height) * scale);
     });
     layout.Characters.erase(tooLarge, layout.Characters.end());
     layout.Width = widthOf(layout.Characters);
     return layout;
 }
 
-std::variant<GrayImage, std::string> drawText(const FontDocument& font, const TextLayout& layout)
+Result<GrayImage> drawText(const FontDocument& font, const TextLayout& layout)
 {
-    if (auto problem = pictureSizeProblem(layout.Width, layout.Height))
-        return *problem;
+    if (auto fits = pictureSizeProblem(layout.Width, layout.Height); !fits)
+        return failure(fits.error());
     GrayImage image = whiteImage(int(layout.Width), layout.Height);
     const int height = layout.Height;
     for (const SetCharacter& c : layout.Characters) {

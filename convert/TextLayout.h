@@ -3,6 +3,7 @@
 #include "convert/CharacterMap.h"
 #include "convert/PngImage.h"
 #include "font/FontDocument.h"
+#include "font/Result.h"
 
 #include <cstdint>
 #include <optional>
@@ -57,4 +58,4 @@ inline constexpr std::uint8_t PaperShade = 255;
 inline constexpr std::uint8_t InkShade = 0;
 inline constexpr std::uint8_t MissingShade = 160;
 // Refused with pictureSizeProblem's reason.
-std::variant<GrayImage, std::string> drawText(const FontDocument& font, const TextLayout& layout);
+Result<GrayImage> drawText(const FontDocument& font, const TextLayout& layout);

@@ -119,8 +119,8 @@ TEST(PreviewMatchesRender, ThePreviewSetsOnlyAsMuchOfTheLineAsAPictureMayHold)
     EXPECT_EQ(view.sizeHint().width(), 2 * TextPreviewView::Margin + TextPreviewView::MaxCharacters * 255 * 8);
     view.setScale(16);
     EXPECT_EQ(view.sizeHint(), QSize(2 * TextPreviewView::Margin + 64 * 255 * 16, 2 * TextPreviewView::Margin + 16 * 16));
-    EXPECT_FALSE(pictureSizeProblem(64 * 255 * 16, 16 * 16));
-    EXPECT_TRUE(pictureSizeProblem(65 * 255 * 16, 16 * 16));
+    EXPECT_TRUE(pictureSizeProblem(64 * 255 * 16, 16 * 16));
+    EXPECT_FALSE(pictureSizeProblem(65 * 255 * 16, 16 * 16));
     // The characters cut off are not there to be clicked.
     const int lastY = TextPreviewView::Margin + 8;
     EXPECT_EQ(view.glyphAt({TextPreviewView::Margin + 63 * 255 * 16 + 8, lastY}), 'A' - FirstCode);

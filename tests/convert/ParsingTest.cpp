@@ -104,8 +104,9 @@ TEST_P(TextFormErrorTest, ADamagedTextIsRefusedWithTheReason)
 {
     const std::string text = GetParam().damage(writeTextForm(gameLikeFont(3, 40)));
     const auto parsed = parseTextForm(text);
-    ASSERT_TRUE(std::holds_alternative<TextFormError>(parsed));
-    EXPECT_EQ(std::get<TextFormError>(parsed).Reason, GetParam().reason);
+    ASSERT_FALSE(parsed);
+    // After "line N: ".
+    EXPECT_EQ(parsed.error().substr(parsed.error().find(": ") + 2), GetParam().reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(

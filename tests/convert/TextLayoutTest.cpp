@@ -99,8 +99,8 @@ TEST(TextLayoutTest, APictureTooLargeToMakeIsCutToTheCharactersThatFit)
     const TextLayout fitting = fittingPicture(layOutText(font, text, {}), 8);
     EXPECT_EQ(fitting.Characters.size(), 257u);
     EXPECT_EQ(fitting.Width, 257 * 255);
-    EXPECT_FALSE(pictureSizeProblem(fitting.Width * 8, 16 * 8));
-    EXPECT_TRUE(pictureSizeProblem((fitting.Width + 255) * 8, 16 * 8));
+    EXPECT_TRUE(pictureSizeProblem(fitting.Width * 8, 16 * 8));
+    EXPECT_FALSE(pictureSizeProblem((fitting.Width + 255) * 8, 16 * 8));
     // A picture that fits is left whole.
     EXPECT_EQ(fittingPicture(layOutText(font, U"AAA", {}), 8).Characters.size(), 3u);
 }
@@ -125,13 +125,13 @@ TEST(TextLayoutTest, ARenderTooLargeToWriteIsRefusedBeforeItIsMade)
     for (const SizeCase& c : cases) {
         SCOPED_TRACE(c.name);
         const auto picture = textPicture(font, std::string(c.characters, 'A'), {4, c.scale, {}});
-        ASSERT_TRUE(std::holds_alternative<std::string>(picture));
-        EXPECT_EQ(std::get<std::string>(picture).substr(0, c.reason.size()), c.reason);
+        ASSERT_FALSE(picture);
+        EXPECT_EQ(picture.error().substr(0, c.reason.size()), c.reason);
     }
     // Just within the bound.
     const auto largest = textPicture(font, std::string(650, 'A'), {4, 5, {}});
-    ASSERT_TRUE(std::holds_alternative<GrayImage>(largest));
-    EXPECT_EQ(std::get<GrayImage>(largest).Width, 828'750);
+    ASSERT_TRUE(largest);
+    EXPECT_EQ(largest->Width, 828'750);
 }
 
 } // namespace

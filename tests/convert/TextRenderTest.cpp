@@ -42,10 +42,10 @@ std::vector<std::string> picture(const GrayImage& image)
 TEST(TextRenderTest, AWordIsSetGlyphAfterGlyphByTheirWidthsWithTheSpaceBetween)
 {
     const auto image = textPicture(tinyFont(), "Hi Hoo", {2, 1, {}});
-    ASSERT_TRUE(std::holds_alternative<GrayImage>(image)) << std::get<std::string>(image);
+    ASSERT_TRUE(image) << image.error();
     // H at 0, i at 3, space 2 wide from 5, H at 7, o at 10 and 11 (each one column on, its ink
     // two columns further): the picture ends with the last o's ink, past the pen.
-    EXPECT_EQ(picture(std::get<GrayImage>(image)), (std::vector<std::string>{"#.##...#.#....",
+    EXPECT_EQ(picture(*image), (std::vector<std::string>{"#.##...#.#....",
                                                                               "###....###.###",
                                                                               "#.##...#.#.###"}));
 }
@@ -80,8 +80,8 @@ class TextRenderRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
 TEST_P(TextRenderRefusalTest, IsRefusedWithTheReason)
 {
     const auto image = textPicture(tinyFont(), GetParam().text, GetParam().options);
-    ASSERT_TRUE(std::holds_alternative<std::string>(image));
-    EXPECT_EQ(std::get<std::string>(image), GetParam().reason);
+    ASSERT_FALSE(image);
+    EXPECT_EQ(image.error(), GetParam().reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(
