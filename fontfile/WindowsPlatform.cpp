@@ -249,8 +249,8 @@ std::filesystem::path SaveTarget::fullPath() const
 
 Result<File> openForReading(const std::filesystem::path& path)
 {
-    if (const auto refused = windows::whyNameRefused(path.native()))
-        return failure(*refused);
+    if (const auto accepted = windows::whyNameRefused(path.native()); !accepted)
+        return std::unexpected(accepted.error());
     if (endsWithSeparator(path))
         return failure("is a folder");
     File file = owned(openHandle(path, GENERIC_READ, 0));
@@ -322,8 +322,8 @@ Result<void> syncFile(const File& file)
 
 Result<SaveTarget> resolveSaveTarget(const std::filesystem::path& path)
 {
-    if (const auto refused = windows::whyNameRefused(path.native()))
-        return failure(shown(path) + ": " + *refused);
+    if (const auto accepted = windows::whyNameRefused(path.native()); !accepted)
+        return failure(shown(path) + ": " + accepted.error());
     if (endsWithSeparator(path)) {
         if (::GetFileAttributesW(wide(path).c_str()) == INVALID_FILE_ATTRIBUTES)
             return failure("folder " + shown(firstMissingFolder(path.parent_path())) + " does not exist");
