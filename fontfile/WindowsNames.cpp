@@ -41,9 +41,8 @@ bool isDeviceName(std::wstring_view name)
     return (digit >= L'1' && digit <= L'9') || digit == L'\u00B9' || digit == L'\u00B2' || digit == L'\u00B3';
 }
 
-// UTF-8 for a message. wchar_t is UTF-16 on Windows and UTF-32 elsewhere (where this is tested);
-// the locale's converters would fail on Linux, so the encoding is done here. A lone surrogate, which
-// a Windows name may hold, shows as U+FFFD.
+} // namespace
+
 std::string utf8(std::wstring_view name)
 {
     std::string text;
@@ -74,8 +73,6 @@ std::string utf8(std::wstring_view name)
     }
     return text;
 }
-
-} // namespace
 
 Result<void> whyNameRefused(std::wstring_view path)
 {

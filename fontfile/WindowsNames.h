@@ -17,6 +17,11 @@ namespace windows {
 // after the drive (an alternate stream of a file), and the device namespace \\.\ itself.
 Result<void> whyNameRefused(std::wstring_view path);
 
+// The text in UTF-8, for a message. wchar_t is UTF-16 on Windows and UTF-32 elsewhere (where this is
+// tested, and where the locale's converters would fail); a lone surrogate, which a Windows name may
+// hold, shows as U+FFFD instead of failing.
+std::string utf8(std::wstring_view text);
+
 // The \\?\ form of a full path as GetFullPathNameW gives it ("C:\a", "\\server\share\a"); a path
 // already in that form stays as it is.
 std::wstring extendedForm(std::wstring_view fullPath);
