@@ -10,6 +10,9 @@
 // naming the file where the caller would not know it.
 
 #include "font/Result.h"
+#ifdef _WIN32
+#include "fontfile/WindowsNames.h"
+#endif
 
 #include <chrono>
 #include <cstdint>
@@ -21,11 +24,15 @@
 namespace platform {
 
 // The path as a message shows it: the system's own bytes on POSIX, UTF-8 on Windows (where a
-// path is UTF-16 and native() would not make a std::string).
+// path is UTF-16 and native() would not make a std::string) without the \\?\ prefix that the
+// wide calls are given.
 inline std::string messagePath(const std::filesystem::path& path)
 {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
+#ifdef _WIN32
+    return windows::utf8(windows::withoutExtendedPrefix(path.native()));
+#else
+    return path.native();
+#endif
 }
 
 // How long a load or a save waits for another program's save (or load) of the same file to end

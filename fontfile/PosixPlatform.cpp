@@ -363,7 +363,7 @@ Result<SaveTarget> resolveSaveTarget(const std::filesystem::path& path)
         if (::fstatat(fd(target.folder.handle), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
             if (errno == ENOENT)
                 return target;
-            return failure("cannot reach " + target.fullPath().native() + ": " + systemError(errno));
+            return failure("cannot reach " + messagePath(target.fullPath()) + ": " + systemError(errno));
         }
         if (!S_ISLNK(status.st_mode)) {
             target.existing = existingFrom(status);
@@ -372,12 +372,12 @@ Result<SaveTarget> resolveSaveTarget(const std::filesystem::path& path)
         char link[PATH_MAX];
         const ssize_t length = ::readlinkat(fd(target.folder.handle), name.c_str(), link, sizeof link);
         if (length < 0 || static_cast<std::size_t>(length) >= sizeof link)
-            return failure("cannot read link " + target.fullPath().native() + ": "
+            return failure("cannot read link " + messagePath(target.fullPath()) + ": "
                            + systemError(length < 0 ? errno : ENAMETOOLONG));
         const std::string linkTarget(link, static_cast<std::size_t>(length));
         current = linkTarget.starts_with('/') ? linkTarget : target.folder.realPath.native() + '/' + linkTarget;
     }
-    return failure(path.native() + ": too many levels of symbolic links");
+    return failure(messagePath(path) + ": too many levels of symbolic links");
 }
 
 Result<void> checkWritable(const SaveTarget& target)
@@ -386,15 +386,15 @@ Result<void> checkWritable(const SaveTarget& target)
     if (target.existing) {
         struct stat status {};
         if (::fstatat(folder, target.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
-            return failure("cannot reach " + target.fullPath().native() + ": " + systemError(errno));
+            return failure("cannot reach " + messagePath(target.fullPath()) + ": " + systemError(errno));
         if (auto problem = writable(folder, target.name.c_str(), status.st_mode); !problem)
-            return failure("cannot replace " + target.fullPath().native() + ": " + problem.error());
+            return failure("cannot replace " + messagePath(target.fullPath()) + ": " + problem.error());
     }
     struct stat status {};
     if (::fstat(folder, &status) != 0)
-        return failure("cannot write to folder " + target.folder.realPath.native() + ": " + systemError(errno));
+        return failure("cannot write to folder " + messagePath(target.folder.realPath) + ": " + systemError(errno));
     if (auto problem = writable(folder, ".", status.st_mode); !problem)
-        return failure("cannot write to folder " + target.folder.realPath.native() + ": " + problem.error());
+        return failure("cannot write to folder " + messagePath(target.folder.realPath) + ": " + problem.error());
     return {};
 }
 
@@ -414,7 +414,7 @@ Result<NewFile> createHiddenFile(const Folder& folder, bool privateToOwner)
 
 Result<void> carryOverAttributes(const SaveTarget& target, const File& newFile)
 {
-    const std::string described = target.fullPath().native();
+    const std::string described = messagePath(target.fullPath());
     const File oldFile(::openat(fd(target.folder.handle), target.name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat old {};
     if (!oldFile.isOpen() || ::fstat(fd(oldFile), &old) != 0)
@@ -448,7 +448,7 @@ Result<void> carryOverAttributes(const SaveTarget& target, const File& newFile)
 
 Result<File> lockExisting(const SaveTarget& target, LockPurpose purpose)
 {
-    const std::string described = target.fullPath().native();
+    const std::string described = messagePath(target.fullPath());
     const int folder = fd(target.folder.handle);
     const int access = purpose == LockPurpose::ForRewrite ? O_RDWR : O_WRONLY;
     // Another save may replace the file while this one waits for its lock: the lock that counts
@@ -473,14 +473,14 @@ Result<File> lockExisting(const SaveTarget& target, LockPurpose purpose)
 Result<void> renameOver(const Folder& folder, const std::filesystem::path& from, const std::filesystem::path& to)
 {
     if (::renameat(fd(folder.handle), from.c_str(), fd(folder.handle), to.c_str()) != 0)
-        return failure("could not rename over " + (folder.realPath / to).native() + ": " + systemError(errno));
+        return failure("could not rename over " + messagePath(folder.realPath / to) + ": " + systemError(errno));
     return {};
 }
 
 Result<void> removeFile(const Folder& folder, const std::filesystem::path& name)
 {
     if (::unlinkat(fd(folder.handle), name.c_str(), 0) != 0)
-        return failure("cannot delete " + (folder.realPath / name).native() + ": " + systemError(errno));
+        return failure("cannot delete " + messagePath(folder.realPath / name) + ": " + systemError(errno));
     return {};
 }
 

@@ -41,20 +41,43 @@ bool isDeviceName(std::wstring_view name)
     return (digit >= L'1' && digit <= L'9') || digit == L'\u00B9' || digit == L'\u00B2' || digit == L'\u00B3';
 }
 
-std::string narrow(std::wstring_view name)
+} // namespace
+
+std::string utf8(std::wstring_view name)
 {
     std::string text;
-    for (const wchar_t c : name)
-        text += c < 0x80 ? char(c) : '?';
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        char32_t c = char32_t(name[i]);
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < name.size() && char32_t(name[i + 1]) >= 0xDC00
+            && char32_t(name[i + 1]) <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (char32_t(name[i + 1]) - 0xDC00);
+            ++i;
+        } else if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
+            c = 0xFFFD;
+        }
+        if (c < 0x80) {
+            text += char(c);
+        } else if (c < 0x800) {
+            text += char(0xC0 | (c >> 6));
+            text += char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            text += char(0xE0 | (c >> 12));
+            text += char(0x80 | ((c >> 6) & 0x3F));
+            text += char(0x80 | (c & 0x3F));
+        } else {
+            text += char(0xF0 | (c >> 18));
+            text += char(0x80 | ((c >> 12) & 0x3F));
+            text += char(0x80 | ((c >> 6) & 0x3F));
+            text += char(0x80 | (c & 0x3F));
+        }
+    }
     return text;
 }
 
-} // namespace
-
-std::optional<std::string> whyNameRefused(std::wstring_view path)
+Result<void> whyNameRefused(std::wstring_view path)
 {
     if (path.starts_with(DeviceNamespace))
-        return "names a device, not a file";
+        return failure("names a device, not a file");
     std::size_t start = path.starts_with(Extended) ? Extended.size() : 0;
     bool first = true;
     while (start <= path.size()) {
@@ -68,13 +91,13 @@ std::optional<std::string> whyNameRefused(std::wstring_view path)
         if (name.empty() || name == L"." || name == L".." || drive)
             continue;
         if (name.back() == L'.' || name.back() == L' ')
-            return "the name \"" + narrow(name) + "\" ends with a dot or a space, which Windows would drop";
+            return failure("the name \"" + utf8(name) + "\" ends with a dot or a space, which Windows would drop");
         if (name.find(L':') != std::wstring_view::npos)
-            return "the name \"" + narrow(name) + "\" has a colon, which Windows takes for a stream of a file";
+            return failure("the name \"" + utf8(name) + "\" has a colon, which Windows takes for a stream of a file");
         if (isDeviceName(name))
-            return "the name \"" + narrow(name) + "\" is kept by Windows for a device";
+            return failure("the name \"" + utf8(name) + "\" is kept by Windows for a device");
     }
-    return std::nullopt;
+    return {};
 }
 
 std::wstring extendedForm(std::wstring_view fullPath)

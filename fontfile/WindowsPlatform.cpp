@@ -46,22 +46,6 @@ File owned(HANDLE handle)
     return File(reinterpret_cast<std::intptr_t>(handle));
 }
 
-std::string utf8(const std::wstring& text)
-{
-    if (text.empty())
-        return {};
-    const int length = ::WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string bytes(std::size_t(std::max(length, 0)), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), bytes.data(), length, nullptr, nullptr);
-    return bytes;
-}
-
-// The path as messages show it, without the \\?\ prefix.
-std::string shown(const std::filesystem::path& path)
-{
-    return utf8(windows::withoutExtendedPrefix(path.native()));
-}
-
 // The path as the wide calls take it.
 std::wstring wide(const std::filesystem::path& path)
 {
@@ -95,7 +79,7 @@ std::string systemError(DWORD error)
     ::LocalFree(message);
     while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L'.' || text.back() == L' '))
         text.pop_back();
-    return text.empty() ? "Windows error " + std::to_string(error) : utf8(text);
+    return text.empty() ? "Windows error " + std::to_string(error) : windows::utf8(text);
 }
 
 std::unexpected<std::string> lastError()
@@ -197,12 +181,12 @@ Result<Folder> openFolder(const std::filesystem::path& path)
         handle = File();
         const DWORD error = ::GetLastError();
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
-            return failure("folder " + shown(firstMissingFolder(path)) + " does not exist");
-        return failure("cannot write to folder " + shown(path) + ": " + systemError(error));
+            return failure("folder " + messagePath(firstMissingFolder(path)) + " does not exist");
+        return failure("cannot write to folder " + messagePath(path) + ": " + systemError(error));
     }
     auto real = finalPath(handleOf(handle), path);
     if (!real)
-        return failure("cannot write to folder " + shown(path) + ": " + real.error());
+        return failure("cannot write to folder " + messagePath(path) + ": " + real.error());
     Folder folder;
     folder.handle = std::move(handle);
     folder.realPath = *real;
@@ -249,8 +233,8 @@ std::filesystem::path SaveTarget::fullPath() const
 
 Result<File> openForReading(const std::filesystem::path& path)
 {
-    if (const auto refused = windows::whyNameRefused(path.native()))
-        return failure(*refused);
+    if (const auto accepted = windows::whyNameRefused(path.native()); !accepted)
+        return std::unexpected(accepted.error());
     if (endsWithSeparator(path))
         return failure("is a folder");
     File file = owned(openHandle(path, GENERIC_READ, 0));
@@ -322,12 +306,12 @@ Result<void> syncFile(const File& file)
 
 Result<SaveTarget> resolveSaveTarget(const std::filesystem::path& path)
 {
-    if (const auto refused = windows::whyNameRefused(path.native()))
-        return failure(shown(path) + ": " + *refused);
+    if (const auto accepted = windows::whyNameRefused(path.native()); !accepted)
+        return failure(messagePath(path) + ": " + accepted.error());
     if (endsWithSeparator(path)) {
         if (::GetFileAttributesW(wide(path).c_str()) == INVALID_FILE_ATTRIBUTES)
-            return failure("folder " + shown(firstMissingFolder(path.parent_path())) + " does not exist");
-        return failure(shown(path) + " is a folder");
+            return failure("folder " + messagePath(firstMissingFolder(path.parent_path())) + " does not exist");
+        return failure(messagePath(path) + " is a folder");
     }
     const std::filesystem::path full = std::filesystem::path(windows::withoutExtendedPrefix(wide(path)));
 
@@ -336,7 +320,7 @@ Result<SaveTarget> resolveSaveTarget(const std::filesystem::path& path)
     if (File followed = owned(openHandle(full, FILE_READ_ATTRIBUTES, 0)); handleOf(followed) != INVALID_HANDLE_VALUE) {
         auto resolved = finalPath(handleOf(followed), full);
         if (!resolved)
-            return failure("cannot reach " + shown(full) + ": " + resolved.error());
+            return failure("cannot reach " + messagePath(full) + ": " + resolved.error());
         real = *resolved;
     } else {
         followed = File();
@@ -346,18 +330,18 @@ Result<SaveTarget> resolveSaveTarget(const std::filesystem::path& path)
         if (error == ERROR_FILE_NOT_FOUND) {
             File link = owned(openHandle(full, FILE_READ_ATTRIBUTES, FILE_FLAG_OPEN_REPARSE_POINT));
             if (handleOf(link) != INVALID_HANDLE_VALUE)
-                return failure(shown(full) + " is a link that leads nowhere");
+                return failure(messagePath(full) + " is a link that leads nowhere");
             link = File();
         } else if (error == ERROR_PATH_NOT_FOUND) {
-            return failure("folder " + shown(firstMissingFolder(path.parent_path())) + " does not exist");
+            return failure("folder " + messagePath(firstMissingFolder(path.parent_path())) + " does not exist");
         } else {
-            return failure("cannot reach " + shown(full) + ": " + systemError(error));
+            return failure("cannot reach " + messagePath(full) + ": " + systemError(error));
         }
     }
 
     const std::filesystem::path name = real.filename();
     if (name.empty() || name == L"." || name == L"..")
-        return failure(shown(real) + " is a folder");
+        return failure(messagePath(real) + " is a folder");
     auto folder = openFolder(real.parent_path());
     if (!folder)
         return std::unexpected(folder.error());
@@ -367,12 +351,12 @@ Result<SaveTarget> resolveSaveTarget(const std::filesystem::path& path)
         handleOf(entry) != INVALID_HANDLE_VALUE) {
         auto existing = describe(handleOf(entry));
         if (!existing)
-            return failure("cannot reach " + shown(target.fullPath()) + ": " + existing.error());
+            return failure("cannot reach " + messagePath(target.fullPath()) + ": " + existing.error());
         target.existing = *existing;
     } else {
         entry = File();
         if (::GetLastError() != ERROR_FILE_NOT_FOUND)
-            return failure("cannot reach " + shown(target.fullPath()) + ": " + systemError(::GetLastError()));
+            return failure("cannot reach " + messagePath(target.fullPath()) + ": " + systemError(::GetLastError()));
     }
     return target;
 }
@@ -383,15 +367,15 @@ Result<void> checkWritable(const SaveTarget& target)
     if (target.existing) {
         const DWORD attributes = ::GetFileAttributesW(wide(file).c_str());
         if (attributes == INVALID_FILE_ATTRIBUTES)
-            return failure("cannot reach " + shown(file) + ": " + systemError(::GetLastError()));
+            return failure("cannot reach " + messagePath(file) + ": " + systemError(::GetLastError()));
         if (attributes & FILE_ATTRIBUTE_READONLY)
-            return failure("cannot replace " + shown(file) + ": it has the read-only attribute");
+            return failure("cannot replace " + messagePath(file) + ": it has the read-only attribute");
     }
     // The folder's access list decides whether a file may be added and removed there.
     File folder = owned(openHandle(target.folder.realPath, FILE_ADD_FILE | FILE_DELETE_CHILD, 0));
     if (handleOf(folder) == INVALID_HANDLE_VALUE) {
         folder = File();
-        return failure("cannot write to folder " + shown(target.folder.realPath) + ": " + systemError(::GetLastError()));
+        return failure("cannot write to folder " + messagePath(target.folder.realPath) + ": " + systemError(::GetLastError()));
     }
     return {};
 }
@@ -460,7 +444,7 @@ Result<void> carryOverAttributes(const SaveTarget& target, const File& newFile)
     const std::filesystem::path old = target.fullPath();
     const DWORD attributes = ::GetFileAttributesW(wide(old).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
-        return failure("cannot read the attributes of " + shown(old) + ": " + systemError(::GetLastError()));
+        return failure("cannot read the attributes of " + messagePath(old) + ": " + systemError(::GetLastError()));
     FILE_BASIC_INFO basic {};
     if (!::GetFileInformationByHandleEx(handleOf(newFile), FileBasicInfo, &basic, sizeof basic))
         return lastError();
@@ -482,15 +466,15 @@ Result<File> lockExisting(const SaveTarget& target, LockPurpose purpose)
         File file = owned(openHandle(path, access, FILE_FLAG_OPEN_REPARSE_POINT));
         if (handleOf(file) == INVALID_HANDLE_VALUE) {
             file = File();
-            return failure("cannot open " + shown(path) + ": " + systemError(::GetLastError()));
+            return failure("cannot open " + messagePath(path) + ": " + systemError(::GetLastError()));
         }
         const auto locked = describe(handleOf(file));
         if (!locked)
-            return failure("cannot open " + shown(path) + ": " + locked.error());
+            return failure("cannot open " + messagePath(path) + ": " + locked.error());
         if (locked->kind != ExistingFile::Kind::Regular)
-            return failure(shown(path) + " is not a regular file");
+            return failure(messagePath(path) + " is not a regular file");
         if (auto held = lockWhole(file, true); !held)
-            return failure(shown(path) + ": " + held.error());
+            return failure(messagePath(path) + ": " + held.error());
         File named = owned(openHandle(path, FILE_READ_ATTRIBUTES, FILE_FLAG_OPEN_REPARSE_POINT));
         if (handleOf(named) == INVALID_HANDLE_VALUE) {
             named = File();
@@ -499,7 +483,7 @@ Result<File> lockExisting(const SaveTarget& target, LockPurpose purpose)
         if (const auto now = describe(handleOf(named)); now && now->identity == locked->identity)
             return file;
     }
-    return failure(shown(path) + " keeps being replaced by another program");
+    return failure(messagePath(path) + " keeps being replaced by another program");
 }
 
 Result<void> renameOver(const Folder& folder, const std::filesystem::path& from, const std::filesystem::path& to)
@@ -512,14 +496,14 @@ Result<void> renameOver(const Folder& folder, const std::filesystem::path& from,
         if (::ReplaceFileW(target.c_str(), source.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
             return {};
         if (::GetLastError() != ERROR_FILE_NOT_FOUND)
-            return failure("cannot replace " + shown(folder.realPath / to) + ": " + systemError(::GetLastError()));
+            return failure("cannot replace " + messagePath(folder.realPath / to) + ": " + systemError(::GetLastError()));
     }
     // A new font is not hidden as its temporary file was.
     if (const DWORD attributes = ::GetFileAttributesW(source.c_str());
         attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_HIDDEN))
         ::SetFileAttributesW(source.c_str(), (attributes & ~DWORD(FILE_ATTRIBUTE_HIDDEN)) | FILE_ATTRIBUTE_NORMAL);
     if (!::MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return failure("cannot rename to " + shown(folder.realPath / to) + ": " + systemError(::GetLastError()));
+        return failure("cannot rename to " + messagePath(folder.realPath / to) + ": " + systemError(::GetLastError()));
     return {};
 }
 

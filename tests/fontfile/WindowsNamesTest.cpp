@@ -25,12 +25,12 @@ class WindowsNameTest : public ::testing::TestWithParam<NameCase> {};
 
 TEST_P(WindowsNameTest, IsRefusedOnlyWhenWindowsWouldOpenSomethingElse)
 {
-    const auto refused = windows::whyNameRefused(GetParam().path);
+    const auto accepted = windows::whyNameRefused(GetParam().path);
     if (GetParam().refusedFor == nullptr) {
-        EXPECT_FALSE(refused) << *refused;
+        EXPECT_TRUE(accepted) << accepted.error();
     } else {
-        ASSERT_TRUE(refused);
-        EXPECT_NE(refused->find(GetParam().refusedFor), std::string::npos) << *refused;
+        ASSERT_FALSE(accepted);
+        EXPECT_NE(accepted.error().find(GetParam().refusedFor), std::string::npos) << accepted.error();
     }
 }
 
@@ -55,6 +55,25 @@ INSTANTIATE_TEST_SUITE_P(OrdinaryNames, WindowsNameTest, ::testing::Values(
     NameCase {L"\\\\?\\C:\\fonts\\X.DAT", nullptr}, NameCase {L"\\\\server\\share\\X.DAT", nullptr},
     NameCase {L"C:\\\u0428\u0440\u0438\u0444\u0442\u044B\\\u0416.DAT", nullptr}, NameCase {L".hidden", nullptr},
     NameCase {L"C:/fonts/X.DAT", nullptr}));
+
+// The reason quotes the refused name in UTF-8, whatever its script, so that the user can find it.
+TEST(WindowsNameReason, QuotesTheNameInUtf8)
+{
+    const struct {
+        const wchar_t* path;
+        const char* quoted;
+    } cases[] = {
+        {L"C:\\\u0428\u0440\u0438\u0444\u0442\u044B.\\X.DAT", "\"\u0428\u0440\u0438\u0444\u0442\u044B.\""},
+        {L"C:\\fonts\\\u0416.DAT:x", "\"\u0416.DAT:x\""},
+        {L"\u043F\u0430\u043F\u043A\u0430\\con.\u0416", "\"con.\u0416\""},
+        {L"\U0001F600 ", "\"\U0001F600 \""},
+    };
+    for (const auto& c : cases) {
+        const auto accepted = windows::whyNameRefused(c.path);
+        ASSERT_FALSE(accepted) << c.quoted;
+        EXPECT_NE(accepted.error().find(c.quoted), std::string::npos) << accepted.error();
+    }
+}
 
 TEST(WindowsExtendedPath, PassesEveryKindOfFullPathUntouched)
 {
