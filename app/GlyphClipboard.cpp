@@ -70,7 +70,7 @@ GlyphRecord fromText(const QString& text, GlyphRecord glyph, int height)
         const QString& line = lines[row];
         for (int col = 0; col < std::min<int>(GlyphColumns, int(line.size())); ++col)
             if (line[col] == QLatin1Char(LitMark))
-                glyph.Rows[std::size_t(row)] |= columnMask(col);
+                glyph.setPixel(row, col, true);
     }
     return glyph;
 }
@@ -94,7 +94,7 @@ GlyphRecord inkOf(const QImage& image, GlyphRecord glyph, int rows)
             const QColor colour = image.pixelColor(col, row);
             // Darker than mid-grey is ink; a transparent pixel is paper whatever its colour.
             if (colour.alpha() >= 128 && colour.lightness() < 128)
-                glyph.Rows[std::size_t(row)] |= columnMask(col);
+                glyph.setPixel(row, col, true);
         }
     return glyph;
 }

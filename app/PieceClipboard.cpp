@@ -10,11 +10,6 @@
 
 namespace {
 
-void light(GlyphPiece& piece, int row, int col)
-{
-    piece.pixels.Rows[std::size_t(row)] |= columnMask(col);
-}
-
 std::optional<GlyphPiece> fromText(const QString& text)
 {
     QStringList lines = text.split(QLatin1Char('\n'));
@@ -32,7 +27,7 @@ std::optional<GlyphPiece> fromText(const QString& text)
         piece.cols = std::max(piece.cols, std::min<int>(int(line.size()), GlyphColumns));
         for (int col = 0; col < std::min<int>(int(line.size()), GlyphColumns); ++col)
             if (line[col] == QLatin1Char(LitMark))
-                light(piece, row, col);
+                piece.pixels.setPixel(row, col, true);
     }
     if (piece.cols == 0)
         return std::nullopt;
