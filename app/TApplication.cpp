@@ -1,4 +1,4 @@
-#include "app/TApplication.h"
+#include "TApplication.h"
 
 #include <QIcon>
 #include <QMessageBox>
@@ -8,12 +8,10 @@
 
 // The installed icon's own pixels, compiled in: read from a file, the icon would make Qt look
 // through its image format plugins before the first window can show.
-#include "app/icons/org.dravik.FontEditor.xpm"
+#include "org.dravik.FontEditor.xpm"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
-    // The resources live in a static library: without this the linker leaves them out of the program.
-    Q_INIT_RESOURCE(resources);
     setDesktopFileName(QStringLiteral("org.dravik.FontEditor"));
     setWindowIcon(QIcon(QPixmap(org_dravik_FontEditor)));
 }

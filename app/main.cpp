@@ -1,6 +1,6 @@
-#include "app/TApplication.h"
-#include "app/TForm1.h"
-#include "fontfile/FontFile.h"
+#include "TApplication.h"
+#include "TForm1.h"
+#include "FontFile.h"
 
 #include <QFile>
 #include <QStringList>

@@ -2,11 +2,11 @@
 // window: one whole paint, and a stroke of 60 cells painted through the editing model with the
 // paint cycle that shows it in both windows.
 
-#include "app/FontEditor.h"
-#include "app/GlyphCanvasWindow.h"
-#include "app/TForm1.h"
-#include "bench/WindowBenchmarkMain.h"
-#include "tests/support/SampleFonts.h"
+#include "FontEditor.h"
+#include "GlyphCanvasWindow.h"
+#include "TForm1.h"
+#include "WindowBenchmarkMain.h"
+#include "SampleFonts.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,12 +1,12 @@
 // The conversions of dravik-font: importing Debian's 9x15 (gzip-compressed PCF) and DejaVu Sans
 // (TrueType at 12 pixels), and exporting a full-height font to each format.
 
-#include "convert/BdfExport.h"
-#include "convert/FontImport.h"
-#include "convert/PngSheet.h"
-#include "convert/TextForm.h"
-#include "tests/support/Bytes.h"
-#include "tests/support/SampleFonts.h"
+#include "BdfExport.h"
+#include "FontImport.h"
+#include "PngSheet.h"
+#include "TextForm.h"
+#include "Bytes.h"
+#include "SampleFonts.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // Reading and writing the bytes of a full-height font with a large trailer, the biggest file the
 // editor meets in practice.
 
-#include "font/FontFormat.h"
-#include "tests/support/SampleFonts.h"
+#include "FontFormat.h"
+#include "SampleFonts.h"
 
 #include <benchmark/benchmark.h>
 

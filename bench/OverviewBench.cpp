@@ -2,11 +2,11 @@
 // font: the whole grid painted at two scales, one painted pixel from the model to the screen, and
 // an operation on all 94 glyphs through the model.
 
-#include "app/FontOverviewWindow.h"
-#include "app/GlyphGridView.h"
-#include "app/TForm1.h"
-#include "bench/WindowBenchmarkMain.h"
-#include "tests/support/SampleFonts.h"
+#include "FontOverviewWindow.h"
+#include "GlyphGridView.h"
+#include "TForm1.h"
+#include "WindowBenchmarkMain.h"
+#include "SampleFonts.h"
 
 #include <benchmark/benchmark.h>
 

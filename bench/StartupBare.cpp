@@ -2,7 +2,7 @@
 // without any of the editor's controls, fonts or set-up. The label makes it draw text, so that it
 // pays for Qt's font database and one face as any window with text does.
 
-#include "bench/StartupProbe.h"
+#include "StartupProbe.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,8 +1,8 @@
 // The editor's real window in a program of its own, timed from launch to its first paint.
 
-#include "app/TApplication.h"
-#include "app/TForm1.h"
-#include "bench/StartupProbe.h"
+#include "TApplication.h"
+#include "TForm1.h"
+#include "StartupProbe.h"
 
 int main(int argc, char** argv)
 {

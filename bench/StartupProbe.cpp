@@ -1,4 +1,4 @@
-#include "bench/StartupProbe.h"
+#include "StartupProbe.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,12 +1,12 @@
 // The real editor window on the offscreen platform, with a font loaded through the load button:
 // showing a glyph, painting a cell with the mouse, and painting the matrix and the preview.
 
-#include "app/TForm1.h"
-#include "bench/WindowBenchmarkMain.h"
-#include "controls/TiLedMatrix.h"
-#include "font/FontFormat.h"
-#include "tests/support/Bytes.h"
-#include "tests/support/SampleFonts.h"
+#include "TForm1.h"
+#include "WindowBenchmarkMain.h"
+#include "TiLedMatrix.h"
+#include "FontFormat.h"
+#include "Bytes.h"
+#include "SampleFonts.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 // first, then the fixture opened once; the benchmarks reach it through the pointer given, which
 // is cleared again before the fixture goes.
 
-#include "app/TApplication.h"
+#include "TApplication.h"
 
 #include <benchmark/benchmark.h>
 

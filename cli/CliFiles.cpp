@@ -1,7 +1,7 @@
-#include "cli/CliFiles.h"
+#include "CliFiles.h"
 
-#include "convert/FontInfo.h"
-#include "fontfile/FontFile.h"
+#include "FontInfo.h"
+#include "FontFile.h"
 
 #include <filesystem>
 #include <functional>

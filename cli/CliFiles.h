@@ -3,9 +3,9 @@
 // How the commands meet files and the user: every read and write goes through the file library,
 // the same as the editor's, and every complaint is one English line on standard error.
 
-#include "convert/ExportOutput.h"
-#include "font/FontDocument.h"
-#include "font/FontFormat.h"
+#include "ExportOutput.h"
+#include "FontDocument.h"
+#include "FontFormat.h"
 
 #include <cstdint>
 #include <optional>

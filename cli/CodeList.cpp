@@ -1,7 +1,7 @@
-#include "cli/CodeList.h"
+#include "CodeList.h"
 
-#include "convert/Unicode.h"
-#include "font/FontDocument.h"
+#include "Unicode.h"
+#include "FontDocument.h"
 
 #include <charconv>
 #include <optional>

@@ -2,7 +2,7 @@
 
 // The commands, each given what its command line said; each returns the exit status.
 
-#include "font/FontDocument.h"
+#include "FontDocument.h"
 
 #include <optional>
 #include <string>

@@ -1,8 +1,8 @@
-#include "cli/CliFiles.h"
-#include "cli/Commands.h"
-#include "cli/MapFile.h"
+#include "CliFiles.h"
+#include "Commands.h"
+#include "MapFile.h"
 
-#include "convert/FontDiff.h"
+#include "FontDiff.h"
 
 #include <iostream>
 

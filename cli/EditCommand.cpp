@@ -1,9 +1,9 @@
-#include "cli/CliFiles.h"
-#include "cli/CodeList.h"
-#include "cli/Commands.h"
+#include "CliFiles.h"
+#include "CodeList.h"
+#include "Commands.h"
 
-#include "font/FontFormat.h"
-#include "font/GlyphOperations.h"
+#include "FontFormat.h"
+#include "GlyphOperations.h"
 
 #include <iostream>
 #include <numeric>

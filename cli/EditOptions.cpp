@@ -1,6 +1,6 @@
-#include "cli/EditOptions.h"
+#include "EditOptions.h"
 
-#include "font/GlyphOperations.h"
+#include "GlyphOperations.h"
 
 #include <charconv>
 #include <map>

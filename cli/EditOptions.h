@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/Commands.h"
+#include "Commands.h"
 
 #include <CLI/CLI.hpp>
 

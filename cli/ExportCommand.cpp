@@ -1,10 +1,10 @@
-#include "cli/CliFiles.h"
-#include "cli/Commands.h"
-#include "cli/MapFile.h"
+#include "CliFiles.h"
+#include "Commands.h"
+#include "MapFile.h"
 
-#include "convert/BdfExport.h"
-#include "convert/PngSheet.h"
-#include "convert/TextForm.h"
+#include "BdfExport.h"
+#include "PngSheet.h"
+#include "TextForm.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,10 +1,10 @@
-#include "cli/CliFiles.h"
-#include "cli/CodeList.h"
-#include "cli/Commands.h"
-#include "cli/MapFile.h"
+#include "CliFiles.h"
+#include "CodeList.h"
+#include "Commands.h"
+#include "MapFile.h"
 
-#include "convert/FontImport.h"
-#include "convert/TextForm.h"
+#include "FontImport.h"
+#include "TextForm.h"
 
 #include <algorithm>
 #include <iostream>

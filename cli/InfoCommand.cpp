@@ -1,8 +1,8 @@
-#include "cli/CliFiles.h"
-#include "cli/Commands.h"
-#include "cli/MapFile.h"
+#include "CliFiles.h"
+#include "Commands.h"
+#include "MapFile.h"
 
-#include "convert/FontInfo.h"
+#include "FontInfo.h"
 
 #include <iostream>
 

@@ -1,6 +1,6 @@
-#include "cli/MapFile.h"
+#include "MapFile.h"
 
-#include "cli/CliFiles.h"
+#include "CliFiles.h"
 
 #include <string_view>
 

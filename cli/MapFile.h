@@ -1,6 +1,6 @@
 #pragma once
 
-#include "convert/CharacterMap.h"
+#include "CharacterMap.h"
 
 #include <optional>
 #include <string>

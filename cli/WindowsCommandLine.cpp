@@ -1,6 +1,6 @@
-#include "cli/WindowsCommandLine.h"
+#include "WindowsCommandLine.h"
 
-#include "fontfile/WindowsNames.h"
+#include "WindowsNames.h"
 
 #include <windows.h>
 #include <shellapi.h>

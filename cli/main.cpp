@@ -1,11 +1,11 @@
 // dravik-font: the editor's command-line companion. It shows, compares and converts the game's
 // fonts; the command line is read here and each command lives in a file of its own.
 
-#include "cli/CliFiles.h"
-#include "cli/Commands.h"
-#include "cli/EditOptions.h"
-#include "convert/MapFolders.h"
-#include "fontfile/FontFile.h"
+#include "CliFiles.h"
+#include "Commands.h"
+#include "EditOptions.h"
+#include "MapFolders.h"
+#include "FontFile.h"
 
 #include <CLI/CLI.hpp>
 
@@ -13,7 +13,7 @@
 #include <iostream>
 
 #ifdef _WIN32
-#include "cli/WindowsCommandLine.h"
+#include "WindowsCommandLine.h"
 
 #include <windows.h>
 #include <fcntl.h>

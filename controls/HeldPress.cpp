@@ -1,4 +1,4 @@
-#include "controls/HeldPress.h"
+#include "HeldPress.h"
 
 #include <QEvent>
 

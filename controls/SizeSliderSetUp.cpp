@@ -1,6 +1,6 @@
-#include "controls/SizeSliderSetUp.h"
+#include "SizeSliderSetUp.h"
 
-#include "controls/WindowFonts.h"
+#include "WindowFonts.h"
 
 void setUpSizeSlider(TiSlider& slider, SizeSlider which)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/TiSlider.h"
+#include "TiSlider.h"
 
 // The editor's two size sliders: the glyph's width along the top of the matrix and the font's
 // height down its left side, each from 1 to 16 with a tick for every value. Here, beside the

@@ -1,6 +1,6 @@
-#include "controls/TiLedMatrix.h"
+#include "TiLedMatrix.h"
 
-#include "controls/HeldPress.h"
+#include "HeldPress.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>

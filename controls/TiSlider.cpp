@@ -1,8 +1,8 @@
-#include "controls/TiSlider.h"
+#include "TiSlider.h"
 
-#include "controls/TiSliderStyle.h"
+#include "TiSliderStyle.h"
 
-#include "controls/TiSliderAccessible.h"
+#include "TiSliderAccessible.h"
 
 #include <QAccessible>
 #include <QFocusEvent>

@@ -1,6 +1,6 @@
-#include "controls/TiSliderAccessible.h"
+#include "TiSliderAccessible.h"
 
-#include "controls/TiSlider.h"
+#include "TiSlider.h"
 
 TiSliderAccessible::TiSliderAccessible(TiSlider* slider)
     : QAccessibleWidget(slider, QAccessible::Slider)

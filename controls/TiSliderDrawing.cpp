@@ -1,6 +1,6 @@
-#include "controls/TiSlider.h"
+#include "TiSlider.h"
 
-#include "controls/TiSliderStyle.h"
+#include "TiSliderStyle.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "controls/WindowFonts.h"
+#include "WindowFonts.h"
 
 #include <QFontDatabase>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "convert/BdfAdvances.h"
+#include "BdfAdvances.h"
 
 #include <charconv>
 #include <optional>

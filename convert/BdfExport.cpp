@@ -1,6 +1,6 @@
-#include "convert/BdfExport.h"
+#include "BdfExport.h"
 
-#include "convert/Unicode.h"
+#include "Unicode.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "convert/CharacterMap.h"
-#include "convert/ExportOutput.h"
-#include "font/FontDocument.h"
+#include "CharacterMap.h"
+#include "ExportOutput.h"
+#include "FontDocument.h"
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include "convert/CharacterMap.h"
+#include "CharacterMap.h"
 
-#include "convert/Unicode.h"
+#include "Unicode.h"
 
 #include <array>
 #include <charconv>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "font/FontDocument.h"
-#include "font/Result.h"
+#include "FontDocument.h"
+#include "Result.h"
 
 #include <array>
 #include <string>

@@ -1,7 +1,7 @@
-#include "convert/FileKind.h"
+#include "FileKind.h"
 
-#include "convert/TextForm.h"
-#include "font/FontFormat.h"
+#include "TextForm.h"
+#include "FontFormat.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
-#include "convert/FontDiff.h"
+#include "FontDiff.h"
 
-#include "convert/Unicode.h"
-#include "font/GlyphText.h"
+#include "Unicode.h"
+#include "GlyphText.h"
 
 #include <algorithm>
 #include <bit>

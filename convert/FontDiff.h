@@ -1,7 +1,7 @@
 #pragma once
 
-#include "convert/CharacterMap.h"
-#include "font/FontDocument.h"
+#include "CharacterMap.h"
+#include "FontDocument.h"
 
 #include <string>
 #include <vector>

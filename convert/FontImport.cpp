@@ -1,13 +1,13 @@
-#include "convert/FontImport.h"
+#include "FontImport.h"
 
-#include "convert/FileKind.h"
-#include "convert/FontInfo.h"
-#include "convert/FreeTypeImport.h"
-#include "convert/PngSheet.h"
-#include "convert/SourceGlyphs.h"
-#include "convert/TextForm.h"
-#include "convert/Unicode.h"
-#include "font/FontFormat.h"
+#include "FileKind.h"
+#include "FontInfo.h"
+#include "FreeTypeImport.h"
+#include "PngSheet.h"
+#include "SourceGlyphs.h"
+#include "TextForm.h"
+#include "Unicode.h"
+#include "FontFormat.h"
 
 #include <algorithm>
 #include <array>

@@ -8,9 +8,9 @@
 // then placing its glyphs into a font. A caller that wants the source's height before it places
 // anything, or places the same source in several ways, reads it once.
 
-#include "convert/CharacterMap.h"
-#include "font/FontDocument.h"
-#include "font/Result.h"
+#include "CharacterMap.h"
+#include "FontDocument.h"
+#include "Result.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "convert/FontInfo.h"
+#include "FontInfo.h"
 
-#include "convert/Unicode.h"
+#include "Unicode.h"
 
 #include <algorithm>
 #include <cstdio>

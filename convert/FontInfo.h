@@ -1,8 +1,8 @@
 #pragma once
 
-#include "convert/CharacterMap.h"
-#include "font/FontDocument.h"
-#include "font/FontFormat.h"
+#include "CharacterMap.h"
+#include "FontDocument.h"
+#include "FontFormat.h"
 
 #include <nlohmann/json.hpp>
 

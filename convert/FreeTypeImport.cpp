@@ -1,9 +1,9 @@
-#include "convert/FreeTypeImport.h"
+#include "FreeTypeImport.h"
 
-#include "convert/BdfAdvances.h"
-#include "convert/FileKind.h"
-#include "convert/FreeTypeLibrary.h"
-#include "convert/Unicode.h"
+#include "BdfAdvances.h"
+#include "FileKind.h"
+#include "FreeTypeLibrary.h"
+#include "Unicode.h"
 
 #include FT_OUTLINE_H
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "convert/SourceGlyphs.h"
+#include "SourceGlyphs.h"
 
 #include <cstdint>
 #include <memory>

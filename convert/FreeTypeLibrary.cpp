@@ -1,4 +1,4 @@
-#include "convert/FreeTypeLibrary.h"
+#include "FreeTypeLibrary.h"
 
 #include FT_MODULE_H
 

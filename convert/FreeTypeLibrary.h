@@ -3,7 +3,7 @@
 // FreeType for the import: a library whose allocations are held to a budget, so that a crafted
 // font cannot make FreeType take memory without bound, and FreeType's errors in words.
 
-#include "font/Result.h"
+#include "Result.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

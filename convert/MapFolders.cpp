@@ -1,4 +1,4 @@
-#include "convert/MapFolders.h"
+#include "MapFolders.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "convert/PngImage.h"
+#include "PngImage.h"
 
 #include <png.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "font/Result.h"
+#include "Result.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "convert/PngSheet.h"
+#include "PngSheet.h"
 
-#include "convert/PngImage.h"
+#include "PngImage.h"
 
 namespace {
 

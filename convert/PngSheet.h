@@ -1,8 +1,8 @@
 #pragma once
 
-#include "convert/ExportOutput.h"
-#include "convert/SourceGlyphs.h"
-#include "font/FontDocument.h"
+#include "ExportOutput.h"
+#include "SourceGlyphs.h"
+#include "FontDocument.h"
 
 #include <cstdint>
 #include <span>

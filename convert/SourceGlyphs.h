@@ -3,7 +3,7 @@
 // What each source reader gives the import: the source's own facts, and its glyphs one at a
 // time, in the cell's own coordinates, before they are fitted into the 16 x H cell.
 
-#include "convert/FontImport.h"
+#include "FontImport.h"
 
 #include <array>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "convert/TextForm.h"
+#include "TextForm.h"
 
-#include "convert/Unicode.h"
-#include "font/GlyphText.h"
+#include "Unicode.h"
+#include "GlyphText.h"
 
 #include <charconv>
 #include <optional>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "convert/CharacterMap.h"
-#include "font/FontDocument.h"
-#include "font/Result.h"
+#include "CharacterMap.h"
+#include "FontDocument.h"
+#include "Result.h"
 
 #include <cstddef>
 #include <string>

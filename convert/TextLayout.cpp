@@ -1,4 +1,4 @@
-#include "convert/TextLayout.h"
+#include "TextLayout.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "convert/CharacterMap.h"
-#include "convert/PngImage.h"
-#include "font/FontDocument.h"
-#include "font/Result.h"
+#include "CharacterMap.h"
+#include "PngImage.h"
+#include "FontDocument.h"
+#include "Result.h"
 
 #include <cstdint>
 #include <optional>

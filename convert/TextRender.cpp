@@ -1,7 +1,7 @@
-#include "convert/TextRender.h"
+#include "TextRender.h"
 
-#include "convert/PngSheet.h"
-#include "convert/Unicode.h"
+#include "PngSheet.h"
+#include "Unicode.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "convert/ExportOutput.h"
-#include "convert/PngImage.h"
-#include "convert/TextLayout.h"
-#include "font/FontDocument.h"
-#include "font/Result.h"
+#include "ExportOutput.h"
+#include "PngImage.h"
+#include "TextLayout.h"
+#include "FontDocument.h"
+#include "Result.h"
 
 #include <optional>
 #include <string>

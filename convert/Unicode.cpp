@@ -1,4 +1,4 @@
-#include "convert/Unicode.h"
+#include "Unicode.h"
 
 #include <cstdint>
 #include <cstdio>

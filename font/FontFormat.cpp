@@ -1,4 +1,4 @@
-#include "font/FontFormat.h"
+#include "FontFormat.h"
 
 #include <algorithm>
 #include <utility>

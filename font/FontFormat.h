@@ -1,6 +1,6 @@
 #pragma once
 
-#include "font/FontDocument.h"
+#include "FontDocument.h"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "font/GlyphOperations.h"
+#include "GlyphOperations.h"
 
 #include <algorithm>
 #include <string>

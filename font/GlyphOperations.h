@@ -4,8 +4,8 @@
 // dravik-font's edit. Each is a pure function: the caller puts the result in through
 // FontDocument::setGlyph, so that every change still goes through the document's one door.
 
-#include "font/FontDocument.h"
-#include "font/Result.h"
+#include "FontDocument.h"
+#include "Result.h"
 
 #include <cstdint>
 #include <span>

@@ -1,4 +1,4 @@
-#include "font/GlyphPiece.h"
+#include "GlyphPiece.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "font/FontDocument.h"
-#include "font/GlyphShapes.h"
+#include "FontDocument.h"
+#include "GlyphShapes.h"
 
 // A rectangle of a glyph's pixels lifted out of it: what a selection copies, moves and pastes.
 struct GlyphPiece {

@@ -1,4 +1,4 @@
-#include "font/GlyphShapes.h"
+#include "GlyphShapes.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "font/GlyphText.h"
+#include "GlyphText.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "font/FontDocument.h"
-#include "font/FontFormat.h"
-#include "font/Result.h"
-#include "fontfile/Platform.h"
+#include "FontDocument.h"
+#include "FontFormat.h"
+#include "Result.h"
+#include "Platform.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "fontfile/FontFile.h"
+#include "FontFile.h"
 
 #include <algorithm>
 

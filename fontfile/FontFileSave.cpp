@@ -1,5 +1,5 @@
-#include "fontfile/FontFile.h"
-#include "fontfile/Replace.h"
+#include "FontFile.h"
+#include "Replace.h"
 
 using namespace platform;
 

@@ -9,9 +9,9 @@
 // the bytes the system sees. Every failure comes back as a reason in English for the developer,
 // naming the file where the caller would not know it.
 
-#include "font/Result.h"
+#include "Result.h"
 #ifdef _WIN32
-#include "fontfile/WindowsNames.h"
+#include "WindowsNames.h"
 #endif
 
 #include <chrono>

@@ -1,6 +1,6 @@
 // The file library's calls of a POSIX system (Linux): the only file of it that calls the system.
 
-#include "fontfile/Platform.h"
+#include "Platform.h"
 
 #include <fcntl.h>
 #include <sys/random.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fontfile/Platform.h"
+#include "Platform.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "fontfile/Replace.h"
+#include "Replace.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "fontfile/WindowsNames.h"
+#include "WindowsNames.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 // platform: which names it takes for a device or changes silently, and the \\?\ form that passes
 // a path to the system untouched and without the MAX_PATH limit.
 
-#include "font/Result.h"
+#include "Result.h"
 
 #include <string>
 #include <string_view>

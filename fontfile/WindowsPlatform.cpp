@@ -1,8 +1,8 @@
 // The file library's calls of the system on Windows. Every path goes through the wide calls in
 // the \\?\ form, so that Cyrillic names and paths longer than MAX_PATH work and nothing of a name
 // is changed on the way; names that Windows would change or take for a device are refused first.
-#include "fontfile/Platform.h"
-#include "fontfile/WindowsNames.h"
+#include "Platform.h"
+#include "WindowsNames.h"
 
 #include <windows.h>
 #include <sddl.h>

@@ -2,9 +2,9 @@
 // mouse events, at the cell size asked for, and with the selection tool's box around its "o" when
 // asked (canvas_screenshot OUT.png [CELL_PIXELS] [selection]).
 
-#include "app/FontEditor.h"
-#include "app/GlyphCanvasWindow.h"
-#include "tools/ScreenshotProgram.h"
+#include "FontEditor.h"
+#include "GlyphCanvasWindow.h"
+#include "ScreenshotProgram.h"
 
 #include <QCursor>
 #include <QImage>

@@ -1,12 +1,12 @@
 // Renders the import dialog, opened from the editor's window with 9x15 chosen from the installed
 // fonts, to a PNG file.
 
-#include "app/FontImportDialog.h"
-#include "app/TForm1.h"
-#include "font/FontFormat.h"
-#include "tests/support/DialogDriver.h"
-#include "tools/ScreenshotProgram.h"
-#include "tests/support/SampleFonts.h"
+#include "FontImportDialog.h"
+#include "TForm1.h"
+#include "FontFormat.h"
+#include "DialogDriver.h"
+#include "ScreenshotProgram.h"
+#include "SampleFonts.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,11 +2,11 @@
 // overview_screenshot [OUT.png [SCALE]]. A few glyphs are changed and selected, so that the marks,
 // the selection and the frame of the current glyph show.
 
-#include "app/FontOverviewWindow.h"
-#include "app/GlyphGridView.h"
-#include "app/TForm1.h"
-#include "font/GlyphOperations.h"
-#include "tools/ScreenshotProgram.h"
+#include "FontOverviewWindow.h"
+#include "GlyphGridView.h"
+#include "TForm1.h"
+#include "GlyphOperations.h"
+#include "ScreenshotProgram.h"
 
 #include <QImage>
 #include <QScrollArea>

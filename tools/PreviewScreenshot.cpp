@@ -1,8 +1,8 @@
 // Renders the text preview window, over the editor's window with a demo font, to a PNG file.
 
-#include "app/TForm1.h"
-#include "app/TextPreviewWindow.h"
-#include "tools/ScreenshotProgram.h"
+#include "TForm1.h"
+#include "TextPreviewWindow.h"
+#include "ScreenshotProgram.h"
 
 #include <QImage>
 #include <QLineEdit>

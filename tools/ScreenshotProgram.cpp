@@ -1,9 +1,9 @@
-#include "tools/ScreenshotProgram.h"
+#include "ScreenshotProgram.h"
 
-#include "app/TForm1.h"
-#include "font/FontFormat.h"
-#include "tests/support/DialogDriver.h"
-#include "tests/support/FileBytes.h"
+#include "TForm1.h"
+#include "FontFormat.h"
+#include "DialogDriver.h"
+#include "FileBytes.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -3,8 +3,8 @@
 // What the screenshot programs share: the offscreen platform unless a display is asked for, the
 // output file from the command line, a font loaded through the window, and the PNG written.
 
-#include "app/TApplication.h"
-#include "font/FontDocument.h"
+#include "TApplication.h"
+#include "FontDocument.h"
 
 #include <QString>
 #include <QTemporaryDir>

@@ -1,8 +1,8 @@
 // Renders the editor's window with a demo font loaded and a glyph selected to a PNG file.
 
-#include "app/TForm1.h"
-#include "font/FontFormat.h"
-#include "tools/ScreenshotProgram.h"
+#include "TForm1.h"
+#include "FontFormat.h"
+#include "ScreenshotProgram.h"
 
 #include <QListWidget>
 #include <QTemporaryDir>

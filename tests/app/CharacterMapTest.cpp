@@ -1,17 +1,17 @@
 // The font's character map in the editor: chosen with Ctrl+M, shown in the glyph list and the
 // preview's title, remembered for the font file and applied again when that file is loaded.
 
-#include "app/CharacterMapFile.h"
-#include "app/TextPreviewWindow.h"
-#include "app/Texts.h"
-#include "font/FontFormat.h"
-#include "app/TextPreviewView.h"
-#include "tests/support/DebianFonts.h"
-#include "tests/support/DialogDriver.h"
-#include "tests/support/FileBytes.h"
-#include "tests/support/MappedLine.h"
-#include "tests/support/ProgramRun.h"
-#include "tests/support/WindowFixture.h"
+#include "CharacterMapFile.h"
+#include "TextPreviewWindow.h"
+#include "Texts.h"
+#include "FontFormat.h"
+#include "TextPreviewView.h"
+#include "DebianFonts.h"
+#include "DialogDriver.h"
+#include "FileBytes.h"
+#include "MappedLine.h"
+#include "ProgramRun.h"
+#include "WindowFixture.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

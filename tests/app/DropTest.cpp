@@ -1,9 +1,9 @@
-#include "app/TForm1.h"
-#include "app/Texts.h"
-#include "controls/TiSlider.h"
-#include "font/FontFormat.h"
-#include "tests/support/FileBytes.h"
-#include "tests/support/WindowFixture.h"
+#include "TForm1.h"
+#include "Texts.h"
+#include "TiSlider.h"
+#include "FontFormat.h"
+#include "FileBytes.h"
+#include "WindowFixture.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

@@ -1,10 +1,10 @@
 // dravik-font-editor [FONT.DAT]: the file named at start-up, loaded as the load button loads one.
 
-#include "app/FontFileArgument.h"
-#include "app/Texts.h"
-#include "font/FontFormat.h"
-#include "tests/support/FileBytes.h"
-#include "tests/support/WindowFixture.h"
+#include "FontFileArgument.h"
+#include "Texts.h"
+#include "FontFormat.h"
+#include "FileBytes.h"
+#include "WindowFixture.h"
 
 #include <QListWidget>
 #include <QPlainTextEdit>

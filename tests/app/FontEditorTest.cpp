@@ -1,6 +1,6 @@
-#include "app/FontEditor.h"
-#include "app/Texts.h"
-#include "tests/support/SampleFonts.h"
+#include "FontEditor.h"
+#include "Texts.h"
+#include "SampleFonts.h"
 
 #include <QSignalSpy>
 #include <QUndoStack>

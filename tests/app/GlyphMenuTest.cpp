@@ -1,7 +1,7 @@
-#include "app/GlyphClipboard.h"
-#include "app/TForm1.h"
-#include "font/FontFormat.h"
-#include "tests/support/WindowFixture.h"
+#include "GlyphClipboard.h"
+#include "TForm1.h"
+#include "FontFormat.h"
+#include "WindowFixture.h"
 
 #include <QAction>
 #include <QClipboard>

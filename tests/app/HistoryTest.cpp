@@ -1,7 +1,7 @@
-#include "app/TForm1.h"
-#include "controls/TiSlider.h"
-#include "font/FontFormat.h"
-#include "tests/support/WindowFixture.h"
+#include "TForm1.h"
+#include "TiSlider.h"
+#include "FontFormat.h"
+#include "WindowFixture.h"
 
 #include <QLabel>
 #include <QListWidget>

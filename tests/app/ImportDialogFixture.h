@@ -3,13 +3,13 @@
 // The import dialog opened from the real window with Ctrl+Shift+I, answered as the user would,
 // and the companion's `import --into` run as a process for the font it should give.
 
-#include "app/FontImportDialog.h"
-#include "app/TForm1.h"
-#include "font/FontFormat.h"
-#include "tests/support/DebianFonts.h"
-#include "tests/support/FileBytes.h"
-#include "tests/support/ProgramRun.h"
-#include "tests/support/WindowFixture.h"
+#include "FontImportDialog.h"
+#include "TForm1.h"
+#include "FontFormat.h"
+#include "DebianFonts.h"
+#include "FileBytes.h"
+#include "ProgramRun.h"
+#include "WindowFixture.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -1,8 +1,8 @@
 // The import dialog from the window: what OK gives against the companion's import, Cancel, undo.
 
-#include "tests/app/ImportDialogFixture.h"
+#include "ImportDialogFixture.h"
 
-#include "app/Texts.h"
+#include "Texts.h"
 
 #include <QAction>
 #include <QMenu>

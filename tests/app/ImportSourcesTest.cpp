@@ -1,11 +1,11 @@
 // The import dialog's sources: broken files refused in the dialog, an installed font from
 // fontconfig, a glyph that does not fit marked in the preview, and character maps.
 
-#include "app/Texts.h"
-#include "tests/app/ImportDialogFixture.h"
+#include "Texts.h"
+#include "ImportDialogFixture.h"
 
-#include "app/ImportPreviewView.h"
-#include "tests/support/CraftedFonts.h"
+#include "ImportPreviewView.h"
+#include "CraftedFonts.h"
 
 #include <QAbstractItemView>
 #include <QDir>

@@ -1,12 +1,12 @@
-#include "app/TForm1.h"
-#include "app/Texts.h"
-#include "controls/TiSlider.h"
-#include "font/FontFormat.h"
-#include "tests/support/DialogDriver.h"
-#include "tests/support/FileBytes.h"
-#include "tests/support/FileConditions.h"
-#include "tests/support/FileTree.h"
-#include "tests/support/WindowFixture.h"
+#include "TForm1.h"
+#include "Texts.h"
+#include "TiSlider.h"
+#include "FontFormat.h"
+#include "DialogDriver.h"
+#include "FileBytes.h"
+#include "FileConditions.h"
+#include "FileTree.h"
+#include "WindowFixture.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,10 +2,10 @@
 
 // The overview opened with F3 from the main window, with a font loaded through the load button.
 
-#include "app/FontOverviewWindow.h"
-#include "app/GlyphGridView.h"
-#include "app/TForm1.h"
-#include "tests/support/WindowFixture.h"
+#include "FontOverviewWindow.h"
+#include "GlyphGridView.h"
+#include "TForm1.h"
+#include "WindowFixture.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,16 +1,16 @@
 // The overview through the real windows and real input: opening it, choosing and selecting
 // glyphs, operations on the selection as one step, drags, and following every change.
 
-#include "app/GlyphOperationActions.h"
-#include "controls/TiLedMatrix.h"
-#include "controls/TiSlider.h"
-#include "font/FontFormat.h"
-#include "font/GlyphOperations.h"
-#include "tests/app/OverviewFixture.h"
-#include "tests/support/Bytes.h"
-#include "tests/support/DialogDriver.h"
-#include "tests/support/GlyphOperationCases.h"
-#include "tests/support/ProgramRun.h"
+#include "GlyphOperationActions.h"
+#include "TiLedMatrix.h"
+#include "TiSlider.h"
+#include "FontFormat.h"
+#include "GlyphOperations.h"
+#include "OverviewFixture.h"
+#include "Bytes.h"
+#include "DialogDriver.h"
+#include "GlyphOperationCases.h"
+#include "ProgramRun.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,8 +1,8 @@
-#include "app/TForm1.h"
-#include "controls/TiLedMatrix.h"
-#include "controls/TiSlider.h"
-#include "font/FontFormat.h"
-#include "tests/support/WindowFixture.h"
+#include "TForm1.h"
+#include "TiLedMatrix.h"
+#include "TiSlider.h"
+#include "FontFormat.h"
+#include "WindowFixture.h"
 
 #include <QLabel>
 #include <QApplication>

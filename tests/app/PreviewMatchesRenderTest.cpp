@@ -1,6 +1,6 @@
-#include "app/TextPreviewView.h"
-#include "convert/TextRender.h"
-#include "tests/support/SampleFonts.h"
+#include "TextPreviewView.h"
+#include "TextRender.h"
+#include "SampleFonts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // What the editor remembers between runs, and what it must not: the main window's own behaviour.
 
-#include "app/TextPreviewWindow.h"
-#include "app/Texts.h"
-#include "font/FontFormat.h"
-#include "tests/support/WindowFixture.h"
+#include "TextPreviewWindow.h"
+#include "Texts.h"
+#include "FontFormat.h"
+#include "WindowFixture.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "app/TApplication.h"
-#include "tests/support/DialogDriver.h"
-#include "tests/support/WindowFixture.h"
+#include "TApplication.h"
+#include "DialogDriver.h"
+#include "WindowFixture.h"
 
 #include <gtest/gtest.h>
 

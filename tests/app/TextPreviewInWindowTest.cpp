@@ -1,11 +1,11 @@
-#include "app/TForm1.h"
-#include "app/Texts.h"
-#include "app/TextPreviewView.h"
-#include "app/TextPreviewWindow.h"
-#include "controls/TiLedMatrix.h"
-#include "controls/TiSlider.h"
-#include "font/FontFormat.h"
-#include "tests/support/WindowFixture.h"
+#include "TForm1.h"
+#include "Texts.h"
+#include "TextPreviewView.h"
+#include "TextPreviewWindow.h"
+#include "TiLedMatrix.h"
+#include "TiSlider.h"
+#include "FontFormat.h"
+#include "WindowFixture.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
-#include "app/FontEditor.h"
-#include "app/TextPreviewView.h"
-#include "app/TextPreviewWindow.h"
-#include "app/Texts.h"
-#include "controls/TiLedMatrix.h"
-#include "font/FontDocument.h"
+#include "FontEditor.h"
+#include "TextPreviewView.h"
+#include "TextPreviewWindow.h"
+#include "Texts.h"
+#include "TiLedMatrix.h"
+#include "FontDocument.h"
 
 #include <gtest/gtest.h>
 

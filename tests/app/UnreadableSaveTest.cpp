@@ -1,12 +1,12 @@
 // Saves the editor refuses before writing anything: a font that no load could read back, and a
 // name the system would take as another file's. The old file stays whole, the log says so.
 
-#include "app/TForm1.h"
-#include "app/Texts.h"
-#include "controls/TiSlider.h"
-#include "font/FontFormat.h"
-#include "tests/support/FileBytes.h"
-#include "tests/support/WindowFixture.h"
+#include "TForm1.h"
+#include "Texts.h"
+#include "TiSlider.h"
+#include "FontFormat.h"
+#include "FileBytes.h"
+#include "WindowFixture.h"
 
 #include <QTest>
 

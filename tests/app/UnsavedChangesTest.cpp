@@ -1,9 +1,9 @@
-#include "app/TForm1.h"
-#include "app/Texts.h"
-#include "font/FontFormat.h"
-#include "tests/support/FileBytes.h"
-#include "tests/support/UnansweredDialogGuard.h"
-#include "tests/support/WindowFixture.h"
+#include "TForm1.h"
+#include "Texts.h"
+#include "FontFormat.h"
+#include "FileBytes.h"
+#include "UnansweredDialogGuard.h"
+#include "WindowFixture.h"
 
 #include <QGuiApplication>
 #include <QListWidget>

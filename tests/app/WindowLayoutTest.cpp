@@ -1,8 +1,8 @@
-#include "app/TForm1.h"
-#include "app/Texts.h"
-#include "controls/TiLedMatrix.h"
-#include "controls/TiSlider.h"
-#include "tests/support/WindowFixture.h"
+#include "TForm1.h"
+#include "Texts.h"
+#include "TiLedMatrix.h"
+#include "TiSlider.h"
+#include "WindowFixture.h"
 
 #include <QDir>
 #include <QFrame>

@@ -1,10 +1,10 @@
 // Each command of dravik-font doing its work, checked on the files it writes and what it prints.
 
-#include "convert/FontInfo.h"
-#include "tests/cli/CompanionFixture.h"
-#include "tests/support/ExpectedCell.h"
-#include "tests/support/BdfReading.h"
-#include "tests/support/DebianFonts.h"
+#include "FontInfo.h"
+#include "CompanionFixture.h"
+#include "ExpectedCell.h"
+#include "BdfReading.h"
+#include "DebianFonts.h"
 
 #include <QImage>
 

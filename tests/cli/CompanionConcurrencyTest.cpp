@@ -1,9 +1,9 @@
 // The companion's import and the editor's save (the file library's) onto one font file with two
 // names at the same moment, while it is loaded: whichever came last, the file is one whole font.
 
-#include "tests/cli/CompanionFixture.h"
+#include "CompanionFixture.h"
 
-#include "fontfile/FontFile.h"
+#include "FontFile.h"
 
 #include <unistd.h>
 

@@ -1,8 +1,8 @@
 // dravik-font edit: the glyph operations of the font core on a file, in the order given, and
 // the refusals that leave nothing written.
 
-#include "tests/cli/CompanionFixture.h"
-#include "tests/support/GlyphOperationCases.h"
+#include "CompanionFixture.h"
+#include "GlyphOperationCases.h"
 
 namespace {
 

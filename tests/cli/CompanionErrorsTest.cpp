@@ -1,8 +1,8 @@
 // How dravik-font answers a wrong command line and a file it refuses: the exit status and one line.
 
-#include "tests/cli/CompanionFixture.h"
-#include "tests/support/CraftedFonts.h"
-#include "tests/support/DebianFonts.h"
+#include "CompanionFixture.h"
+#include "CraftedFonts.h"
+#include "DebianFonts.h"
 
 #include <algorithm>
 #include <functional>

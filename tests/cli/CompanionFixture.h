@@ -2,10 +2,10 @@
 
 // dravik-font run as a user's shell runs it, in a folder of its own for each test.
 
-#include "font/FontFormat.h"
-#include "tests/support/Bytes.h"
-#include "tests/support/ProgramRun.h"
-#include "tests/support/SampleFonts.h"
+#include "FontFormat.h"
+#include "Bytes.h"
+#include "ProgramRun.h"
+#include "SampleFonts.h"
 
 #include <QTemporaryDir>
 

@@ -1,9 +1,9 @@
 // What the companion writes, a load reads back: no font file larger than a load reads, and the
 // text form of the largest font a load reads is accepted back by import.
 
-#include "tests/cli/CompanionFixture.h"
+#include "CompanionFixture.h"
 
-#include "convert/TextForm.h"
+#include "TextForm.h"
 
 #include <ostream>
 

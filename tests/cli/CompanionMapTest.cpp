@@ -1,10 +1,10 @@
 // The companion with the map that comes with it: a Cyrillic font from Terminus, set and compared
 // by the letters the map gives its slots.
 
-#include "tests/cli/CompanionFixture.h"
-#include "tests/support/DebianFonts.h"
-#include "tests/support/DecodedText.h"
-#include "tests/support/MappedLine.h"
+#include "CompanionFixture.h"
+#include "DebianFonts.h"
+#include "DecodedText.h"
+#include "MappedLine.h"
 
 #include <QImage>
 

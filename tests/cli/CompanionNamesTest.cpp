@@ -1,7 +1,7 @@
 // A name on the command line is its bytes, whatever they encode: the file checked, read and
 // written is the one the bytes name, and no other.
 
-#include "tests/cli/CompanionFixture.h"
+#include "CompanionFixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 // The two sliders as the main window sets them up, for the slider's tests.
 
-#include "controls/SizeSliderSetUp.h"
+#include "SizeSliderSetUp.h"
 
 using Kind = SizeSlider;
 

@@ -1,4 +1,4 @@
-#include "controls/TiLedMatrix.h"
+#include "TiLedMatrix.h"
 
 #include <QMouseEvent>
 #include <QTest>

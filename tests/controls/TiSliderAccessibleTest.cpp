@@ -1,4 +1,4 @@
-#include "controls/TiSlider.h"
+#include "TiSlider.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>

@@ -1,5 +1,5 @@
-#include "controls/TiSlider.h"
-#include "tests/controls/SliderSetUp.h"
+#include "TiSlider.h"
+#include "SliderSetUp.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,15 +1,15 @@
 // Sources told by their content, and broken ones refused cleanly with the start font untouched.
 
-#include "convert/BdfExport.h"
-#include "convert/FileKind.h"
-#include "convert/FontImport.h"
-#include "convert/PngSheet.h"
-#include "convert/TextForm.h"
-#include "font/FontFormat.h"
-#include "tests/support/DebianFonts.h"
-#include "tests/support/ProgramRun.h"
-#include "tests/support/Bytes.h"
-#include "tests/support/SampleFonts.h"
+#include "BdfExport.h"
+#include "FileKind.h"
+#include "FontImport.h"
+#include "PngSheet.h"
+#include "TextForm.h"
+#include "FontFormat.h"
+#include "DebianFonts.h"
+#include "ProgramRun.h"
+#include "Bytes.h"
+#include "SampleFonts.h"
 
 #include <gtest/gtest.h>
 

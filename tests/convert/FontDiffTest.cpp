@@ -1,5 +1,5 @@
-#include "convert/FontDiff.h"
-#include "tests/support/SampleFonts.h"
+#include "FontDiff.h"
+#include "SampleFonts.h"
 
 #include <gtest/gtest.h>
 

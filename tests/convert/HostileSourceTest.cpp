@@ -1,9 +1,9 @@
 // Crafted sources that claim glyphs far larger than a cell or advances no font of the game can
 // hold: each glyph is refused or cut by its metrics, naming its code, in bounded memory.
 
-#include "convert/BdfAdvances.h"
-#include "convert/FontImport.h"
-#include "tests/support/CraftedFonts.h"
+#include "BdfAdvances.h"
+#include "FontImport.h"
+#include "CraftedFonts.h"
 
 #include <gtest/gtest.h>
 

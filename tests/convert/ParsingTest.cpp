@@ -1,8 +1,8 @@
 // The two texts a user writes by hand or edits: the character map and the text form.
 
-#include "convert/CharacterMap.h"
-#include "convert/TextForm.h"
-#include "tests/support/SampleFonts.h"
+#include "CharacterMap.h"
+#include "TextForm.h"
+#include "SampleFonts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Bitmap fonts that Debian ships, imported through FreeType and held against pcf2bdf's reading.
 
-#include "convert/FontImport.h"
-#include "tests/support/ExpectedCell.h"
-#include "tests/support/BdfReading.h"
-#include "tests/support/DebianFonts.h"
-#include "tests/support/Bytes.h"
-#include "tests/support/SampleFonts.h"
+#include "FontImport.h"
+#include "ExpectedCell.h"
+#include "BdfReading.h"
+#include "DebianFonts.h"
+#include "Bytes.h"
+#include "SampleFonts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // Export then import gives back the same file: the text form on its own, BDF through FreeType,
 // and the PNG sheet into the font it came from.
 
-#include "convert/BdfExport.h"
-#include "convert/FontImport.h"
-#include "convert/PngSheet.h"
-#include "convert/TextForm.h"
-#include "font/FontFormat.h"
-#include "tests/support/SampleFonts.h"
+#include "BdfExport.h"
+#include "FontImport.h"
+#include "PngSheet.h"
+#include "TextForm.h"
+#include "FontFormat.h"
+#include "SampleFonts.h"
 
 #include <QBuffer>
 #include <QColor>

@@ -1,10 +1,10 @@
 // The maps that come with the programs, and how the programs find them.
 
-#include "convert/CharacterMap.h"
-#include "convert/MapFolders.h"
-#include "convert/Unicode.h"
-#include "tests/support/DecodedText.h"
-#include "tests/support/MappedLine.h"
+#include "CharacterMap.h"
+#include "MapFolders.h"
+#include "Unicode.h"
+#include "DecodedText.h"
+#include "MappedLine.h"
 
 #include <QTemporaryDir>
 

@@ -1,5 +1,5 @@
-#include "convert/TextLayout.h"
-#include "convert/TextRender.h"
+#include "TextLayout.h"
+#include "TextRender.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "convert/TextRender.h"
+#include "TextRender.h"
 
 #include <QImage>
 

@@ -1,11 +1,11 @@
 // DejaVu Sans rendered in monochrome, held against the test's own rendering of the same glyphs
 // with FreeType: the bitmap FreeType gives, placed by its own offsets below the ascent line.
 
-#include "convert/FontImport.h"
-#include "tests/support/ExpectedCell.h"
-#include "tests/support/DebianFonts.h"
-#include "tests/support/Bytes.h"
-#include "tests/support/SampleFonts.h"
+#include "FontImport.h"
+#include "ExpectedCell.h"
+#include "DebianFonts.h"
+#include "Bytes.h"
+#include "SampleFonts.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

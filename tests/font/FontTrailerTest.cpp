@@ -1,6 +1,6 @@
-#include "tests/support/FontBytes.h"
+#include "FontBytes.h"
 
-#include "font/FontFormat.h"
+#include "FontFormat.h"
 
 #include <gtest/gtest.h>
 

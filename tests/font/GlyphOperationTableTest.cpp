@@ -1,8 +1,8 @@
 // The operations that make one glyph from another, case by case from the shared table, and the
 // operations on several glyphs at once.
 
-#include "font/GlyphOperations.h"
-#include "tests/support/GlyphOperationCases.h"
+#include "GlyphOperations.h"
+#include "GlyphOperationCases.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "font/FontDocument.h"
+#include "FontDocument.h"
 
 #include <gtest/gtest.h>
 

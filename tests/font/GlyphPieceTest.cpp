@@ -1,6 +1,6 @@
-#include "font/GlyphPiece.h"
+#include "GlyphPiece.h"
 
-#include "tests/support/GlyphOperationCases.h"
+#include "GlyphOperationCases.h"
 
 #include <gtest/gtest.h>
 

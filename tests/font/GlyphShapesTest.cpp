@@ -1,6 +1,6 @@
-#include "font/GlyphShapes.h"
+#include "GlyphShapes.h"
 
-#include "tests/support/GlyphOperationCases.h"
+#include "GlyphOperationCases.h"
 
 #include <gtest/gtest.h>
 

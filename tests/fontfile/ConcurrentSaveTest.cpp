@@ -3,7 +3,7 @@
 
 #include "ScratchFolder.h"
 
-#include "tests/support/FileConditions.h"
+#include "FileConditions.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
 #include "ScratchFolder.h"
 
-#include "fontfile/FontFile.h"
-#include "tests/support/FileConditions.h"
+#include "FontFile.h"
+#include "FileConditions.h"
 
 #include <grp.h>
 #include <sys/stat.h>

@@ -1,8 +1,8 @@
 #include "ScratchFolder.h"
 
-#include "font/FontFormat.h"
-#include "fontfile/FontFile.h"
-#include "tests/support/FileConditions.h"
+#include "FontFormat.h"
+#include "FontFile.h"
+#include "FileConditions.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "ScratchFolder.h"
 
-#include "fontfile/FontFile.h"
+#include "FontFile.h"
 
 #include <QFile>
 

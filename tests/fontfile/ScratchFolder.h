@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tests/support/Bytes.h"
-#include "tests/support/FileBytes.h"
-#include "tests/support/FileTree.h"
+#include "Bytes.h"
+#include "FileBytes.h"
+#include "FileTree.h"
 
 #include <QString>
 #include <QTemporaryDir>

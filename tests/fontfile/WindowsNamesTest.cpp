@@ -1,6 +1,6 @@
 // The names Windows takes for devices or changes on the way, checked on every platform: a path
 // that passes here is handed to the wide calls exactly as the user wrote it.
-#include "fontfile/WindowsNames.h"
+#include "WindowsNames.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Reader invariants checked on every input: a refused file changes nothing, an accepted one is
 // written back byte for byte and reads again into the same document.
 
-#include "font/FontFormat.h"
+#include "FontFormat.h"
 
 #include <algorithm>
 #include <cstddef>

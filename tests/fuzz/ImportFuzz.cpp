@@ -2,9 +2,9 @@
 // a font or a reason, a font it gives is one the reader takes back, its notes name slots in
 // order, and a cropped import refuses only what no cropping could mend.
 
-#include "convert/FontImport.h"
-#include "convert/TextForm.h"
-#include "font/FontFormat.h"
+#include "FontImport.h"
+#include "TextForm.h"
+#include "FontFormat.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Writes the seed inputs of the font reader's fuzzer into the folder given as its argument.
 // The bytes are laid out here by hand, not by the writer under test, so that a fault in it cannot shape the seeds.
 
-#include "tests/fuzz/SeedFolder.h"
+#include "SeedFolder.h"
 
 #include <cstddef>
 #include <cstdint>

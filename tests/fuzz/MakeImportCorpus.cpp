@@ -1,13 +1,13 @@
 // Writes the seed inputs of the import's fuzzer into the folder given as its argument: small
 // sources of every kind the import tells by content, and the crafted hostile ones of its tests.
 
-#include "convert/BdfExport.h"
-#include "convert/PngSheet.h"
-#include "convert/TextForm.h"
-#include "font/FontFormat.h"
-#include "tests/fuzz/SeedFolder.h"
-#include "tests/support/CraftedFonts.h"
-#include "tests/support/SampleFonts.h"
+#include "BdfExport.h"
+#include "PngSheet.h"
+#include "TextForm.h"
+#include "FontFormat.h"
+#include "SeedFolder.h"
+#include "CraftedFonts.h"
+#include "SampleFonts.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "tests/fuzz/SeedFolder.h"
+#include "SeedFolder.h"
 
 #include <cstdio>
 #include <filesystem>

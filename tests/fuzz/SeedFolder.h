@@ -3,7 +3,7 @@
 // The main of a fuzzer's corpus program: its seeds written into the folder given as its only
 // argument, one file each, named for what it holds.
 
-#include "tests/support/Bytes.h"
+#include "Bytes.h"
 
 struct Seed {
     const char* Name;

@@ -1,4 +1,4 @@
-#include "tests/soak/ActionGenerator.h"
+#include "ActionGenerator.h"
 
 #include <algorithm>
 

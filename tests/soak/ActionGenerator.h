@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/soak/ShadowEditor.h"
+#include "ShadowEditor.h"
 
 #include <QPoint>
 #include <QRect>

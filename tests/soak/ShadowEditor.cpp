@@ -1,4 +1,4 @@
-#include "tests/soak/ShadowEditor.h"
+#include "ShadowEditor.h"
 
 #include <algorithm>
 #include <cmath>

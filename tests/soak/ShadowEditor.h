@@ -1,8 +1,8 @@
 #pragma once
 
-#include "font/FontDocument.h"
-#include "tests/soak/ShadowGlyphOperations.h"
-#include "tests/soak/ShadowHistory.h"
+#include "FontDocument.h"
+#include "ShadowGlyphOperations.h"
+#include "ShadowHistory.h"
 
 #include <QPoint>
 #include <QString>

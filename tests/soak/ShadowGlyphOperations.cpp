@@ -1,4 +1,4 @@
-#include "tests/soak/ShadowGlyphOperations.h"
+#include "ShadowGlyphOperations.h"
 
 #include <algorithm>
 

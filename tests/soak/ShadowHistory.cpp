@@ -1,4 +1,4 @@
-#include "tests/soak/ShadowHistory.h"
+#include "ShadowHistory.h"
 
 bool ShadowHistory::wouldMerge(Kind kind, int glyph) const
 {

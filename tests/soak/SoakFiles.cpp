@@ -1,10 +1,10 @@
-#include "tests/soak/SoakFixture.h"
+#include "SoakFixture.h"
 
-#include "app/TForm1.h"
-#include "app/Texts.h"
-#include "font/FontFormat.h"
-#include "tests/support/DialogDriver.h"
-#include "tests/support/FileBytes.h"
+#include "TForm1.h"
+#include "Texts.h"
+#include "FontFormat.h"
+#include "DialogDriver.h"
+#include "FileBytes.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -1,8 +1,8 @@
-#include "tests/soak/SoakFixture.h"
+#include "SoakFixture.h"
 
-#include "app/TForm1.h"
-#include "app/Texts.h"
-#include "controls/TiLedMatrix.h"
+#include "TForm1.h"
+#include "Texts.h"
+#include "TiLedMatrix.h"
 
 #include <QAction>
 #include <QApplication>

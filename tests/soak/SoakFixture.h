@@ -1,11 +1,11 @@
 #pragma once
 
-#include "controls/TiSlider.h"
-#include "tests/soak/ActionGenerator.h"
-#include "tests/soak/ShadowEditor.h"
-#include "tests/support/DialogDriver.h"
-#include "tests/support/UnansweredDialogGuard.h"
-#include "tests/support/WindowFixture.h"
+#include "TiSlider.h"
+#include "ActionGenerator.h"
+#include "ShadowEditor.h"
+#include "DialogDriver.h"
+#include "UnansweredDialogGuard.h"
+#include "WindowFixture.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
-#include "app/TForm1.h"
-#include "tests/soak/ActionGenerator.h"
-#include "tests/soak/SoakFixture.h"
-#include "tests/soak/WindowCheck.h"
+#include "TForm1.h"
+#include "ActionGenerator.h"
+#include "SoakFixture.h"
+#include "WindowCheck.h"
 
 #include <QElapsedTimer>
 

@@ -1,9 +1,9 @@
-#include "tests/soak/WindowCheck.h"
+#include "WindowCheck.h"
 
-#include "app/TForm1.h"
-#include "controls/TiLedMatrix.h"
-#include "controls/TiSlider.h"
-#include "font/FontFormat.h"
+#include "TForm1.h"
+#include "TiLedMatrix.h"
+#include "TiSlider.h"
+#include "FontFormat.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/TForm1.h"
-#include "tests/soak/ShadowEditor.h"
+#include "TForm1.h"
+#include "ShadowEditor.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "tests/support/BdfReading.h"
+#include "BdfReading.h"
 
-#include "tests/support/ProgramRun.h"
+#include "ProgramRun.h"
 
 #include <sstream>
 #include <stdexcept>

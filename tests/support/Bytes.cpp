@@ -1,4 +1,4 @@
-#include "tests/support/Bytes.h"
+#include "Bytes.h"
 
 #include <algorithm>
 #include <cerrno>

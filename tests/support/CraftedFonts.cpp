@@ -1,4 +1,4 @@
-#include "tests/support/CraftedFonts.h"
+#include "CraftedFonts.h"
 
 #include <zlib.h>
 

@@ -4,7 +4,7 @@
 // the hostile ones that claim huge boxes or advances, and ordinary ones to seed the fuzzer.
 // Nothing here goes through FreeType or the code under test.
 
-#include "tests/support/Bytes.h"
+#include "Bytes.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 
 // A test's own UTF-8 text as characters, to compare with what a map or a layout gives them.
 
-#include "convert/Unicode.h"
+#include "Unicode.h"
 
 #include <string>
 #include <string_view>

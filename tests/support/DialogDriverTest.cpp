@@ -1,4 +1,4 @@
-#include "tests/support/DialogDriver.h"
+#include "DialogDriver.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 // Glyph cells built from a test-side reading of a font, to hold the importer's output against.
 
-#include "font/FontDocument.h"
+#include "FontDocument.h"
 
 #include <utility>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "tests/support/FileBytes.h"
+#include "FileBytes.h"
 
 #include <QFile>
 

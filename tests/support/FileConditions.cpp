@@ -1,6 +1,6 @@
-#include "tests/support/FileConditions.h"
+#include "FileConditions.h"
 
-#include "tests/support/FileTree.h"
+#include "FileTree.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/support/Bytes.h"
+#include "Bytes.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "tests/support/FileTree.h"
+#include "FileTree.h"
 
-#include "tests/support/FileBytes.h"
+#include "FileBytes.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 // Font files and documents built byte by byte, so that the tests never depend on a file from elsewhere.
 
-#include "font/FontDocument.h"
+#include "FontDocument.h"
 
 #include <cstddef>
 #include <cstdint>

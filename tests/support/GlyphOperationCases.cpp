@@ -1,6 +1,6 @@
-#include "tests/support/GlyphOperationCases.h"
+#include "GlyphOperationCases.h"
 
-#include "font/GlyphOperations.h"
+#include "GlyphOperations.h"
 
 GlyphRecord drawnGlyph(const std::vector<std::string>& lines, int width)
 {

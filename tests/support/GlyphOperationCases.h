@@ -3,8 +3,8 @@
 // One table of glyph operations, checked against the font core and against dravik-font's edit:
 // the glyph's rows and width before, the operation, and the rows and width after, or a refusal.
 
-#include "font/FontDocument.h"
-#include "font/Result.h"
+#include "FontDocument.h"
+#include "Result.h"
 
 #include <functional>
 #include <optional>

@@ -3,8 +3,8 @@
 // What a line of text set through a character map should look like, built by the test from the
 // slots' rows and widths alone, and the map that comes with the programs.
 
-#include "convert/CharacterMap.h"
-#include "font/FontDocument.h"
+#include "CharacterMap.h"
+#include "FontDocument.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tests/support/ProgramRun.h"
+#include "ProgramRun.h"
 
 #include <QProcess>
 #include <QStringList>

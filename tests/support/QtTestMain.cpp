@@ -1,6 +1,6 @@
-#include "app/EditorSettings.h"
-#include "app/TApplication.h"
-#include "fontfile/FontFile.h"
+#include "EditorSettings.h"
+#include "TApplication.h"
+#include "FontFile.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

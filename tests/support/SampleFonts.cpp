@@ -1,6 +1,6 @@
-#include "tests/support/SampleFonts.h"
+#include "SampleFonts.h"
 
-#include "tests/support/FontBytes.h"
+#include "FontBytes.h"
 
 #include <utility>
 

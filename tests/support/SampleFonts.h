@@ -2,7 +2,7 @@
 
 // Documents for the tests and the benchmarks, without Qt, so that the font core's own tests can use them too.
 
-#include "font/FontDocument.h"
+#include "FontDocument.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "tests/support/UnansweredDialogGuard.h"
+#include "UnansweredDialogGuard.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,10 +1,10 @@
-#include "tests/support/WindowFixture.h"
+#include "WindowFixture.h"
 
-#include "app/TForm1.h"
-#include "controls/TiLedMatrix.h"
-#include "font/FontFormat.h"
-#include "tests/support/DialogDriver.h"
-#include "tests/support/FileBytes.h"
+#include "TForm1.h"
+#include "TiLedMatrix.h"
+#include "FontFormat.h"
+#include "DialogDriver.h"
+#include "FileBytes.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/TForm1.h"
-#include "font/FontDocument.h"
-#include "tests/support/DialogDriver.h"
-#include "tests/support/SampleFonts.h"
+#include "TForm1.h"
+#include "FontDocument.h"
+#include "DialogDriver.h"
+#include "SampleFonts.h"
 
 #include <gtest/gtest.h>
 

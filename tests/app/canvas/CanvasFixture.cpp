@@ -1,4 +1,4 @@
-#include "tests/app/canvas/CanvasFixture.h"
+#include "CanvasFixture.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/FontEditor.h"
-#include "app/GlyphCanvasWindow.h"
-#include "font/GlyphShapes.h"
+#include "FontEditor.h"
+#include "GlyphCanvasWindow.h"
+#include "GlyphShapes.h"
 
 #include <gtest/gtest.h>
 

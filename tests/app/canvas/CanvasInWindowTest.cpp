@@ -1,10 +1,10 @@
-#include "app/GlyphCanvasWindow.h"
-#include "tests/app/canvas/CanvasFixture.h"
-#include "app/TForm1.h"
-#include "controls/TiSlider.h"
-#include "font/FontFormat.h"
-#include "tests/support/DialogDriver.h"
-#include "tests/support/WindowFixture.h"
+#include "GlyphCanvasWindow.h"
+#include "CanvasFixture.h"
+#include "TForm1.h"
+#include "TiSlider.h"
+#include "FontFormat.h"
+#include "DialogDriver.h"
+#include "WindowFixture.h"
 
 #include <QApplication>
 #include <QLabel>

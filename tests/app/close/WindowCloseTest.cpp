@@ -1,4 +1,4 @@
-#include "app/TForm1.h"
+#include "TForm1.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The import dialog's installed fonts on Windows, where fontconfig is not: a font put into the
 // user's own font folder is listed with the family Qt's font database reads in it. (Its style
 // comes from Qt's reading of the file, which Wine does not give: it is not checked here.)
-#include "app/InstalledFonts.h"
+#include "InstalledFonts.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // The file library's promises with what only Windows has: device names, names Windows changes,
 // the read-only attribute, UTF-16 names, paths beyond MAX_PATH, hard links, junctions and
 // another program's lock. Run under Wine by the Windows suite.
-#include "fontfile/FontFile.h"
+#include "FontFile.h"
 
 #include <windows.h>
 #include <winioctl.h>

@@ -1,0 +1,118 @@
+#include "GlyphCanvasWindow.h"
+
+#include "EditorSettings.h"
+#include "FontEditor.h"
+#include "Texts.h"
+#include "WindowAction.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QBoxLayout>
+#include <QIcon>
+#include <QScreen>
+#include <QScrollArea>
+#include <QToolBar>
+
+namespace {
+
+const QString CellSizeKey = QStringLiteral("canvas/cellSize");
+
+} // namespace
+
+GlyphCanvasWindow::GlyphCanvasWindow(FontEditor& editor, QWidget* mainWindow) : QWidget(mainWindow, Qt::Window)
+{
+    // The tools' icons live in a static library: without this the linker leaves them out.
+    Q_INIT_RESOURCE(canvas);
+    setWindowTitle(Texts::CanvasTitle);
+    if (mainWindow) {
+        setFont(mainWindow->font());
+        setPalette(mainWindow->palette());
+    }
+
+    canvas_ = new GlyphCanvas(editor);
+    canvas_->setCellSize(EditorSettings::number(CellSizeKey, canvas_->cellSize()));
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setWidget(canvas_);
+    // The canvas fills the area and centres the cells in it; the area scrolls once it is smaller.
+    scrollArea_->setWidgetResizable(true);
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+
+    toolBar_ = new QToolBar(this);
+    toolBar_->setIconSize(QSize(16, 16));
+    auto* tools = new QActionGroup(this);
+    for (QAction* action :
+         {addToolAction(CanvasTool::Pencil, Texts::PencilTool, QStringLiteral("draw-freehand"), QStringLiteral("tool-pencil"), Qt::Key_P),
+          addToolAction(CanvasTool::Line, Texts::LineTool, QStringLiteral("draw-line"), QStringLiteral("tool-line"), Qt::Key_L),
+          addToolAction(CanvasTool::Rectangle, Texts::RectangleTool, QStringLiteral("draw-rectangle"),
+                        QStringLiteral("tool-rectangle"), Qt::Key_R),
+          addToolAction(CanvasTool::Fill, Texts::FillTool, QStringLiteral("color-fill"), QStringLiteral("tool-fill"), Qt::Key_F),
+          addToolAction(CanvasTool::Selection, Texts::SelectionTool, QStringLiteral("select-rectangular"),
+                        QStringLiteral("tool-selection"), Qt::Key_S)})
+        tools->addAction(action);
+    toolAction(canvas_->tool())->setChecked(true);
+    connect(canvas_, &GlyphCanvas::toolChanged, this, [this](CanvasTool tool) { toolAction(tool)->setChecked(true); });
+
+    QAction* zoomIn = windowAction(this, Texts::ZoomIn, {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    QAction* zoomOut = windowAction(this, Texts::ZoomOut, {QKeySequence::ZoomOut});
+    connect(zoomIn, &QAction::triggered, canvas_, &GlyphCanvas::zoomIn);
+    connect(zoomOut, &QAction::triggered, canvas_, &GlyphCanvas::zoomOut);
+    connect(canvas_, &GlyphCanvas::cellSizeChanged, this, [this](int pixels) {
+        editorSettings().setValue(CellSizeKey, pixels);
+        fitCanvas();
+    });
+
+    // Undo and redo work here as in the main window, on the same history.
+    QAction* undo = windowAction(this, Texts::UndoAction, QKeySequence::keyBindings(QKeySequence::Undo));
+    QAction* redo = windowAction(this, Texts::RedoAction, redoKeys());
+    connect(undo, &QAction::triggered, &editor, &FontEditor::undo);
+    connect(redo, &QAction::triggered, &editor, &FontEditor::redo);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(toolBar_);
+    layout->addWidget(scrollArea_, 1);
+    setFocusProxy(canvas_);
+    fitCanvas();
+}
+
+QSize GlyphCanvasWindow::sizeHint() const
+{
+    return canvas_->sizeHint() + QSize(0, toolBar_->sizeHint().height());
+}
+
+void GlyphCanvasWindow::fitCanvas()
+{
+    QSize room = sizeHint();
+    if (const QScreen* shown = screen())
+        room = room.boundedTo(shown->availableGeometry().size());
+    resize(room);
+}
+
+QAction* GlyphCanvasWindow::addToolAction(CanvasTool tool, const QString& name, const QString& themeIcon,
+                                          const QString& fallbackIcon, Qt::Key key)
+{
+    // A theme may name an icon it cannot draw here (an SVG without Qt's SVG plugin): ours then.
+    QIcon icon = QIcon::fromTheme(themeIcon);
+    if (icon.pixmap(toolBar_->iconSize()).isNull())
+        icon = QIcon(QStringLiteral(":/icons/%1.xpm").arg(fallbackIcon));
+    QAction* action = toolBar_->addAction(icon, name);
+    action->setCheckable(true);
+    action->setShortcut(QKeySequence(key));
+    action->setToolTip(QStringLiteral("%1 (%2)").arg(name, QKeySequence(key).toString(QKeySequence::NativeText)));
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, canvas_, [this, tool] {
+        canvas_->setTool(tool);
+        canvas_->setFocus(Qt::OtherFocusReason);
+    });
+    toolActions_[tool] = action;
+    return action;
+}
+
+void GlyphCanvasWindow::showAndRaise()
+{
+    show();
+    raise();
+    activateWindow();
+    canvas_->setFocus(Qt::OtherFocusReason);
+}

@@ -1,0 +1,246 @@
+#include "GlyphGridView.h"
+
+#include "FontEditor.h"
+
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+// Room around the pixels for the frame of the current glyph.
+constexpr int Margin = 4;
+// The space before the first glyph keeps the layout of the companion's sheet.
+constexpr int SlotCount = GlyphCount + 1;
+constexpr QRgb Unlit = qRgb(0, 0, 0);
+// Columns at and beyond the glyph's width: still black enough to show a pixel lit there.
+constexpr QRgb BeyondWidth = qRgb(72, 72, 72);
+const QColor ModifiedMark(224, 128, 0);
+const QColor CurrentFrame(200, 30, 30);
+
+QString characterOf(const FontEditor& editor, int glyph)
+{
+    const char32_t character = editor.characterMap().character(FirstCode + glyph);
+    return QString::fromUcs4(&character, 1);
+}
+
+} // namespace
+
+GlyphGridView::GlyphGridView(const FontEditor& editor, QWidget* parent) : QWidget(parent), Editor_(editor)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(QStringLiteral("Font overview"));
+    connect(&editor, &FontEditor::glyphsChanged, this, &GlyphGridView::repaintGlyphs);
+    connect(&editor, &FontEditor::heightChanged, this, [this] {
+        relayout();
+        update();
+    });
+    connect(&editor, &FontEditor::fontReplaced, this, [this] {
+        relayout();
+        update();
+    });
+    connect(&editor, &FontEditor::characterMapChanged, this, qOverload<>(&QWidget::update));
+    // A save clears every glyph's mark.
+    connect(&editor, &FontEditor::modifiedChanged, this, qOverload<>(&QWidget::update));
+    connect(&editor, &FontEditor::currentGlyphChanged, this, &GlyphGridView::followCurrentGlyph);
+    ShownCurrent_ = editor.currentGlyph();
+    if (ShownCurrent_ >= 0)
+        Selection_.selectOnly(ShownCurrent_);
+    relayout();
+}
+
+void GlyphGridView::setScale(int scale)
+{
+    scale = std::clamp(scale, MinScale, MaxScale);
+    if (scale == Scale_)
+        return;
+    Scale_ = scale;
+    relayout();
+    update();
+}
+
+void GlyphGridView::setLitColour(const QColor& colour)
+{
+    if (colour == LitColour_)
+        return;
+    LitColour_ = colour;
+    update();
+}
+
+int GlyphGridView::pixelRows() const
+{
+    return std::max<int>(1, std::min<int>(Editor_.font().FontHeight(), MaxFontHeight));
+}
+
+QSize GlyphGridView::cellSize() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int labelWidth = metrics.horizontalAdvance(QStringLiteral("126 W")) + 4;
+    return {std::max(GlyphColumns * Scale_, labelWidth) + 2 * Margin, pixelRows() * Scale_ + 2 * Margin + metrics.height()};
+}
+
+QRect GlyphGridView::slotRect(int slot) const
+{
+    const QSize cell = cellSize();
+    return {QPoint(slot % Columns_ * cell.width(), slot / Columns_ * cell.height()), cell};
+}
+
+QRect GlyphGridView::cellRect(int glyph) const
+{
+    return slotRect(glyph + 1);
+}
+
+int GlyphGridView::glyphAt(const QPoint& point) const
+{
+    const QSize cell = cellSize();
+    // A point left of or above the grid must not round into its first row or column.
+    if (point.x() < 0 || point.y() < 0 || point.x() >= Columns_ * cell.width())
+        return -1;
+    const int glyph = point.y() / cell.height() * Columns_ + point.x() / cell.width() - 1;
+    return glyph >= 0 && glyph < GlyphCount ? glyph : -1;
+}
+
+QRect GlyphGridView::pixelBox(int glyph) const
+{
+    const QRect cell = cellRect(glyph);
+    const int left = cell.left() + (cell.width() - GlyphColumns * Scale_) / 2;
+    return {left, cell.top() + Margin, GlyphColumns * Scale_, pixelRows() * Scale_};
+}
+
+QSize GlyphGridView::sizeHint() const
+{
+    const QSize cell = cellSize();
+    return {MostColumns * cell.width(), (SlotCount + MostColumns - 1) / MostColumns * cell.height()};
+}
+
+QSize GlyphGridView::minimumSizeHint() const
+{
+    const QSize cell = cellSize();
+    return {FewestColumns * cell.width(), (SlotCount + Columns_ - 1) / Columns_ * cell.height()};
+}
+
+void GlyphGridView::relayout()
+{
+    const QSize cell = cellSize();
+    const int columns = std::clamp(width() / cell.width(), FewestColumns, MostColumns);
+    Columns_ = columns;
+    // In a scroll area the grid grows down as it narrows; the area shows the rest by scrolling.
+    setMinimumSize(FewestColumns * cell.width(), (SlotCount + Columns_ - 1) / Columns_ * cell.height());
+    updateGeometry();
+}
+
+void GlyphGridView::resizeEvent(QResizeEvent*)
+{
+    const int columns = Columns_;
+    relayout();
+    if (columns != Columns_)
+        update();
+}
+
+void GlyphGridView::repaintGlyphs(const std::vector<int>& glyphs)
+{
+    for (const int glyph : glyphs)
+        if (glyph >= 0 && glyph < GlyphCount)
+            update(cellRect(glyph));
+}
+
+void GlyphGridView::repaintSelectionChange(const std::vector<int>& before)
+{
+    const std::vector<int> after = Selection_.glyphs();
+    std::vector<int> changed;
+    std::set_symmetric_difference(before.begin(), before.end(), after.begin(), after.end(), std::back_inserter(changed));
+    repaintGlyphs(changed);
+}
+
+void GlyphGridView::followCurrentGlyph(int glyph)
+{
+    repaintGlyphs({ShownCurrent_, glyph});
+    ShownCurrent_ = glyph;
+    // A glyph made current elsewhere (the list, the preview, an undo) becomes the selection.
+    if (!Choosing_ && glyph >= 0 && !Selection_.contains(glyph)) {
+        const std::vector<int> before = Selection_.glyphs();
+        Selection_.selectOnly(glyph);
+        repaintSelectionChange(before);
+    }
+}
+
+void GlyphGridView::choose(int glyph)
+{
+    Choosing_ = true;
+    emit currentGlyphChosen(glyph);
+    Choosing_ = false;
+}
+
+void GlyphGridView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    const QRect exposed = event->rect();
+    painter.fillRect(exposed, palette().window());
+    const QSize cell = cellSize();
+    const int firstRow = std::max(0, exposed.top() / cell.height());
+    const int lastRow = exposed.bottom() / cell.height();
+    const int firstColumn = std::max(0, exposed.left() / cell.width());
+    const int lastColumn = std::min(Columns_ - 1, exposed.right() / cell.width());
+    for (int row = firstRow; row <= lastRow; ++row)
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            const int glyph = row * Columns_ + column - 1;
+            if (glyph >= 0 && glyph < GlyphCount)
+                paintCell(painter, glyph);
+        }
+}
+
+void GlyphGridView::paintCell(QPainter& painter, int glyph) const
+{
+    const QRect cell = cellRect(glyph);
+    const bool selected = Selection_.contains(glyph);
+    if (selected)
+        painter.fillRect(cell.adjusted(1, 1, -1, -1), palette().highlight());
+
+    const GlyphRecord& record = Editor_.font().glyph(glyph);
+    const int rows = pixelRows();
+    QImage pixels(GlyphColumns, rows, QImage::Format_RGB32);
+    const QRgb lit = LitColour_.rgb();
+    for (int row = 0; row < rows; ++row) {
+        auto* line = reinterpret_cast<QRgb*>(pixels.scanLine(row));
+        for (int col = 0; col < GlyphColumns; ++col)
+            line[col] = record.pixel(row, col) ? lit : col >= record.Width ? BeyondWidth : Unlit;
+    }
+    const QRect box = pixelBox(glyph);
+    painter.drawImage(box, pixels);
+
+    const QRect label(cell.left(), box.bottom() + 1, cell.width(), cell.bottom() - box.bottom());
+    painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::WindowText));
+    painter.drawText(label, Qt::AlignCenter, QString::number(FirstCode + glyph) + QLatin1Char(' ') + characterOf(Editor_, glyph));
+
+    if (Editor_.glyphModified(glyph)) {
+        const QPoint corner = cell.topRight();
+        const QPoint mark[] = {corner + QPoint(-9, 1), corner + QPoint(0, 1), corner + QPoint(0, 10)};
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ModifiedMark);
+        painter.drawPolygon(mark, 3);
+        painter.setBrush(Qt::NoBrush);
+    }
+    if (glyph == Editor_.currentGlyph() || glyph == DropTarget_) {
+        QPen frame(glyph == DropTarget_ ? palette().color(QPalette::Highlight) : CurrentFrame, 2);
+        if (glyph == DropTarget_)
+            frame.setStyle(Qt::DashLine);
+        painter.setPen(frame);
+        painter.drawRect(cell.adjusted(1, 1, -1, -1));
+    }
+}
+
+int GlyphGridView::glyphForText(const QString& text) const
+{
+    const QList<uint> characters = text.toUcs4();
+    if (characters.size() != 1)
+        return -1;
+    const char32_t typed = char32_t(characters.front());
+    for (int glyph = 0; glyph < GlyphCount; ++glyph)
+        if (Editor_.characterMap().character(FirstCode + glyph) == typed)
+            return glyph;
+    const int code = int(typed);
+    return code >= FirstCode && code < FirstCode + GlyphCount ? code - FirstCode : -1;
+}

@@ -1,0 +1,181 @@
+#include "TextPreviewWindow.h"
+
+#include "EditorSettings.h"
+#include "FontEditor.h"
+#include "TextPreviewView.h"
+#include "Texts.h"
+#include "WindowTitle.h"
+
+#include <QBoxLayout>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr int FirstScale = 2;
+constexpr int MaxScale = 8;
+constexpr int FirstSpaceWidth = 4;
+constexpr int MaxSpaceWidth = 16;
+// The window at first fits the line between these widths.
+constexpr int NarrowestWidth = 420;
+constexpr int WidestWidth = 960;
+const QString WindowName = QStringLiteral("TextPreview");
+
+QSpinBox* spinBox(int minimum, int maximum, int value, const QString& accessibleName, QWidget* parent)
+{
+    auto* box = new QSpinBox(parent);
+    box->setRange(minimum, maximum);
+    box->setValue(value);
+    box->setAccessibleName(accessibleName);
+    return box;
+}
+
+QLabel* labelFor(const QString& text, QWidget* buddy, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+} // namespace
+
+TextPreviewWindow::TextPreviewWindow(const FontEditor& editor, QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Tool)
+{
+    setWindowTitle(Texts::PreviewTitle);
+    // A tool window takes the application's look, not its parent's: it should look like the main window.
+    if (mainWindow) {
+        setFont(mainWindow->font());
+        setPalette(mainWindow->palette());
+    }
+
+    textField_ = new QLineEdit(this);
+    textField_->setMaxLength(TextPreviewView::MaxCharacters);
+    textField_->setText(EditorSettings::previewText(Texts::PreviewFirstText));
+    textField_->setAccessibleName(QStringLiteral("Preview text"));
+    scaleBox_ = spinBox(1, MaxScale, EditorSettings::previewScale(FirstScale), QStringLiteral("Preview scale"), this);
+    spaceBox_ = spinBox(0, MaxSpaceWidth, EditorSettings::previewSpace(FirstSpaceWidth), QStringLiteral("Space width"), this);
+
+    view_ = new TextPreviewView(editor.font());
+    view_->setAccessibleName(QStringLiteral("Text preview"));
+    view_->setText(textField_->text());
+    view_->setScale(scaleBox_->value());
+    view_->setSpaceWidth(spaceBox_->value());
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setWidgetResizable(true);
+    scrollArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scrollArea_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
+    scrollArea_->setWidget(view_);
+
+    auto* textRow = new QHBoxLayout;
+    textRow->addWidget(labelFor(Texts::PreviewTextLabel, textField_, this));
+    textRow->addWidget(textField_, 1);
+    auto* settingsRow = new QHBoxLayout;
+    settingsRow->addWidget(labelFor(Texts::PreviewScaleLabel, scaleBox_, this));
+    settingsRow->addWidget(scaleBox_);
+    settingsRow->addSpacing(12);
+    settingsRow->addWidget(labelFor(Texts::PreviewSpaceLabel, spaceBox_, this));
+    settingsRow->addWidget(spaceBox_);
+    settingsRow->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(4);
+    layout->addLayout(textRow);
+    layout->addLayout(settingsRow);
+    layout->addWidget(scrollArea_, 1);
+    setTabOrder(textField_, scaleBox_);
+    setTabOrder(scaleBox_, spaceBox_);
+
+    connect(textField_, &QLineEdit::textChanged, view_, &TextPreviewView::setText);
+    connect(scaleBox_, &QSpinBox::valueChanged, this, [this](int scale) {
+        view_->setScale(scale);
+        fitLineHeight();
+    });
+    connect(spaceBox_, &QSpinBox::valueChanged, view_, &TextPreviewView::setSpaceWidth);
+    connect(view_, &TextPreviewView::glyphClicked, this, &TextPreviewWindow::glyphClicked);
+    // Choosing another glyph changes nothing in the line.
+    connect(&editor, &FontEditor::glyphsChanged, this, &TextPreviewWindow::fontChanged);
+    connect(&editor, &FontEditor::heightChanged, this, &TextPreviewWindow::fontChanged);
+    connect(&editor, &FontEditor::fontReplaced, this, &TextPreviewWindow::fontChanged);
+    connect(&editor, &FontEditor::fontReplaced, this, [this, &editor] { showNames(editor); });
+    connect(&editor, &FontEditor::characterMapChanged, this, [this, &editor] {
+        showMap(editor);
+        showNames(editor);
+    });
+    // Set again as it was when the preview is next opened, in this run or the next.
+    connect(textField_, &QLineEdit::textChanged, this, &EditorSettings::setPreviewText);
+    connect(scaleBox_, &QSpinBox::valueChanged, this, &EditorSettings::setPreviewScale);
+    connect(spaceBox_, &QSpinBox::valueChanged, this, &EditorSettings::setPreviewSpace);
+    showMap(editor);
+    showNames(editor);
+
+    fitLineHeight();
+    const int frame = 2 * scrollArea_->frameWidth() + layout->contentsMargins().left()
+                      + layout->contentsMargins().right();
+    resize(std::clamp(view_->sizeHint().width() + frame, NarrowestWidth, WidestWidth), minimumSizeHint().height());
+}
+
+void TextPreviewWindow::showAndRaise()
+{
+    if (!std::exchange(shownBefore_, true))
+        restoreGeometry(EditorSettings::windowGeometry(WindowName));
+    show();
+    raise();
+    activateWindow();
+    textField_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TextPreviewWindow::showMap(const FontEditor& editor)
+{
+    view_->setCharacterMap(editor.characterMapFile() ? std::optional(editor.characterMap()) : std::nullopt);
+    fitLineHeight();
+}
+
+TextPreviewWindow::~TextPreviewWindow()
+{
+    if (isVisible())
+        EditorSettings::setWindowGeometry(WindowName, saveGeometry());
+}
+
+void TextPreviewWindow::showNames(const FontEditor& editor)
+{
+    QString title = Texts::PreviewTitle;
+    if (const auto& mapFile = editor.characterMapFile())
+        title += QStringLiteral(" (") + QFileInfo(QString::fromStdString(*mapFile)).fileName() + QLatin1Char(')');
+    const QString fontName = QString::fromStdString(editor.font().FontFileName());
+    if (!fontName.isEmpty())
+        title += QStringLiteral(" {") + fontName + QLatin1Char('}');
+    setWindowTitle(literalTitle(title));
+}
+
+void TextPreviewWindow::hideEvent(QHideEvent* event)
+{
+    EditorSettings::setWindowGeometry(WindowName, saveGeometry());
+    QWidget::hideEvent(event);
+}
+
+void TextPreviewWindow::setLitColour(const QColor& colour)
+{
+    view_->setLitColour(colour);
+}
+
+void TextPreviewWindow::fontChanged()
+{
+    view_->fontChanged();
+    fitLineHeight();
+}
+
+void TextPreviewWindow::fitLineHeight()
+{
+    // Room for the scroll bar is kept whether it shows or not, so that it never covers the line.
+    scrollArea_->setMinimumHeight(view_->sizeHint().height() + 2 * scrollArea_->frameWidth()
+                                  + scrollArea_->horizontalScrollBar()->sizeHint().height());
+}
