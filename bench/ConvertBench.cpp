@@ -28,7 +28,7 @@ void importFrom(benchmark::State& state, const char* path, int pixelSize)
         const Result<ImportResult> result = importFont(bytes, FontDocument{}, source, options);
         benchmark::DoNotOptimize(result);
         if (!result) {
-            state.SkipWithError((std::string(path) + ": " + result.error()).c_str());
+            state.SkipWithError((std::string(path) + ": " + result.error().message).c_str());
             break;
         }
     }

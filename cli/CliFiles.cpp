@@ -32,7 +32,7 @@ bool writeChecked(const std::string& path, bool force,
         return false;
     }
     if (const auto written = write(target); !written) {
-        complain(path, "cannot be written: " + written.error());
+        complain(path, "cannot be written: " + written.error().message);
         return false;
     }
     return true;
@@ -54,7 +54,7 @@ std::optional<std::vector<std::uint8_t>> readInput(const std::string& path, std:
 {
     auto bytes = readFontFile(systemPath(path), limit);
     if (!bytes) {
-        complain(path, bytes.error());
+        complain(path, bytes.error().message);
         return std::nullopt;
     }
     return std::move(*bytes);
@@ -77,11 +77,11 @@ std::optional<LoadedFont> readGameFont(const std::string& path)
 
 int writeMadeFile(const std::string& source, const ExportOutput& output, const std::string& path, bool force)
 {
-    if (!output.ok()) {
-        complain(source, output.Error);
+    if (!output) {
+        complain(source, output.error().message);
         return ExitRefused;
     }
-    if (!writeOutput(path, output.Bytes, force))
+    if (!writeOutput(path, *output, force))
         return ExitRefused;
     std::cout << "wrote " << path << '\n';
     return ExitSuccess;

@@ -91,7 +91,7 @@ int runEdit(const EditRequest& request)
     for (const EditOperation& operation : request.Operations)
         for (const int glyph : targetsOf(operation, selected)) {
             if (const Result<void> result = applyTo(font, glyph, operation); !result) {
-                complain(request.File, glyphName(glyph) + ": " + operation.Spelled + ": " + result.error());
+                complain(request.File, glyphName(glyph) + ": " + operation.Spelled + ": " + result.error().message);
                 ++refused;
             }
         }

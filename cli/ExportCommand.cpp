@@ -54,7 +54,7 @@ int runExport(const ExportRequest& request)
     if (!loaded)
         return ExitRefused;
 
-    ExportOutput output;
+    ExportOutput output = failure("no format");
     switch (*format) {
     case ExportFormat::Png:
         output = exportPngSheet(loaded->Font, request.Scale.value_or(1));
@@ -64,7 +64,7 @@ int runExport(const ExportRequest& request)
         break;
     case ExportFormat::Text: {
         const std::string text = writeTextForm(loaded->Font, *map);
-        output.Bytes.assign(text.begin(), text.end());
+        output = std::vector<std::uint8_t>(text.begin(), text.end());
         break;
     }
     }

@@ -61,7 +61,7 @@ int runImport(const ImportRequest& request)
 
     const auto imported = importFont(*source, start, sourceOptions, placement);
     if (!imported) {
-        complain(request.Source, imported.error());
+        complain(request.Source, imported.error().message);
         return ExitRefused;
     }
     const ImportResult& result = *imported;

@@ -13,7 +13,7 @@ std::optional<CharacterMap> loadCharacterMap(const std::optional<std::string>& p
         return std::nullopt;
     auto parsed = parseCharacterMap(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     if (!parsed) {
-        complain(*path, parsed.error());
+        complain(*path, parsed.error().message);
         return std::nullopt;
     }
     return *parsed;

@@ -14,7 +14,7 @@ int runRender(const RenderRequest& request)
             return ExitRefused;
     }
     if (auto settable = textProblem(request.Text, map); !settable) {
-        complainOfUsage("TEXT: " + settable.error());
+        complainOfUsage("TEXT: " + settable.error().message);
         return ExitUsage;
     }
     const auto loaded = readGameFont(request.File);

@@ -11,16 +11,16 @@ namespace {
 // The size the font is said to have: its height in points at 75 dots per inch.
 constexpr int Resolution = 75;
 
-std::optional<std::string> duplicateCharacter(const CharacterMap& map)
+Result<void> distinctCharacters(const CharacterMap& map)
 {
     std::map<char32_t, int> slots;
     for (int code = FirstCode; code < FirstCode + GlyphCount; ++code) {
         const auto [where, added] = slots.emplace(map.character(code), code);
         if (!added)
-            return codePointName(map.character(code)) + " is given to both slot " + std::to_string(where->second)
-                + " and slot " + std::to_string(code);
+            return failure("the map gives one character to two slots: " + codePointName(map.character(code))
+                           + " is given to both slot " + std::to_string(where->second) + " and slot " + std::to_string(code));
     }
-    return std::nullopt;
+    return {};
 }
 
 // XLFD fields may not hold '-'; the family keeps letters, digits and spaces.
@@ -45,17 +45,14 @@ std::string line(const char* format, auto... values)
 
 ExportOutput exportBdf(const FontDocument& font, const BdfExportOptions& options)
 {
-    ExportOutput output;
     const int height = std::min<int>(font.FontHeight(), MaxFontHeight);
     const int baseline = options.Baseline.value_or(height);
     if (height == 0)
-        output.Error = "has height 0: a BDF font needs at least one row";
-    else if (baseline < 0 || baseline > height)
-        output.Error = "a baseline of " + std::to_string(baseline) + " is not from 0 to the height " + std::to_string(height);
-    else if (auto duplicate = duplicateCharacter(options.Map))
-        output.Error = "the map gives one character to two slots: " + *duplicate;
-    if (!output.ok())
-        return output;
+        return failure("has height 0: a BDF font needs at least one row");
+    if (baseline < 0 || baseline > height)
+        return failure("a baseline of " + std::to_string(baseline) + " is not from 0 to the height " + std::to_string(height));
+    if (auto distinct = distinctCharacters(options.Map); !distinct)
+        return std::unexpected(distinct.error());
 
     const int descent = height - baseline;
     long widthSum = 0;
@@ -93,6 +90,5 @@ ExportOutput exportBdf(const FontDocument& font, const BdfExportOptions& options
         text += "ENDCHAR\n";
     }
     text += "ENDFONT\n";
-    output.Bytes.assign(text.begin(), text.end());
-    return output;
+    return std::vector<std::uint8_t>(text.begin(), text.end());
 }

@@ -81,7 +81,7 @@ Result<CharacterMap> parseCharacterMap(std::string_view text)
             return refusal(lineNumber, quoted(codeField) + " is not a code from 33 to 126");
         const auto character = parseCharacter(charField);
         if (!character)
-            return refusal(lineNumber, character.error());
+            return refusal(lineNumber, character.error().message);
         int& earlier = givenOnLine[std::size_t(code - FirstCode)];
         if (earlier != 0)
             return refusal(lineNumber, "code " + std::to_string(code) + " is given twice, on lines " + std::to_string(earlier)

@@ -40,7 +40,7 @@ Result<std::unique_ptr<SourceReader>> readTextFormGlyphs(std::span<const std::ui
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     auto parsed = parseTextForm(text);
     if (!parsed)
-        return failure(parsed.error());
+        return std::unexpected(parsed.error());
     return readyGlyphsOf(*parsed);
 }
 
@@ -193,7 +193,7 @@ Result<ImportSource> readImportSource(std::span<const std::uint8_t> bytes, const
 {
     auto reader = openSource(bytes, options);
     if (!reader)
-        return failure(reader.error());
+        return std::unexpected(reader.error());
     return ImportSource(options, std::move(*reader));
 }
 
@@ -203,7 +203,7 @@ Result<ImportResult> placeGlyphs(ImportSource& source, const FontDocument& start
     const SourceFacts& facts = reader.facts();
     const auto height = chooseHeight(options, start, facts);
     if (!height)
-        return failure(height.error());
+        return std::unexpected(height.error());
 
     ImportResult result;
     result.Font = baseDocument(start, options, facts, *height);
@@ -243,7 +243,7 @@ Result<ImportResult> importFont(std::span<const std::uint8_t> bytes, const FontD
 {
     auto source = readImportSource(bytes, sourceOptions);
     if (!source)
-        return failure(source.error());
+        return std::unexpected(source.error());
     return placeGlyphs(*source, start, placement);
 }
 std::string describeNote(const GlyphNote& note)

@@ -173,7 +173,7 @@ private:
         const FT_GlyphSlot slot = face()->glyph;
         auto copied = copyBitmap(slot->bitmap, slot->bitmap_left, ascent_ - slot->bitmap_top);
         if (!copied)
-            return Refusal{copied.error()};
+            return Refusal{copied.error().message};
         SourceGlyph glyph = std::move(*copied);
         glyph.Advance = long(std::clamp<long long>(advance, -0x7FFFFFFFLL, 0x7FFFFFFFLL));
         return glyph;
@@ -221,7 +221,7 @@ private:
             return Refusal{freeTypeFailure("FreeType cannot render it", error)};
         auto copied = copyBitmap(target, window.Left, ascent_ - window.Top);
         if (!copied)
-            return Refusal{copied.error()};
+            return Refusal{copied.error().message};
         copied->Advance = glyph.Advance;
         return std::move(*copied);
     }
@@ -242,15 +242,15 @@ Result<std::unique_ptr<SourceReader>> readFreeTypeSource(std::span<const std::ui
     std::vector<std::uint8_t> copy(bytes.begin(), bytes.end());
     auto library = FreeTypeLibrary::start();
     if (!library)
-        return failure(library.error());
+        return std::unexpected(library.error());
     FT_Face rawFace = nullptr;
     if (const FT_Error error = FT_New_Memory_Face(library->get(), copy.data(), FT_Long(copy.size()), 0, &rawFace))
         return failure(freeTypeFailure("is not a font FreeType can read", error));
     Face face(rawFace);
     if (auto chosen = chooseSize(face.get(), options.PixelSize); !chosen)
-        return failure(chosen.error());
+        return std::unexpected(chosen.error());
     if (auto chosen = chooseCharacterMap(face.get()); !chosen)
-        return failure(chosen.error());
+        return std::unexpected(chosen.error());
 
     SourceFacts facts;
     const int ascent = ceilPixels(face->size->metrics.ascender);

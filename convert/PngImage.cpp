@@ -7,12 +7,12 @@
 
 namespace {
 
-std::unexpected<std::string> readFailure(const png_image& image)
+std::unexpected<Error> readFailure(const png_image& image)
 {
     return failure(std::string("cannot be read as a PNG image: ") + image.message);
 }
 
-std::unexpected<std::string> writeFailure(const png_image& image)
+std::unexpected<Error> writeFailure(const png_image& image)
 {
     return failure(std::string("libpng cannot write the image: ") + image.message);
 }
@@ -90,7 +90,7 @@ Result<GrayImage> decodePng(std::span<const std::uint8_t> bytes, const PngSizeCh
         return refuse("is " + std::to_string(image.width) + " x " + std::to_string(image.height)
                       + " pixels, too large a picture");
     if (auto fits = checkSize(int(image.width), int(image.height)); !fits)
-        return refuse(fits.error());
+        return refuse(fits.error().message);
 
     image.format = PNG_FORMAT_GRAY;
     GrayImage gray = whiteImage(int(image.width), int(image.height));

@@ -47,16 +47,11 @@ std::optional<long> inkWidth(const SourceGlyph& glyph)
 
 ExportOutput exportPngSheet(const FontDocument& font, int scale)
 {
-    ExportOutput output;
     const int height = std::min<int>(font.FontHeight(), MaxFontHeight);
-    if (height == 0) {
-        output.Error = "has height 0: a sheet needs at least one row";
-        return output;
-    }
-    if (scale < 1 || scale > MaxSheetScale) {
-        output.Error = "a scale of " + std::to_string(scale) + " is not from 1 to 32";
-        return output;
-    }
+    if (height == 0)
+        return failure("has height 0: a sheet needs at least one row");
+    if (scale < 1 || scale > MaxSheetScale)
+        return failure("a scale of " + std::to_string(scale) + " is not from 1 to 32");
     GrayImage sheet = whiteImage(SheetWidthAtScaleOne, SheetRows * height);
     for (int i = 0; i < GlyphCount; ++i) {
         const int code = FirstCode + i;
@@ -67,19 +62,14 @@ ExportOutput exportPngSheet(const FontDocument& font, int scale)
             }
         }
     }
-    auto png = encodePng(scaledImage(sheet, scale));
-    if (!png)
-        output.Error = png.error();
-    else
-        output.Bytes = std::move(*png);
-    return output;
+    return encodePng(scaledImage(sheet, scale));
 }
 
 Result<std::unique_ptr<SourceReader>> readSheetGlyphs(std::span<const std::uint8_t> bytes)
 {
     auto decoded = decodePng(bytes, checkSheetSize);
     if (!decoded)
-        return failure(decoded.error());
+        return std::unexpected(decoded.error());
     const GrayImage& image = *decoded;
     const int scale = image.Width / SheetWidthAtScaleOne;
     const int height = image.Height / (SheetRows * scale);

@@ -87,7 +87,7 @@ TextLayout fittingPicture(TextLayout layout, int scale)
 Result<GrayImage> drawText(const FontDocument& font, const TextLayout& layout)
 {
     if (auto fits = pictureSizeProblem(layout.Width, layout.Height); !fits)
-        return failure(fits.error());
+        return std::unexpected(fits.error());
     GrayImage image = whiteImage(int(layout.Width), layout.Height);
     const int height = layout.Height;
     for (const SetCharacter& c : layout.Characters) {

@@ -31,7 +31,7 @@ Result<void> textProblem(std::string_view text, const std::optional<CharacterMap
 {
     auto decoded = characters(text, map);
     if (!decoded)
-        return failure(decoded.error());
+        return std::unexpected(decoded.error());
     return {};
 }
 
@@ -39,7 +39,7 @@ Result<GrayImage> textPicture(const FontDocument& font, std::string_view text, c
 {
     const auto chars = characters(text, options.Map);
     if (!chars)
-        return failure(chars.error());
+        return std::unexpected(chars.error());
     if (font.FontHeight() == 0)
         return failure("has height 0: there is nothing to draw");
     if (options.Space < 0 || options.Space > 255)
@@ -48,25 +48,17 @@ Result<GrayImage> textPicture(const FontDocument& font, std::string_view text, c
         return failure("a scale of " + std::to_string(options.Scale) + " is not from 1 to 32");
     const TextLayout layout = layOutText(font, *chars, {options.Space, options.Map});
     if (auto fits = pictureSizeProblem(layout.Width * options.Scale, std::int64_t(layout.Height) * options.Scale); !fits)
-        return failure(fits.error());
+        return std::unexpected(fits.error());
     auto line = drawText(font, layout);
     if (!line)
-        return failure(line.error());
+        return std::unexpected(line.error());
     return scaledImage(*line, options.Scale);
 }
 
 ExportOutput renderText(const FontDocument& font, std::string_view text, const RenderOptions& options)
 {
-    ExportOutput output;
     auto image = textPicture(font, text, options);
-    if (!image) {
-        output.Error = image.error();
-        return output;
-    }
-    auto png = encodePng(*image);
-    if (!png)
-        output.Error = png.error();
-    else
-        output.Bytes = std::move(*png);
-    return output;
+    if (!image)
+        return std::unexpected(image.error());
+    return encodePng(*image);
 }

@@ -4,12 +4,37 @@
 #include <string>
 #include <utility>
 
-// A value, or why not. Every call of the font core, the file library and the conversions that
-// can fail returns this; the reason is for the developer and the log, in English.
-template <class T>
-using Result = std::expected<T, std::string>;
+// What a caller of a failed call may decide on. Most failures leave nothing to decide but the
+// report; the others name what the caller does differently.
+enum class ErrorKind {
+    Failed,
+    // The input is larger than the program reads.
+    TooLarge,
+    // Replacing the file by a new one would lose what the old one had (more than one name).
+    WouldLoseSomething,
+    // The memory ran out.
+    OutOfMemory,
+};
 
-inline std::unexpected<std::string> failure(std::string why)
+// Why not: the kind for the program, the message for a person (in English; the windows put their
+// own lines before it).
+struct Error {
+    ErrorKind kind = ErrorKind::Failed;
+    std::string message;
+};
+
+// A value, or why not. Every call of the font core, the file library, the conversions and the
+// editor that can fail returns this.
+template <class T>
+using Result = std::expected<T, Error>;
+
+inline std::unexpected<Error> failure(std::string why, ErrorKind kind = ErrorKind::Failed)
 {
-    return std::unexpected<std::string>(std::move(why));
+    return std::unexpected<Error>(Error{kind, std::move(why)});
+}
+
+// The cause, with what was being done put before its message; its kind stays.
+inline std::unexpected<Error> failure(const std::string& context, const Error& cause)
+{
+    return std::unexpected<Error>(Error{cause.kind, context + cause.message});
 }

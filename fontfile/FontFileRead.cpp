@@ -12,7 +12,7 @@ Result<std::vector<std::uint8_t>> readFontFile(const std::filesystem::path& path
 {
     const auto file = platform::openForReading(path);
     if (!file)
-        return failure(file.error());
+        return std::unexpected(file.error());
     // One byte past the limit is enough to know a file is too large; the rest is never read.
     const std::size_t wantedAtMost = limit + 1;
     std::vector<std::uint8_t> bytes;
@@ -21,13 +21,13 @@ Result<std::vector<std::uint8_t>> readFontFile(const std::filesystem::path& path
         bytes.resize(total + std::min(ChunkSize, wantedAtMost - total));
         const auto got = platform::readAt(*file, std::span(bytes).subspan(total), total);
         if (!got)
-            return failure(got.error());
+            return std::unexpected(got.error());
         if (*got == 0)
             break;
         total += *got;
     }
     if (total > limit)
-        return failure(tooLargeReason(limit));
+        return failure(tooLargeReason(limit), ErrorKind::TooLarge);
     bytes.resize(total);
     return bytes;
 }

@@ -19,18 +19,12 @@ Result<void> replace(const SaveTarget& target, std::span<const std::uint8_t> byt
     // A rename would split the file's names: the others would keep the old font.
     if (target.existing && target.existing->links > 1)
         return rewriteInPlace(target, bytes, keptCopy);
-    const RenameOutcome renamed = replaceByRename(target, bytes);
-    switch (renamed.result) {
-    case RenameOutcome::Result::Replaced:
-        return {};
-    case RenameOutcome::Result::Failed:
-        return failure(renamed.reason);
-    case RenameOutcome::Result::WouldLoseSomething:
-        break;
-    }
+    const Result<void> renamed = replaceByRename(target, bytes);
+    if (renamed || renamed.error().kind != ErrorKind::WouldLoseSomething)
+        return renamed;
     if (auto rewritten = rewriteInPlace(target, bytes, keptCopy); !rewritten)
-        return failure(rewritten.error() + " (written in place because a new file would not keep this: " + renamed.reason
-                       + ")");
+        return failure(rewritten.error().message + " (written in place because a new file would not keep this: "
+                       + renamed.error().message + ")");
     return {};
 }
 
@@ -41,7 +35,7 @@ Result<void> writeFileSafely(const std::filesystem::path& path, std::span<const 
 {
     const auto target = resolveSaveTarget(path);
     if (!target)
-        return failure(target.error());
+        return std::unexpected(target.error());
     if (auto refused = checkTarget(*target); !refused)
         return refused;
     return replace(*target, bytes, keptCopy);
@@ -52,6 +46,6 @@ Result<void> saveFontFile(const std::filesystem::path& path, const FontDocument&
     const std::vector<std::uint8_t> bytes = writeFont(font);
     if (bytes.size() > MaxFontFileSize)
         return failure("the font would take " + std::to_string(bytes.size()) + " bytes, " + tooLargeReason(MaxFontFileSize)
-                       + ", more than a load reads back");
+                       + ", more than a load reads back", ErrorKind::TooLarge);
     return writeFileSafely(path, bytes, keptCopy);
 }

@@ -98,7 +98,7 @@ std::string firstMissingFolder(std::string folder)
     }
 }
 
-std::unexpected<std::string> folderProblem(const std::string& folder, int error)
+std::unexpected<Error> folderProblem(const std::string& folder, int error)
 {
     if (error == ENOENT)
         return failure("folder " + firstMissingFolder(folder) + " does not exist");
@@ -388,13 +388,13 @@ Result<void> checkWritable(const SaveTarget& target)
         if (::fstatat(folder, target.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
             return failure("cannot reach " + messagePath(target.fullPath()) + ": " + systemError(errno));
         if (auto problem = writable(folder, target.name.c_str(), status.st_mode); !problem)
-            return failure("cannot replace " + messagePath(target.fullPath()) + ": " + problem.error());
+            return failure("cannot replace " + messagePath(target.fullPath()) + ": " + problem.error().message);
     }
     struct stat status {};
     if (::fstat(folder, &status) != 0)
         return failure("cannot write to folder " + messagePath(target.folder.realPath) + ": " + systemError(errno));
     if (auto problem = writable(folder, ".", status.st_mode); !problem)
-        return failure("cannot write to folder " + messagePath(target.folder.realPath) + ": " + problem.error());
+        return failure("cannot write to folder " + messagePath(target.folder.realPath) + ": " + problem.error().message);
     return {};
 }
 
@@ -421,7 +421,7 @@ Result<void> carryOverAttributes(const SaveTarget& target, const File& newFile)
         return failure("cannot read the attributes of " + described + ": " + systemError(errno));
     const auto attributes = readAttributes(fd(oldFile));
     if (!attributes)
-        return failure("cannot read the attributes of " + described + ": " + attributes.error());
+        return failure("cannot read the attributes of " + described + ": " + attributes.error().message);
 
     // A change of owner clears setuid, setgid and file capabilities, so it comes first.
     const int file = fd(newFile);
@@ -461,7 +461,7 @@ Result<File> lockExisting(const SaveTarget& target, LockPurpose purpose)
         if (::fstat(fd(file), &opened) != 0 || !S_ISREG(opened.st_mode))
             return failure(described + " changed while it was being saved");
         if (auto locked = lockWithin(fd(file), F_WRLCK); !locked)
-            return failure("cannot lock " + described + ": " + locked.error());
+            return failure("cannot lock " + described + ": " + locked.error().message);
         struct stat named {};
         if (::fstatat(folder, target.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0
             && identityOf(named) == identityOf(opened))

@@ -30,45 +30,40 @@ private:
     bool renamed_ = false;
 };
 
-RenameOutcome failed(const std::string& reason)
-{
-    return {RenameOutcome::Result::Failed, reason};
-}
-
 } // namespace
 
-RenameOutcome replaceByRename(const SaveTarget& target, std::span<const std::uint8_t> bytes)
+Result<void> replaceByRename(const SaveTarget& target, std::span<const std::uint8_t> bytes)
 {
     // A new font gets what any new file gets here (umask, a default ACL); a replacing file stays
     // private until it has the old file's mode.
     auto created = createHiddenFile(target.folder, target.existing.has_value());
     if (!created)
-        return failed("cannot create a file in " + messagePath(target.folder.realPath) + ": " + created.error());
+        return failure("cannot create a file in " + messagePath(target.folder.realPath) + ": " + created.error().message);
     PendingFile file(target.folder, std::move(*created));
 
     if (auto written = writeAllAt(file.file(), bytes, 0); !written)
-        return failed("could not write: " + written.error());
+        return failure("could not write: " + written.error().message);
     if (target.existing) {
         if (auto carried = carryOverAttributes(target, file.file()); !carried)
-            return {RenameOutcome::Result::WouldLoseSomething, carried.error()};
+            return failure(carried.error().message, ErrorKind::WouldLoseSomething);
     }
     // The sync catches errors that file systems such as NFS only report at that point.
     if (auto synced = syncFile(file.file()); !synced)
-        return failed(synced.error());
+        return std::unexpected(synced.error());
     if (auto closed = file.file().close(); !closed)
-        return failed("could not close: " + closed.error());
+        return failure("could not close: " + closed.error().message);
     // A save in place or a load of the old file may be under way: it finishes first.
     std::optional<File> oldFileLock;
     if (target.existing) {
         auto locked = lockExisting(target, LockPurpose::ForReplace);
         if (!locked)
-            return failed(locked.error());
+            return std::unexpected(locked.error());
         oldFileLock = std::move(*locked);
     }
     if (auto renamed = renameOver(target.folder, file.name(), target.name); !renamed)
-        return failed(renamed.error());
+        return std::unexpected(renamed.error());
     file.markRenamed();
     if (auto synced = syncFolder(target.folder); !synced)
-        return failed("the new file is in place, but " + synced.error());
-    return {RenameOutcome::Result::Replaced, {}};
+        return failure("the new file is in place, but " + synced.error().message);
+    return {};
 }

@@ -25,11 +25,11 @@ Result<std::uint64_t> copyContent(const File& from, const File& to)
     for (;;) {
         const auto got = readAt(from, buffer, offset);
         if (!got)
-            return failure(got.error());
+            return std::unexpected(got.error());
         if (*got == 0)
             return offset;
         if (auto written = writeAllAt(to, std::span(buffer).first(*got), offset); !written)
-            return failure(written.error());
+            return std::unexpected(written.error());
         offset += *got;
     }
 }
@@ -38,7 +38,7 @@ Result<void> putBack(const File& file, const File& copy, std::uint64_t oldSize)
 {
     const auto copied = copyContent(copy, file);
     if (!copied)
-        return failure(copied.error());
+        return std::unexpected(copied.error());
     if (*copied != oldSize)
         return failure("the copy holds " + std::to_string(*copied) + " bytes instead of " + std::to_string(oldSize));
     if (auto cut = setLength(file, oldSize); !cut)
@@ -55,23 +55,23 @@ Result<void> rewriteInPlace(const SaveTarget& target, std::span<const std::uint8
     // The lock is held to the end: no other save or load meets the file half written.
     const auto file = lockExisting(target, LockPurpose::ForRewrite);
     if (!file)
-        return failure("cannot rewrite " + described + " in place: " + file.error());
+        return failure("cannot rewrite " + described + " in place: " + file.error().message);
 
     auto created = createHiddenFile(target.folder, true);
     if (!created)
-        return failure("cannot create a copy of " + described + ": " + created.error());
+        return failure("cannot create a copy of " + described + ": " + created.error().message);
     NewFile& copy = *created;
     const auto dropCopy = [&] {
         (void)copy.file.close();
         (void)removeFile(target.folder, copy.name);
     };
     const auto oldSize = copyContent(*file, copy.file);
-    Result<void> kept = oldSize ? syncFile(copy.file) : failure(oldSize.error());
+    Result<void> kept = oldSize ? syncFile(copy.file) : std::unexpected(oldSize.error());
     if (kept)
         kept = syncFolder(target.folder);
     if (!kept) {
         dropCopy();
-        return failure("could not keep a copy of " + described + ": " + kept.error());
+        return failure("could not keep a copy of " + described + ": " + kept.error().message);
     }
 
     if (auto written = overwrite(*file, bytes); !written) {
@@ -79,12 +79,12 @@ Result<void> rewriteInPlace(const SaveTarget& target, std::span<const std::uint8
             const std::filesystem::path keptPath = target.folder.realPath / copy.name;
             if (keptCopy)
                 *keptCopy = keptPath;
-            return failure("could not rewrite " + described + " in place: " + written.error()
-                           + "; putting the old content back failed too (" + back.error() + "): it is kept in "
+            return failure("could not rewrite " + described + " in place: " + written.error().message
+                           + "; putting the old content back failed too (" + back.error().message + "): it is kept in "
                            + messagePath(keptPath));
         }
         dropCopy();
-        return failure("could not rewrite " + described + " in place: " + written.error() + "; the old content is back");
+        return failure("could not rewrite " + described + " in place: " + written.error().message + "; the old content is back");
     }
     dropCopy();
     // The new content is synced; this only keeps the removed copy from coming back after a crash.

@@ -82,7 +82,7 @@ std::string systemError(DWORD error)
     return text.empty() ? "Windows error " + std::to_string(error) : windows::utf8(text);
 }
 
-std::unexpected<std::string> lastError()
+std::unexpected<Error> lastError()
 {
     return failure(systemError(::GetLastError()));
 }
@@ -186,7 +186,7 @@ Result<Folder> openFolder(const std::filesystem::path& path)
     }
     auto real = finalPath(handleOf(handle), path);
     if (!real)
-        return failure("cannot write to folder " + messagePath(path) + ": " + real.error());
+        return failure("cannot write to folder " + messagePath(path) + ": " + real.error().message);
     Folder folder;
     folder.handle = std::move(handle);
     folder.realPath = *real;
@@ -307,7 +307,7 @@ Result<void> syncFile(const File& file)
 Result<SaveTarget> resolveSaveTarget(const std::filesystem::path& path)
 {
     if (const auto accepted = windows::whyNameRefused(path.native()); !accepted)
-        return failure(messagePath(path) + ": " + accepted.error());
+        return failure(messagePath(path) + ": " + accepted.error().message);
     if (endsWithSeparator(path)) {
         if (::GetFileAttributesW(wide(path).c_str()) == INVALID_FILE_ATTRIBUTES)
             return failure("folder " + messagePath(firstMissingFolder(path.parent_path())) + " does not exist");
@@ -320,7 +320,7 @@ Result<SaveTarget> resolveSaveTarget(const std::filesystem::path& path)
     if (File followed = owned(openHandle(full, FILE_READ_ATTRIBUTES, 0)); handleOf(followed) != INVALID_HANDLE_VALUE) {
         auto resolved = finalPath(handleOf(followed), full);
         if (!resolved)
-            return failure("cannot reach " + messagePath(full) + ": " + resolved.error());
+            return failure("cannot reach " + messagePath(full) + ": " + resolved.error().message);
         real = *resolved;
     } else {
         followed = File();
@@ -351,7 +351,7 @@ Result<SaveTarget> resolveSaveTarget(const std::filesystem::path& path)
         handleOf(entry) != INVALID_HANDLE_VALUE) {
         auto existing = describe(handleOf(entry));
         if (!existing)
-            return failure("cannot reach " + messagePath(target.fullPath()) + ": " + existing.error());
+            return failure("cannot reach " + messagePath(target.fullPath()) + ": " + existing.error().message);
         target.existing = *existing;
     } else {
         entry = File();
@@ -470,11 +470,11 @@ Result<File> lockExisting(const SaveTarget& target, LockPurpose purpose)
         }
         const auto locked = describe(handleOf(file));
         if (!locked)
-            return failure("cannot open " + messagePath(path) + ": " + locked.error());
+            return failure("cannot open " + messagePath(path) + ": " + locked.error().message);
         if (locked->kind != ExistingFile::Kind::Regular)
             return failure(messagePath(path) + " is not a regular file");
         if (auto held = lockWhole(file, true); !held)
-            return failure(messagePath(path) + ": " + held.error());
+            return failure(messagePath(path) + ": " + held.error().message);
         File named = owned(openHandle(path, FILE_READ_ATTRIBUTES, FILE_FLAG_OPEN_REPARSE_POINT));
         if (handleOf(named) == INVALID_HANDLE_VALUE) {
             named = File();

@@ -46,11 +46,11 @@ Result<ImportResult> importWithSourceHeight(const std::vector<std::uint8_t>& byt
 {
     auto source = readImportSource(bytes, sourceOptions);
     if (!source)
-        return failure(source.error());
+        return std::unexpected(source.error());
     if (!placement.Height) {
         const auto height = source->fittingHeight();
         if (!height)
-            return failure(height.error());
+            return std::unexpected(height.error());
         // A source without rows of its own (a game font of height 0) leaves the start's height.
         if (*height >= 1)
             placement.Height = *height;
@@ -261,7 +261,7 @@ void FontImportDialog::chooseMapFile()
     removeMap_->setEnabled(true);
     const auto read = readCharacterMapFile(path);
     map_ = read.value_or(CharacterMap{});
-    mapProblem_ = read ? QString() : QString::fromStdString(read.error());
+    mapProblem_ = read ? QString() : QString::fromStdString(read.error().message);
     refresh();
 }
 
@@ -297,10 +297,10 @@ std::optional<QString> FontImportDialog::readSource()
         if (bytes)
             sourceBytes_ = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes));
         else
-            sourceBytes_ = failure(bytes.error());
+            sourceBytes_ = std::unexpected(bytes.error());
     }
     if (!sourceBytes_) {
-        if (sourceBytes_.error() == tooLargeReason(MaxTextFormSize))
+        if (sourceBytes_.error().kind == ErrorKind::TooLarge)
             return Texts::ImportTooLarge.arg(MaxTextFormSize / (1024 * 1024)).arg(QDir::toNativeSeparators(path));
         return Texts::ImportUnreadable.arg(QDir::toNativeSeparators(path));
     }
@@ -350,7 +350,7 @@ void FontImportDialog::refresh()
 void FontImportDialog::showPreview(const Result<ImportResult>& outcome, const QString& path)
 {
     if (!outcome) {
-        showOutcome(Texts::ImportBrokenSource.arg(QDir::toNativeSeparators(path), QString::fromStdString(outcome.error())));
+        showOutcome(Texts::ImportBrokenSource.arg(QDir::toNativeSeparators(path), QString::fromStdString(outcome.error().message)));
         return;
     }
     result_ = *outcome;

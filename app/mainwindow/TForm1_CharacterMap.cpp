@@ -56,7 +56,7 @@ void TForm1::chooseCharacterMap()
     const QString path = QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
     const auto read = readCharacterMapFile(path);
     if (!read) {
-        AppendToLog(QString::fromStdString(read.error()));
+        AppendToLog(QString::fromStdString(read.error().message));
         return;
     }
     setFontMap(*read, path);

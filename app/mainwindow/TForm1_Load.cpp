@@ -62,7 +62,7 @@ void TForm1::loadFontFile(const QString& path)
     endPainting();
     const auto bytes = readNamedFile(path);
     if (!bytes) {
-        AppendToLog(bytes.error() == tooLargeReason(MaxFontFileSize) ? Texts::ReadTooLarge : Texts::OpenFailed);
+        AppendToLog(bytes.error().kind == ErrorKind::TooLarge ? Texts::ReadTooLarge : Texts::OpenFailed);
         return;
     }
     // The reader takes the whole file or nothing, so a refused file leaves the open font as it was.

@@ -14,6 +14,6 @@ Result<CharacterMap> readCharacterMapFile(const QString& path)
         return failure(Texts::ImportMapUnreadable.arg(QDir::toNativeSeparators(path)).toStdString());
     auto parsed = parseCharacterMap(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
     if (!parsed)
-        return failure(Texts::ImportMapError.arg(QDir::toNativeSeparators(path), QString::fromStdString(parsed.error())).toStdString());
+        return failure(Texts::ImportMapError.arg(QDir::toNativeSeparators(path), QString::fromStdString(parsed.error().message)).toStdString());
     return *parsed;
 }

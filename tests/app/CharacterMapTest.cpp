@@ -179,7 +179,7 @@ TEST_F(CharacterMapInWindow, AMapWithAFaultIsRefusedWithItsLineAndTheFontKeepsIt
     window->Memo->clear();
     chooseMap(broken);
     ASSERT_EQ(logLines().size(), 1);
-    EXPECT_EQ(logLines().front(), QString::fromStdString(readCharacterMapFile(broken).error()));
+    EXPECT_EQ(logLines().front(), QString::fromStdString(readCharacterMapFile(broken).error().message));
     expectShippedMap();
 }
 

@@ -96,8 +96,8 @@ TEST(PreviewMatchesRender, TheWindowAndTheCompanionGiveTheSamePictureOfATextPixe
                     QApplication::processEvents();
 
                     const ExportOutput png = renderText(font, t.text.toStdString(), {space, scale, map});
-                    ASSERT_TRUE(png.ok()) << png.Error;
-                    const QImage rendered = QImage::fromData(png.Bytes.data(), int(png.Bytes.size()), "PNG");
+                    ASSERT_TRUE(png) << png.error().message;
+                    const QImage rendered = QImage::fromData(png->data(), int(png->size()), "PNG");
                     ASSERT_FALSE(rendered.isNull());
                     EXPECT_EQ(view.sizeHint(), rendered.size() + QSize(2, 2) * TextPreviewView::Margin);
                     const QImage line = view.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(

@@ -55,7 +55,7 @@ TEST_F(CompanionTest, ImportsAndTheEditorsSaveOntoOneLinkedFileEachLeaveOneWhole
     const auto saveRepeatedly = [&] {
         while (running) {
             if (const auto saved = saveFontFile(path("FONT.DAT"), edited); !saved)
-                note("save: " + saved.error());
+                note("save: " + saved.error().message);
             ++saves;
         }
     };
@@ -63,7 +63,7 @@ TEST_F(CompanionTest, ImportsAndTheEditorsSaveOntoOneLinkedFileEachLeaveOneWhole
         while (running) {
             const auto bytes = readFontFile(path("FONT.DAT"));
             if (!bytes)
-                note("load: " + bytes.error());
+                note("load: " + bytes.error().message);
             else if (!isWhole(*bytes) && *bytes != writeFont(gameLikeFont(4, 0)))
                 note("load: " + std::to_string(bytes->size()) + " bytes of no font saved");
         }

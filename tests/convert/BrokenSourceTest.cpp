@@ -43,8 +43,8 @@ const std::vector<SourceCase>& sourceCases()
         {"GzippedPcf", [] { return fileBytes(debianfonts::Fixed9x15); }, FileKind::Gzip, ""},
         {"Pcf", [] { return gunzipped(debianfonts::Fixed9x15); }, FileKind::Pcf, ""},
         {"TrueType", [] { return fileBytes(debianfonts::DejaVuSans); }, FileKind::Sfnt, ""},
-        {"Bdf", [] { return exportBdf(gameLikeFont(8, 0), {}).Bytes; }, FileKind::Bdf, ""},
-        {"PngSheet", [] { return exportPngSheet(gameLikeFont(8, 0), 1).Bytes; }, FileKind::Png, ""},
+        {"Bdf", [] { return exportBdf(gameLikeFont(8, 0), {}).value(); }, FileKind::Bdf, ""},
+        {"PngSheet", [] { return exportPngSheet(gameLikeFont(8, 0), 1).value(); }, FileKind::Png, ""},
         {"TextForm", [] { return textBytes(writeTextForm(gameLikeFont(8, 3))); }, FileKind::TextForm, ""},
         {"GameFont", [] { return writeFont(gameLikeFont(8, 3)); }, FileKind::GameFont, ""},
         {"TruncatedGzippedPcf", [] { return firstBytes(fileBytes(debianfonts::Fixed9x15), 3000); }, FileKind::Gzip,
@@ -53,9 +53,9 @@ const std::vector<SourceCase>& sourceCases()
          "is not a font FreeType can read: unknown file format"},
         {"TruncatedTrueType", [] { return firstBytes(fileBytes(debianfonts::DejaVuSans), 30000); }, FileKind::Sfnt,
          "is not a font FreeType can read: unknown file format"},
-        {"TruncatedBdf", [] { return firstBytes(exportBdf(gameLikeFont(8, 0), {}).Bytes, 2000); }, FileKind::Bdf,
+        {"TruncatedBdf", [] { return firstBytes(exportBdf(gameLikeFont(8, 0), {}).value(), 2000); }, FileKind::Bdf,
          "is not a font FreeType can read: Font glyphs corrupted or missing fields"},
-        {"TruncatedPng", [] { return firstBytes(exportPngSheet(gameLikeFont(8, 0), 1).Bytes, 100); }, FileKind::Png,
+        {"TruncatedPng", [] { return firstBytes(exportPngSheet(gameLikeFont(8, 0), 1).value(), 100); }, FileKind::Png,
          "cannot be read as a PNG image: read beyond end of data"},
         {"TruncatedTextForm", [] { return firstBytes(textBytes(writeTextForm(gameLikeFont(8, 3))), 500); },
          FileKind::TextForm, "line 32: expected a row of 16 '#' or '.' for glyph 35"},
@@ -82,7 +82,7 @@ TEST_P(SourceTest, IsToldByItsContentAndABrokenOneIsRefused)
     const Result<ImportResult> result = importFont(bytes, start, source, options);
 
     EXPECT_EQ(detectFileKind(bytes), GetParam().kind);
-    EXPECT_EQ(result ? std::string() : result.error(), GetParam().error);
+    EXPECT_EQ(result ? std::string() : result.error().message, GetParam().error);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, SourceTest, ::testing::ValuesIn(sourceCases()),

@@ -123,7 +123,7 @@ TEST_P(HostileSourceTest, EveryGlyphIsJudgedByItsMetricsInBoundedMemory)
     ASSERT_LT(growth, ImportMemoryLimitKiB) << "growth of resident memory in KiB";
 
     const auto imported = importFont(source, FontDocument{}, SourceOptions{}, placement);
-    ASSERT_TRUE(imported) << imported.error();
+    ASSERT_TRUE(imported) << imported.error().message;
     ASSERT_EQ(imported->Notes.size(), std::size_t(GlyphCount));
     for (int i = 0; i < GlyphCount; ++i) {
         const GlyphNote& note = imported->Notes[std::size_t(i)];
@@ -145,7 +145,7 @@ TEST(HostileSourceTest, ACroppedHugeOutlineKeepsWhatLandsInTheCell)
     PlacementOptions placement;
     placement.Crop = true;
     const auto imported = importFont(craftedTrueType(16, 30000, 12, 4), FontDocument{}, SourceOptions{}, placement);
-    ASSERT_TRUE(imported) << imported.error();
+    ASSERT_TRUE(imported) << imported.error().message;
     ASSERT_EQ(imported->Font.FontHeight(), 16);
     const GlyphRecord& glyph = imported->Font.glyph('A' - FirstCode);
     EXPECT_EQ(glyph.Width, 255);
@@ -178,7 +178,7 @@ TEST_P(BdfAdvanceTest, TheAdvanceIsJudgedAsTheSourceGivesIt)
     PlacementOptions placement;
     placement.Crop = GetParam().crop;
     const auto imported = importFont(textBytes(craftedBdf({glyph, judged}, 12, 4)), FontDocument{}, SourceOptions{}, placement);
-    ASSERT_TRUE(imported) << imported.error();
+    ASSERT_TRUE(imported) << imported.error().message;
 
     std::vector<std::string> refusals;
     for (const GlyphNote& note : imported->Notes)

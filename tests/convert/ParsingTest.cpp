@@ -28,7 +28,7 @@ TEST_P(CharacterMapErrorTest, ABadLineIsNamedWithItsNumberAndReason)
 {
     const auto parsed = parseCharacterMap(GetParam().text);
     ASSERT_FALSE(parsed);
-    EXPECT_EQ(parsed.error(), "line " + std::to_string(GetParam().line) + ": " + GetParam().reason);
+    EXPECT_EQ(parsed.error().message, "line " + std::to_string(GetParam().line) + ": " + GetParam().reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -53,7 +53,7 @@ TEST(CharacterMapTest, NamedSlotsTakeTheirCharactersAndTheOthersKeepTheirOwn)
 {
     // A byte order mark, as some editors write at the start of a UTF-8 file, is not part of the first line.
     const auto parsed = parseCharacterMap("\xEF\xBB\xBF" "65 Я\r\n# comment\r\n\r\n  66\tU+0411  \n67 U+1F600\n");
-    ASSERT_TRUE(parsed) << parsed.error();
+    ASSERT_TRUE(parsed) << parsed.error().message;
     const CharacterMap& map = *parsed;
     EXPECT_EQ(map.character(65), U'Я');
     EXPECT_EQ(map.character(66), U'\u0411');
@@ -106,7 +106,7 @@ TEST_P(TextFormErrorTest, ADamagedTextIsRefusedWithTheReason)
     const auto parsed = parseTextForm(text);
     ASSERT_FALSE(parsed);
     // After "line N: ".
-    EXPECT_EQ(parsed.error().substr(parsed.error().find(": ") + 2), GetParam().reason);
+    EXPECT_EQ(parsed.error().message.substr(parsed.error().message.find(": ") + 2), GetParam().reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -31,7 +31,7 @@ TEST_P(PcfImportTest, EveryGlyphHasThePixelsAndAdvanceOfPcf2bdfsReading)
     SKIP_WITHOUT_FONT(GetParam().path);
     const BdfReading reading = readWithPcf2bdf(GetParam().path);
     const Result<ImportResult> resultOrError = importFont(fileBytes(GetParam().path), FontDocument{}, {}, {});
-    ASSERT_TRUE(resultOrError) << resultOrError.error();
+    ASSERT_TRUE(resultOrError) << resultOrError.error().message;
     const ImportResult& result = *resultOrError;
 
     EXPECT_TRUE(result.Notes.empty()) << describeNote(result.Notes.front());
@@ -71,7 +71,7 @@ TEST_P(CyrillicMapTest, MappedSlotsHoldTheCyrillicLettersAndTheOthersTheirOwnCha
     PlacementOptions options;
     source.Map = parseCharacterMap(CyrillicMap).value();
     const Result<ImportResult> resultOrError = importFont(fileBytes(GetParam().path), FontDocument{}, source, options);
-    ASSERT_TRUE(resultOrError) << resultOrError.error();
+    ASSERT_TRUE(resultOrError) << resultOrError.error().message;
     const ImportResult& result = *resultOrError;
 
     EXPECT_TRUE(result.Notes.empty());
@@ -97,7 +97,7 @@ TEST(MissingCharacterTest, ACharacterTheSourceLacksLeavesItsSlotEmptyAndIsNamed)
     PlacementOptions options;
     source.Map.assign(90, U'\u4E00');  // no CJK in Terminus
     const Result<ImportResult> resultOrError = importFont(fileBytes(debianfonts::Terminus16), FontDocument{}, source, options);
-    ASSERT_TRUE(resultOrError) << resultOrError.error();
+    ASSERT_TRUE(resultOrError) << resultOrError.error().message;
     const ImportResult& result = *resultOrError;
 
     ASSERT_EQ(result.Notes.size(), 1u);
@@ -118,10 +118,10 @@ TEST(ImportIntoTest, OnlyTheListedGlyphsAreReplacedAndTheTrailerIsKept)
     options.IntoStart = true;
     options.Codes = std::set<int>{65, 66, 120};
     const Result<ImportResult> intoOrError = importFont(fileBytes(debianfonts::Fixed9x15), existing, source, options);
-    ASSERT_TRUE(intoOrError) << intoOrError.error();
+    ASSERT_TRUE(intoOrError) << intoOrError.error().message;
     const ImportResult& into = *intoOrError;
     const Result<ImportResult> wholeOrError = importFont(fileBytes(debianfonts::Fixed9x15), FontDocument{}, {}, {});
-    ASSERT_TRUE(wholeOrError) << wholeOrError.error();
+    ASSERT_TRUE(wholeOrError) << wholeOrError.error().message;
     const ImportResult& whole = *wholeOrError;
 
     EXPECT_EQ(into.Font.TrailerBuffer(), existing.TrailerBuffer());
@@ -140,7 +140,7 @@ TEST(ImportIntoTest, AFontOfFewerRowsRefusesTheGlyphsThatReachBelowIt)
     PlacementOptions options;
     options.IntoStart = true;
     const Result<ImportResult> resultOrError = importFont(fileBytes(debianfonts::Fixed9x15), existing, source, options);
-    ASSERT_TRUE(resultOrError) << resultOrError.error();
+    ASSERT_TRUE(resultOrError) << resultOrError.error().message;
     const ImportResult& result = *resultOrError;
 
     EXPECT_EQ(result.Font.FontHeight(), 12);

@@ -41,7 +41,7 @@ TEST_P(TextFormRoundTripTest, ImportOfTheExportedTextGivesBackTheIdenticalFile)
     const FontDocument font = gameLikeFont(GetParam().height, GetParam().trailer);
     const std::string text = writeTextForm(font);
     const Result<ImportResult> resultOrError = importFont(bytesOf(text), FontDocument{}, {}, {});
-    ASSERT_TRUE(resultOrError) << resultOrError.error();
+    ASSERT_TRUE(resultOrError) << resultOrError.error().message;
     const ImportResult& result = *resultOrError;
 
     EXPECT_TRUE(result.Notes.empty());
@@ -71,9 +71,9 @@ TEST_P(BdfRoundTripTest, FreeTypeReadsTheExportedBdfBackToTheIdenticalFile)
 {
     const FontDocument font = gameLikeFont(GetParam().height, 0);
     const ExportOutput bdf = exportBdf(font, {CharacterMap{}, GetParam().baseline, "Sample"});
-    ASSERT_TRUE(bdf.ok()) << bdf.Error;
-    const Result<ImportResult> resultOrError = importFont(bdf.Bytes, FontDocument{}, {}, {});
-    ASSERT_TRUE(resultOrError) << resultOrError.error();
+    ASSERT_TRUE(bdf) << bdf.error().message;
+    const Result<ImportResult> resultOrError = importFont(*bdf, FontDocument{}, {}, {});
+    ASSERT_TRUE(resultOrError) << resultOrError.error().message;
     const ImportResult& result = *resultOrError;
 
     EXPECT_TRUE(result.Notes.empty()) << describeNote(result.Notes.front());
@@ -92,8 +92,8 @@ TEST(BdfRoundTripTest, IntoTheOriginalTheTrailerComesBackToo)
     SourceOptions source;
     PlacementOptions options;
     options.IntoStart = true;
-    const Result<ImportResult> resultOrError = importFont(bdf.Bytes, font, source, options);
-    ASSERT_TRUE(resultOrError) << resultOrError.error();
+    const Result<ImportResult> resultOrError = importFont(*bdf, font, source, options);
+    ASSERT_TRUE(resultOrError) << resultOrError.error().message;
     const ImportResult& result = *resultOrError;
 
     EXPECT_EQ(writeFont(result.Font), writeFont(font));
@@ -104,7 +104,7 @@ TEST(BdfExportTest, AMappedSlotIsEncodedAsItsCharacterAndTheMetricsFollowTheBase
     CharacterMap map;
     map.assign(65, U'Ж');
     const ExportOutput bdf = exportBdf(gameLikeFont(12, 0), {map, 9, "Sample"});
-    const std::string text(bdf.Bytes.begin(), bdf.Bytes.end());
+    const std::string text(bdf->begin(), bdf->end());
 
     EXPECT_NE(text.find("STARTCHAR uni0416\nENCODING 1046\n"), std::string::npos);
     EXPECT_EQ(text.find("ENCODING 65\n"), std::string::npos);
@@ -116,9 +116,9 @@ TEST(BdfExportTest, RefusesWhatCannotBeABdfFont)
 {
     CharacterMap twice;
     twice.assign(66, U'A');
-    EXPECT_EQ(exportBdf(gameLikeFont(0, 0), {}).Error, "has height 0: a BDF font needs at least one row");
-    EXPECT_EQ(exportBdf(gameLikeFont(8, 0), {CharacterMap{}, 9, "x"}).Error, "a baseline of 9 is not from 0 to the height 8");
-    EXPECT_EQ(exportBdf(gameLikeFont(8, 0), {twice, std::nullopt, "x"}).Error,
+    EXPECT_EQ(exportBdf(gameLikeFont(0, 0), {}).error().message, "has height 0: a BDF font needs at least one row");
+    EXPECT_EQ(exportBdf(gameLikeFont(8, 0), {CharacterMap{}, 9, "x"}).error().message, "a baseline of 9 is not from 0 to the height 8");
+    EXPECT_EQ(exportBdf(gameLikeFont(8, 0), {twice, std::nullopt, "x"}).error().message,
               "the map gives one character to two slots: U+0041 is given to both slot 65 and slot 66");
 }
 
@@ -128,12 +128,12 @@ TEST_P(PngRoundTripTest, TheSheetImportedIntoItsFontGivesBackTheIdenticalFile)
 {
     const FontDocument font = gameLikeFont(14, 40);
     const ExportOutput png = exportPngSheet(font, GetParam());
-    ASSERT_TRUE(png.ok()) << png.Error;
+    ASSERT_TRUE(png) << png.error().message;
     SourceOptions source;
     PlacementOptions options;
     options.IntoStart = true;
-    const Result<ImportResult> resultOrError = importFont(png.Bytes, font, source, options);
-    ASSERT_TRUE(resultOrError) << resultOrError.error();
+    const Result<ImportResult> resultOrError = importFont(*png, font, source, options);
+    ASSERT_TRUE(resultOrError) << resultOrError.error().message;
     const ImportResult& result = *resultOrError;
 
     EXPECT_TRUE(result.Notes.empty());
@@ -149,8 +149,8 @@ TEST(PngSheetTest, WithoutAFontTheWidthIsTheInksRightEdgePlusOne)
     table['B' - FirstCode].Rows[3] = 0x8000;  // column 0
     FontDocument font;
     font.replaceFont(table, 4, {});
-    const Result<ImportResult> resultOrError = importFont(exportPngSheet(font, 2).Bytes, FontDocument{}, {}, {});
-    ASSERT_TRUE(resultOrError) << resultOrError.error();
+    const Result<ImportResult> resultOrError = importFont(exportPngSheet(font, 2).value(), FontDocument{}, {}, {});
+    ASSERT_TRUE(resultOrError) << resultOrError.error().message;
     const ImportResult& result = *resultOrError;
 
     EXPECT_EQ(result.Font.FontHeight(), 4);
@@ -170,8 +170,8 @@ TEST(PngSheetTest, TheGlyphOfACodeLiesInItsChartCell)
     FontDocument font;
     font.replaceFont(table, 3, {});
     const ExportOutput png = exportPngSheet(font, 2);
-    ASSERT_TRUE(png.ok()) << png.Error;
-    const QImage image = QImage::fromData(QByteArray(reinterpret_cast<const char*>(png.Bytes.data()), qsizetype(png.Bytes.size())));
+    ASSERT_TRUE(png) << png.error().message;
+    const QImage image = QImage::fromData(QByteArray(reinterpret_cast<const char*>(png->data()), qsizetype(png->size())));
 
     ASSERT_EQ(image.size(), QSize(512, 36));
     const auto inked = [](int x, int y) { return (x / 2 == 16 + 1 && y / 2 == 2 * 3 + 1) || (x / 2 == 14 * 16 + 15 && y / 2 == 5 * 3 + 2); };
@@ -206,7 +206,7 @@ TEST_P(SheetSizeTest, APictureOfAnotherSizeIsRefusedWithTheSizesExpected)
     const Result<ImportResult> result = importFont(bytes, start, {}, {});
 
     ASSERT_FALSE(result);
-    EXPECT_EQ(result.error(), "is " + std::to_string(GetParam().width) + " x " + std::to_string(GetParam().height)
+    EXPECT_EQ(result.error().message, "is " + std::to_string(GetParam().width) + " x " + std::to_string(GetParam().height)
                                 + " pixels; a sheet at scale N of a font of height H (1 to 16) is 256 N pixels wide "
                                   "and 6 H N high (256 x 96 for height 16 at scale 1)");
 }

@@ -38,7 +38,7 @@ const std::filesystem::path BuildProgram = std::filesystem::path(DRAVIK_BUILD_FO
 TEST(ShippedMapTest, JcukenPutsEveryCyrillicLetterOnceInTheSlotOfItsKey)
 {
     const auto file = findMapFile("jcuken", BuildProgram);
-    ASSERT_TRUE(file) << file.error();
+    ASSERT_TRUE(file) << file.error().message;
     const CharacterMap map = readMapFile(*file);
     const auto keys = russianLayout();
 
@@ -81,13 +81,13 @@ TEST_F(MapFoldersTest, AnInstalledProgramFindsItsOwnMapsByBareName)
     EXPECT_EQ(mapFolders(prefix / "bin"), std::vector<std::filesystem::path>{prefix / "share/dravik-font/maps"});
     for (const char* name : {"latin", "latin.map"}) {
         const auto found = findMapFile(name, prefix / "bin");
-        ASSERT_TRUE(found) << name << ": " << found.error();
+        ASSERT_TRUE(found) << name << ": " << found.error().message;
         EXPECT_EQ(*found, prefix / "share/dravik-font/maps/latin.map");
     }
     // Not the source tree's: an installed program has its own.
     const auto other = findMapFile("jcuken", prefix / "bin");
     ASSERT_FALSE(other);
-    EXPECT_EQ(other.error(), "no such file, nor a map of that name in " + (prefix / "share/dravik-font/maps").string());
+    EXPECT_EQ(other.error().message, "no such file, nor a map of that name in " + (prefix / "share/dravik-font/maps").string());
 }
 
 TEST_F(MapFoldersTest, AProgramOfTheBuildFindsTheSourceTreesMapsAfterInstalledOnes)
@@ -102,9 +102,9 @@ TEST_F(MapFoldersTest, ANameWithAFolderOrAnExistingFileIsTakenAsItIs)
     const auto file = prefix / "share/dravik-font/maps/latin.map";
     EXPECT_EQ(*findMapFile(file.string(), BuildProgram), file);
     // A path is never looked up among the installed maps, even when one of them has its name.
-    EXPECT_EQ(findMapFile("nowhere/jcuken.map", BuildProgram).error(), "no such file");
-    EXPECT_EQ(findMapFile("", BuildProgram).error(), "no such file");
-    EXPECT_EQ(findMapFile("jcukenn", prefix).error(), "no such file, and no folder of installed maps was found");
+    EXPECT_EQ(findMapFile("nowhere/jcuken.map", BuildProgram).error().message, "no such file");
+    EXPECT_EQ(findMapFile("", BuildProgram).error().message, "no such file");
+    EXPECT_EQ(findMapFile("jcukenn", prefix).error().message, "no such file, and no folder of installed maps was found");
 }
 
 TEST_F(MapFoldersTest, AProgramThatCannotTellItsFolderLooksNotBesideTheCurrentFolder)

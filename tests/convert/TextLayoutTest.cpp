@@ -126,7 +126,7 @@ TEST(TextLayoutTest, ARenderTooLargeToWriteIsRefusedBeforeItIsMade)
         SCOPED_TRACE(c.name);
         const auto picture = textPicture(font, std::string(c.characters, 'A'), {4, c.scale, {}});
         ASSERT_FALSE(picture);
-        EXPECT_EQ(picture.error().substr(0, c.reason.size()), c.reason);
+        EXPECT_EQ(picture.error().message.substr(0, c.reason.size()), c.reason);
     }
     // Just within the bound.
     const auto largest = textPicture(font, std::string(650, 'A'), {4, 5, {}});

@@ -42,7 +42,7 @@ std::vector<std::string> picture(const GrayImage& image)
 TEST(TextRenderTest, AWordIsSetGlyphAfterGlyphByTheirWidthsWithTheSpaceBetween)
 {
     const auto image = textPicture(tinyFont(), "Hi Hoo", {2, 1, {}});
-    ASSERT_TRUE(image) << image.error();
+    ASSERT_TRUE(image) << image.error().message;
     // H at 0, i at 3, space 2 wide from 5, H at 7, o at 10 and 11 (each one column on, its ink
     // two columns further): the picture ends with the last o's ink, past the pen.
     EXPECT_EQ(picture(*image), (std::vector<std::string>{"#.##...#.#....",
@@ -53,8 +53,8 @@ TEST(TextRenderTest, AWordIsSetGlyphAfterGlyphByTheirWidthsWithTheSpaceBetween)
 TEST(TextRenderTest, ThePngHoldsThePictureAtItsScale)
 {
     const ExportOutput png = renderText(tinyFont(), "iH", {4, 3, {}});
-    ASSERT_TRUE(png.ok()) << png.Error;
-    const QImage image = QImage::fromData(QByteArray(reinterpret_cast<const char*>(png.Bytes.data()), qsizetype(png.Bytes.size())));
+    ASSERT_TRUE(png) << png.error().message;
+    const QImage image = QImage::fromData(QByteArray(reinterpret_cast<const char*>(png->data()), qsizetype(png->size())));
     const std::vector<std::string> expected{"#.#.#", "..###", "#.#.#"};
     ASSERT_EQ(image.size(), QSize(15, 9));
     for (int y = 0; y < 9; ++y) {
@@ -81,7 +81,7 @@ TEST_P(TextRenderRefusalTest, IsRefusedWithTheReason)
 {
     const auto image = textPicture(tinyFont(), GetParam().text, GetParam().options);
     ASSERT_FALSE(image);
-    EXPECT_EQ(image.error(), GetParam().reason);
+    EXPECT_EQ(image.error().message, GetParam().reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -79,7 +79,7 @@ TEST_P(TrueTypeImportTest, GlyphsMatchFreeTypesRenderingAndOnlyThoseThatOverflow
     options.Height = param.height;
     options.Crop = param.crop;
     const Result<ImportResult> resultOrError = importFont(fileBytes(debianfonts::DejaVuSans), FontDocument{}, source, options);
-    ASSERT_TRUE(resultOrError) << resultOrError.error();
+    ASSERT_TRUE(resultOrError) << resultOrError.error().message;
     const ImportResult& result = *resultOrError;
 
     ASSERT_EQ(result.Font.FontHeight(), param.expectedHeight);
@@ -119,7 +119,7 @@ TEST(TrueTypeHeightTest, AFontTallerThanSixteenRowsIsRefusedWithItsAscentAndDesc
     const Result<ImportResult> result = importFont(fileBytes(debianfonts::DejaVuSans), start, source, options);
 
     ASSERT_FALSE(result);
-    EXPECT_EQ(result.error(), "is 19 pixels high (ascent 15 + descent 4), more than the 16 rows a glyph holds: "
+    EXPECT_EQ(result.error().message, "is 19 pixels high (ascent 15 + descent 4), more than the 16 rows a glyph holds: "
                               "choose a smaller size or a height");
 }
 
@@ -130,7 +130,7 @@ TEST(TrueTypeHeightTest, AGlyphLeftOfItsOriginIsRefusedByCodeAndCharacter)
     PlacementOptions options;
     source.PixelSize = 12;
     const Result<ImportResult> resultOrError = importFont(fileBytes(debianfonts::DejaVuSans), FontDocument{}, source, options);
-    ASSERT_TRUE(resultOrError) << resultOrError.error();
+    ASSERT_TRUE(resultOrError) << resultOrError.error().message;
     const ImportResult& result = *resultOrError;
 
     ASSERT_EQ(result.Notes.size(), 1u);

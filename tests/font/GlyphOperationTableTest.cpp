@@ -23,7 +23,7 @@ TEST_P(GlyphOperationTableTest, GivesTheDrawnGlyphOrRefuses)
         EXPECT_FALSE(result.has_value());
         return;
     }
-    ASSERT_TRUE(result.has_value()) << result.error();
+    ASSERT_TRUE(result.has_value()) << result.error().message;
     const GlyphRecord expected = drawnGlyph(c.after->rows, c.after->width);
     EXPECT_EQ(result->Rows, expected.Rows);
     EXPECT_EQ(int(result->Width), expected.Width);

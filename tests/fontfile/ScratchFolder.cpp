@@ -20,7 +20,7 @@ std::optional<Bytes> loadBytes(const QString& path, std::string* why)
     auto bytes = readFontFile(systemPath(path));
     if (!bytes) {
         if (why)
-            *why = bytes.error();
+            *why = bytes.error().message;
         return std::nullopt;
     }
     return std::move(*bytes);
@@ -31,7 +31,7 @@ bool saveBytes(const QString& path, std::span<const std::uint8_t> bytes, QString
     std::filesystem::path kept;
     const auto saved = writeFileSafely(systemPath(path), bytes, &kept);
     if (!saved && why)
-        *why = QString::fromStdString(saved.error());
+        *why = QString::fromStdString(saved.error().message);
     if (keptCopy && !kept.empty())
         *keptCopy = QFile::decodeName(QByteArray::fromStdString(kept.native()));
     return saved.has_value();

@@ -27,10 +27,10 @@ TEST_P(WindowsNameTest, IsRefusedOnlyWhenWindowsWouldOpenSomethingElse)
 {
     const auto accepted = windows::whyNameRefused(GetParam().path);
     if (GetParam().refusedFor == nullptr) {
-        EXPECT_TRUE(accepted) << accepted.error();
+        EXPECT_TRUE(accepted) << accepted.error().message;
     } else {
         ASSERT_FALSE(accepted);
-        EXPECT_NE(accepted.error().find(GetParam().refusedFor), std::string::npos) << accepted.error();
+        EXPECT_NE(accepted.error().message.find(GetParam().refusedFor), std::string::npos) << accepted.error().message;
     }
 }
 
@@ -71,7 +71,7 @@ TEST(WindowsNameReason, QuotesTheNameInUtf8)
     for (const auto& c : cases) {
         const auto accepted = windows::whyNameRefused(c.path);
         ASSERT_FALSE(accepted) << c.quoted;
-        EXPECT_NE(accepted.error().find(c.quoted), std::string::npos) << accepted.error();
+        EXPECT_NE(accepted.error().message.find(c.quoted), std::string::npos) << accepted.error().message;
     }
 }
 

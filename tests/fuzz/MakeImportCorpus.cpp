@@ -34,7 +34,7 @@ int main(int argc, char** argv)
 
     return writeSeedFolder(argc, argv, {
         {"bdf", textBytes(craftedBdf(everyCode(boxGlyph()), 12, 4))},
-        {"bdf-exported", exportBdf(sampleFont(8, 0), {}).Bytes},
+        {"bdf-exported", exportBdf(sampleFont(8, 0), {}).value()},
         {"bdf-negative-advance", textBytes(craftedBdf(everyCode(negative), 12, 4))},
         {"bdf-advance-70000", textBytes(craftedBdf({wide}, 12, 4))},
         {"pcf", pcf},
@@ -43,7 +43,7 @@ int main(int argc, char** argv)
         {"pcf-gz-square-600-every-code", gzipped(craftedPcf({square}, 12, 4))},
         {"truetype", craftedTrueType(1000, 500, 800, 200)},
         {"truetype-squares-30000-at-16-per-em", craftedTrueType(16, 30000, 12, 4)},
-        {"png-sheet", exportPngSheet(sampleFont(6, 0), 1).Bytes},
+        {"png-sheet", exportPngSheet(sampleFont(6, 0), 1).value()},
         {"text-form", textBytes(writeTextForm(sampleFont(5, 3)))},
         {"game-font", writeFont(sampleFont(7, 4))},
         {"game-font-no-rows", writeFont(sampleFont(0, 2))},

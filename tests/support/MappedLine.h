@@ -24,7 +24,7 @@ inline CharacterMap readMapFile(const std::filesystem::path& path)
     text << file.rdbuf();
     const auto parsed = parseCharacterMap(text.str());
     if (!parsed)
-        ADD_FAILURE() << path << ": " << parsed.error();
+        ADD_FAILURE() << path << ": " << parsed.error().message;
     return parsed.value_or(CharacterMap{});
 }
 

@@ -211,10 +211,10 @@ TEST_F(WindowsFileTest, AReadOnlyFileLoadsButIsNotReplaced)
     const auto loaded = readFontFile(file);
     const auto saved = writeFileSafely(file, NewFont);
 
-    ASSERT_TRUE(loaded.has_value()) << loaded.error();
+    ASSERT_TRUE(loaded.has_value()) << loaded.error().message;
     EXPECT_EQ(*loaded, OldFont);
     ASSERT_FALSE(saved.has_value());
-    EXPECT_NE(saved.error().find("read-only"), std::string::npos) << saved.error();
+    EXPECT_NE(saved.error().find("read-only"), std::string::npos) << saved.error().message;
     EXPECT_EQ(contentOf(file), OldFont);
     EXPECT_TRUE(attributesOf(file) & FILE_ATTRIBUTE_READONLY);
     EXPECT_EQ(namesIn(root_), std::set<std::wstring> {L"FONT.DAT"});
@@ -254,12 +254,12 @@ TEST_P(SavedNameTest, SavesANewFontThenReplacesItAndLoadsItBack)
     const fs::path file = folder / GetParam().file;
 
     const auto created = writeFileSafely(file, OldFont);
-    ASSERT_TRUE(created.has_value()) << created.error();
+    ASSERT_TRUE(created.has_value()) << created.error().message;
     const auto replaced = writeFileSafely(file, NewFont);
-    ASSERT_TRUE(replaced.has_value()) << replaced.error();
+    ASSERT_TRUE(replaced.has_value()) << replaced.error().message;
     const auto loaded = readFontFile(file);
 
-    ASSERT_TRUE(loaded.has_value()) << loaded.error();
+    ASSERT_TRUE(loaded.has_value()) << loaded.error().message;
     EXPECT_EQ(*loaded, NewFont);
     EXPECT_FALSE(attributesOf(file) & FILE_ATTRIBUTE_HIDDEN);
     EXPECT_EQ(namesIn(folder), std::set<std::wstring> {GetParam().file.native()});
@@ -284,7 +284,7 @@ TEST_F(WindowsFileTest, TheOldFilesAttributesAreKept)
 
     const auto saved = writeFileSafely(file, NewFont);
 
-    ASSERT_TRUE(saved.has_value()) << saved.error();
+    ASSERT_TRUE(saved.has_value()) << saved.error().message;
     EXPECT_EQ(contentOf(file), NewFont);
     EXPECT_EQ(attributesOf(file) & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE), DWORD(FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE));
 }
@@ -299,7 +299,7 @@ TEST_F(WindowsFileTest, AFileWithTwoNamesIsRewrittenInPlace)
 
     const auto saved = writeFileSafely(file, NewFont);
 
-    ASSERT_TRUE(saved.has_value()) << saved.error();
+    ASSERT_TRUE(saved.has_value()) << saved.error().message;
     EXPECT_EQ(contentOf(file), NewFont);
     EXPECT_EQ(contentOf(other), NewFont);
     EXPECT_EQ(linksOf(file), 2u);
@@ -317,8 +317,8 @@ TEST_F(WindowsFileTest, ASaveThroughAJunctionReplacesTheFileALoadReads)
     const auto saved = writeFileSafely(path("junction/FONT.DAT"), NewFont);
     const auto loaded = readFontFile(path("junction/FONT.DAT"));
 
-    ASSERT_TRUE(saved.has_value()) << saved.error();
-    ASSERT_TRUE(loaded.has_value()) << loaded.error();
+    ASSERT_TRUE(saved.has_value()) << saved.error().message;
+    ASSERT_TRUE(loaded.has_value()) << loaded.error().message;
     EXPECT_EQ(*loaded, NewFont);
     EXPECT_EQ(contentOf(path("real/FONT.DAT")), NewFont);
     EXPECT_EQ(namesIn(path("real")), std::set<std::wstring> {L"FONT.DAT"});
@@ -341,7 +341,7 @@ TEST_F(WindowsFileTest, ALockedFileIsNeitherReplacedNorReadHalfWay)
     ::CloseHandle(other);
 
     ASSERT_FALSE(saved.has_value());
-    EXPECT_NE(saved.error().find("another program"), std::string::npos) << saved.error();
+    EXPECT_NE(saved.error().find("another program"), std::string::npos) << saved.error().message;
     EXPECT_FALSE(loaded.has_value());
     EXPECT_EQ(contentOf(file), OldFont);
     EXPECT_EQ(namesIn(root_), std::set<std::wstring> {L"FONT.DAT"});
