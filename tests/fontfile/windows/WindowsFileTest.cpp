@@ -214,7 +214,7 @@ TEST_F(WindowsFileTest, AReadOnlyFileLoadsButIsNotReplaced)
     ASSERT_TRUE(loaded.has_value()) << loaded.error().message;
     EXPECT_EQ(*loaded, OldFont);
     ASSERT_FALSE(saved.has_value());
-    EXPECT_NE(saved.error().find("read-only"), std::string::npos) << saved.error().message;
+    EXPECT_NE(saved.error().message.find("read-only"), std::string::npos) << saved.error().message;
     EXPECT_EQ(contentOf(file), OldFont);
     EXPECT_TRUE(attributesOf(file) & FILE_ATTRIBUTE_READONLY);
     EXPECT_EQ(namesIn(root_), std::set<std::wstring> {L"FONT.DAT"});
@@ -341,7 +341,7 @@ TEST_F(WindowsFileTest, ALockedFileIsNeitherReplacedNorReadHalfWay)
     ::CloseHandle(other);
 
     ASSERT_FALSE(saved.has_value());
-    EXPECT_NE(saved.error().find("another program"), std::string::npos) << saved.error().message;
+    EXPECT_NE(saved.error().message.find("another program"), std::string::npos) << saved.error().message;
     EXPECT_FALSE(loaded.has_value());
     EXPECT_EQ(contentOf(file), OldFont);
     EXPECT_EQ(namesIn(root_), std::set<std::wstring> {L"FONT.DAT"});
