@@ -90,6 +90,24 @@ std::unexpected<Error> lastError()
 constexpr std::size_t ChunkSize = 1 << 20;
 constexpr int NameTries = 100;
 
+constexpr wchar_t TemporaryPrefix[] = L".dfe";
+constexpr std::size_t TemporaryNoise = 6;
+constexpr wchar_t HexDigits[] = L"0123456789abcdef";
+constexpr wchar_t RecordPrefix[] = L".dravik-restore-";
+
+bool isTemporaryName(std::wstring_view name)
+{
+    constexpr std::size_t prefix = sizeof TemporaryPrefix / sizeof(wchar_t) - 1;
+    return name.starts_with(TemporaryPrefix) && name.size() == prefix + TemporaryNoise
+           && name.substr(prefix).find_first_not_of(HexDigits) == std::wstring_view::npos;
+}
+
+// The records of rewrites stay hidden, as the temporaries they were made from.
+bool isHiddenName(const std::filesystem::path& name)
+{
+    return name.native().starts_with(RecordPrefix);
+}
+
 constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 HANDLE openHandle(const std::filesystem::path& path, DWORD access, DWORD flags)
@@ -118,7 +136,7 @@ Result<std::filesystem::path> finalPath(HANDLE handle, const std::filesystem::pa
     }
 }
 
-Result<ExistingFile> describe(HANDLE handle)
+Result<ExistingFile> describeHandle(HANDLE handle)
 {
     BY_HANDLE_FILE_INFORMATION information {};
     if (!::GetFileInformationByHandle(handle, &information))
@@ -135,10 +153,9 @@ Result<ExistingFile> describe(HANDLE handle)
 }
 
 // Byte-range locks over the whole of any file, as the POSIX side's whole-file locks: shared for
-// a load, exclusive for a save, waiting at most LockWait for the other side to finish.
-Result<void> lockWhole(const File& file, bool exclusive)
+// a load, exclusive for a save, waiting until the deadline for the other side to finish.
+Result<void> lockWhole(const File& file, bool exclusive, Deadline deadline)
 {
-    const auto deadline = std::chrono::steady_clock::now() + LockWait;
     for (;;) {
         OVERLAPPED whole {};
         const DWORD flags = LOCKFILE_FAIL_IMMEDIATELY | (exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0);
@@ -197,6 +214,29 @@ Result<Folder> openFolder(const std::filesystem::path& path)
 
 } // namespace
 
+class WindowsPlatform final : public Platform {
+public:
+    Result<File> openForReading(const std::filesystem::path& path, Deadline deadline) const override;
+    Result<std::size_t> readAt(const File& file, std::span<std::uint8_t> bytes, std::uint64_t offset) const override;
+    Result<void> writeAllAt(const File& file, std::span<const std::uint8_t> bytes, std::uint64_t offset) const override;
+    Result<void> setLength(const File& file, std::uint64_t length) const override;
+    Result<void> syncFile(const File& file) const override;
+    Result<ExistingFile> describe(const File& file) const override;
+    Result<SaveTarget> resolveSaveTarget(const std::filesystem::path& path) const override;
+    Result<void> checkWritable(const SaveTarget& target) const override;
+    Result<NewFile> createHiddenFile(const Folder& folder, bool privateToOwner) const override;
+    Result<void> carryOverAttributes(const SaveTarget& target, const File& newFile) const override;
+    Result<File> lockExisting(const SaveTarget& target, LockPurpose purpose, Deadline deadline) const override;
+    Result<std::optional<File>> openEntry(const Folder& folder, const std::filesystem::path& name) const override;
+    Result<LockAttempt> tryLock(const File& file) const override;
+    bool names(const Folder& folder, const std::filesystem::path& name, const FileIdentity& identity) const override;
+    Result<std::vector<std::filesystem::path>> temporaryNames(const Folder& folder) const override;
+    Result<void> rename(const Folder& folder, const std::filesystem::path& from, const std::filesystem::path& to,
+                        OnExisting onExisting) const override;
+    Result<void> removeFile(const Folder& folder, const std::filesystem::path& name) const override;
+    Result<void> syncFolder(const Folder& folder) const override;
+};
+
 File::~File()
 {
     if (isOpen())
@@ -226,12 +266,7 @@ Result<void> File::close()
     return {};
 }
 
-std::filesystem::path SaveTarget::fullPath() const
-{
-    return folder.realPath / name;
-}
-
-Result<File> openForReading(const std::filesystem::path& path)
+Result<File> WindowsPlatform::openForReading(const std::filesystem::path& path, Deadline deadline) const
 {
     if (const auto accepted = windows::whyNameRefused(path.native()); !accepted)
         return std::unexpected(accepted.error());
@@ -243,19 +278,19 @@ Result<File> openForReading(const std::filesystem::path& path)
         const DWORD error = ::GetLastError();
         return failure(error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? "no such file" : systemError(error));
     }
-    const auto existing = describe(handleOf(file));
+    const auto existing = describeHandle(handleOf(file));
     if (!existing)
         return std::unexpected(existing.error());
     if (existing->kind == ExistingFile::Kind::Folder)
         return failure("is a folder");
     if (existing->kind == ExistingFile::Kind::Other)
         return failure("is not a regular file");
-    if (auto locked = lockWhole(file, false); !locked)
+    if (auto locked = lockWhole(file, false, deadline); !locked)
         return std::unexpected(locked.error());
     return file;
 }
 
-Result<std::size_t> readAt(const File& file, std::span<std::uint8_t> bytes, std::uint64_t offset)
+Result<std::size_t> WindowsPlatform::readAt(const File& file, std::span<std::uint8_t> bytes, std::uint64_t offset) const
 {
     OVERLAPPED at {};
     at.Offset = DWORD(offset);
@@ -270,7 +305,7 @@ Result<std::size_t> readAt(const File& file, std::span<std::uint8_t> bytes, std:
     return got;
 }
 
-Result<void> writeAllAt(const File& file, std::span<const std::uint8_t> bytes, std::uint64_t offset)
+Result<void> WindowsPlatform::writeAllAt(const File& file, std::span<const std::uint8_t> bytes, std::uint64_t offset) const
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -288,7 +323,7 @@ Result<void> writeAllAt(const File& file, std::span<const std::uint8_t> bytes, s
     return {};
 }
 
-Result<void> setLength(const File& file, std::uint64_t length)
+Result<void> WindowsPlatform::setLength(const File& file, std::uint64_t length) const
 {
     FILE_END_OF_FILE_INFO end {};
     end.EndOfFile.QuadPart = LONGLONG(length);
@@ -297,14 +332,14 @@ Result<void> setLength(const File& file, std::uint64_t length)
     return {};
 }
 
-Result<void> syncFile(const File& file)
+Result<void> WindowsPlatform::syncFile(const File& file) const
 {
     if (!::FlushFileBuffers(handleOf(file)))
         return failure("cannot sync: " + systemError(::GetLastError()));
     return {};
 }
 
-Result<SaveTarget> resolveSaveTarget(const std::filesystem::path& path)
+Result<SaveTarget> WindowsPlatform::resolveSaveTarget(const std::filesystem::path& path) const
 {
     if (const auto accepted = windows::whyNameRefused(path.native()); !accepted)
         return failure(messagePath(path) + ": " + accepted.error().message);
@@ -349,7 +384,7 @@ Result<SaveTarget> resolveSaveTarget(const std::filesystem::path& path)
 
     if (File entry = owned(openHandle(target.fullPath(), FILE_READ_ATTRIBUTES, FILE_FLAG_OPEN_REPARSE_POINT));
         handleOf(entry) != INVALID_HANDLE_VALUE) {
-        auto existing = describe(handleOf(entry));
+        auto existing = describeHandle(handleOf(entry));
         if (!existing)
             return failure("cannot reach " + messagePath(target.fullPath()) + ": " + existing.error().message);
         target.existing = *existing;
@@ -361,7 +396,7 @@ Result<SaveTarget> resolveSaveTarget(const std::filesystem::path& path)
     return target;
 }
 
-Result<void> checkWritable(const SaveTarget& target)
+Result<void> WindowsPlatform::checkWritable(const SaveTarget& target) const
 {
     const std::filesystem::path file = target.fullPath();
     if (target.existing) {
@@ -401,7 +436,7 @@ Result<std::wstring> privateDescriptor()
     return descriptor;
 }
 
-Result<NewFile> createHiddenFile(const Folder& folder, bool privateToOwner)
+Result<NewFile> WindowsPlatform::createHiddenFile(const Folder& folder, bool privateToOwner) const
 {
     PSECURITY_DESCRIPTOR ownerOnly = nullptr;
     if (privateToOwner) {
@@ -417,18 +452,29 @@ Result<NewFile> createHiddenFile(const Folder& folder, bool privateToOwner)
     std::uniform_int_distribution<unsigned> digit(0, 15);
     Result<NewFile> created = failure("no free hidden name after " + std::to_string(NameTries) + " tries");
     for (int attempt = 0; attempt < NameTries; ++attempt) {
-        std::wstring name = L".dfe";
-        for (int i = 0; i < 6; ++i)
-            name += L"0123456789abcdef"[digit(seed)];
-        const HANDLE handle = ::CreateFileW(wide(folder.realPath / name).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
-                                            ShareAll, privateToOwner ? &security : nullptr, CREATE_NEW,
-                                            FILE_ATTRIBUTE_HIDDEN, nullptr);
-        if (handle != INVALID_HANDLE_VALUE) {
-            created = NewFile {owned(handle), name};
+        std::wstring name = TemporaryPrefix;
+        for (std::size_t i = 0; i < TemporaryNoise; ++i)
+            name += HexDigits[digit(seed)];
+        File file = owned(::CreateFileW(wide(folder.realPath / name).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
+                                        ShareAll, privateToOwner ? &security : nullptr, CREATE_NEW,
+                                        FILE_ATTRIBUTE_HIDDEN, nullptr));
+        if (handleOf(file) == INVALID_HANDLE_VALUE) {
+            file = File();
+            if (::GetLastError() == ERROR_FILE_EXISTS || ::GetLastError() == ERROR_ALREADY_EXISTS)
+                continue;
+            created = lastError();
             break;
         }
-        if (::GetLastError() != ERROR_FILE_EXISTS && ::GetLastError() != ERROR_ALREADY_EXISTS) {
-            created = lastError();
+        // Between its creation and its lock another save may have taken the file for a dead
+        // one's leftover and removed it: then it is given up for a new name.
+        const auto locked = tryLock(file);
+        if (!locked) {
+            created = std::unexpected(locked.error());
+            break;
+        }
+        const auto identity = describeHandle(handleOf(file));
+        if (*locked != LockAttempt::Held && identity && names(folder, name, identity->identity)) {
+            created = NewFile {std::move(file), name};
             break;
         }
     }
@@ -437,7 +483,7 @@ Result<NewFile> createHiddenFile(const Folder& folder, bool privateToOwner)
     return created;
 }
 
-Result<void> carryOverAttributes(const SaveTarget& target, const File& newFile)
+Result<void> WindowsPlatform::carryOverAttributes(const SaveTarget& target, const File& newFile) const
 {
     // ReplaceFileW keeps the old file's access list and streams; its attributes are given here,
     // so that the new file stops being hidden as it takes the old one's place.
@@ -456,41 +502,94 @@ Result<void> carryOverAttributes(const SaveTarget& target, const File& newFile)
     return {};
 }
 
-Result<File> lockExisting(const SaveTarget& target, LockPurpose purpose)
+Result<File> WindowsPlatform::lockExisting(const SaveTarget& target, LockPurpose purpose, Deadline deadline) const
 {
     const std::filesystem::path path = target.fullPath();
     const DWORD access = purpose == LockPurpose::ForRewrite ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ;
     // Another save may replace the file while this one waits for its lock: the lock that counts
-    // is the one on the file the name leads to once it is held.
-    for (int attempt = 0; attempt < NameTries; ++attempt) {
+    // is the one on the file the name leads to once it is held. The deadline bounds the whole.
+    for (;;) {
         File file = owned(openHandle(path, access, FILE_FLAG_OPEN_REPARSE_POINT));
         if (handleOf(file) == INVALID_HANDLE_VALUE) {
             file = File();
             return failure("cannot open " + messagePath(path) + ": " + systemError(::GetLastError()));
         }
-        const auto locked = describe(handleOf(file));
+        const auto locked = describeHandle(handleOf(file));
         if (!locked)
             return failure("cannot open " + messagePath(path) + ": " + locked.error().message);
         if (locked->kind != ExistingFile::Kind::Regular)
             return failure(messagePath(path) + " is not a regular file");
-        if (auto held = lockWhole(file, true); !held)
+        if (auto held = lockWhole(file, true, deadline); !held)
             return failure(messagePath(path) + ": " + held.error().message);
-        File named = owned(openHandle(path, FILE_READ_ATTRIBUTES, FILE_FLAG_OPEN_REPARSE_POINT));
-        if (handleOf(named) == INVALID_HANDLE_VALUE) {
-            named = File();
-            continue;
-        }
-        if (const auto now = describe(handleOf(named)); now && now->identity == locked->identity)
+        if (names(target.folder, target.name, locked->identity))
             return file;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return failure(messagePath(path) + " keeps being replaced by another program");
     }
-    return failure(messagePath(path) + " keeps being replaced by another program");
 }
 
-Result<void> renameOver(const Folder& folder, const std::filesystem::path& from, const std::filesystem::path& to)
+Result<std::optional<File>> WindowsPlatform::openEntry(const Folder& folder, const std::filesystem::path& name) const
+{
+    File file = owned(openHandle(folder.realPath / name, GENERIC_READ | GENERIC_WRITE | DELETE, FILE_FLAG_OPEN_REPARSE_POINT));
+    if (handleOf(file) != INVALID_HANDLE_VALUE)
+        return std::optional<File>(std::move(file));
+    file = File();
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND)
+        return std::optional<File>();
+    return failure("cannot open " + messagePath(folder.realPath / name) + ": " + systemError(error));
+}
+
+Result<ExistingFile> WindowsPlatform::describe(const File& file) const
+{
+    return describeHandle(handleOf(file));
+}
+
+Result<Platform::LockAttempt> WindowsPlatform::tryLock(const File& file) const
+{
+    OVERLAPPED whole {};
+    if (::LockFileEx(handleOf(file), LOCKFILE_FAIL_IMMEDIATELY | LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole))
+        return LockAttempt::Taken;
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING)
+        return LockAttempt::Held;
+    if (error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_FUNCTION)
+        return LockAttempt::Unsupported;
+    return failure("cannot lock: " + systemError(error));
+}
+
+bool WindowsPlatform::names(const Folder& folder, const std::filesystem::path& name, const FileIdentity& identity) const
+{
+    File named = owned(openHandle(folder.realPath / name, FILE_READ_ATTRIBUTES, FILE_FLAG_OPEN_REPARSE_POINT));
+    if (handleOf(named) == INVALID_HANDLE_VALUE) {
+        named = File();
+        return false;
+    }
+    const auto now = describeHandle(handleOf(named));
+    return now && now->identity == identity;
+}
+
+Result<std::vector<std::filesystem::path>> WindowsPlatform::temporaryNames(const Folder& folder) const
+{
+    std::vector<std::filesystem::path> found;
+    WIN32_FIND_DATAW entry {};
+    const HANDLE search = ::FindFirstFileW(wide(folder.realPath / (TemporaryPrefix + std::wstring(L"*"))).c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE)
+        return found;
+    do {
+        if (isTemporaryName(entry.cFileName))
+            found.emplace_back(entry.cFileName);
+    } while (::FindNextFileW(search, &entry));
+    ::FindClose(search);
+    return found;
+}
+
+Result<void> WindowsPlatform::rename(const Folder& folder, const std::filesystem::path& from, const std::filesystem::path& to,
+                                     OnExisting onExisting) const
 {
     const std::wstring source = wide(folder.realPath / from);
     const std::wstring target = wide(folder.realPath / to);
-    if (::GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES) {
+    if (onExisting == OnExisting::Replace && ::GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES) {
         // Keeps the old file's access list and streams; without a backup name, a failure at any
         // step leaves the old file under its name.
         if (::ReplaceFileW(target.c_str(), source.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
@@ -500,14 +599,18 @@ Result<void> renameOver(const Folder& folder, const std::filesystem::path& from,
     }
     // A new font is not hidden as its temporary file was.
     if (const DWORD attributes = ::GetFileAttributesW(source.c_str());
-        attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_HIDDEN))
+        attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_HIDDEN) && !isHiddenName(to))
         ::SetFileAttributesW(source.c_str(), (attributes & ~DWORD(FILE_ATTRIBUTE_HIDDEN)) | FILE_ATTRIBUTE_NORMAL);
-    if (!::MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return failure("cannot rename to " + messagePath(folder.realPath / to) + ": " + systemError(::GetLastError()));
-    return {};
+    const DWORD replace = onExisting == OnExisting::Replace ? MOVEFILE_REPLACE_EXISTING : 0;
+    if (::MoveFileExW(source.c_str(), target.c_str(), replace | MOVEFILE_WRITE_THROUGH))
+        return {};
+    const DWORD error = ::GetLastError();
+    if (onExisting == OnExisting::Refuse && (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS))
+        return failure(messagePath(folder.realPath / to) + " already exists", ErrorKind::AlreadyExists);
+    return failure("cannot rename to " + messagePath(folder.realPath / to) + ": " + systemError(error));
 }
 
-Result<void> removeFile(const Folder& folder, const std::filesystem::path& name)
+Result<void> WindowsPlatform::removeFile(const Folder& folder, const std::filesystem::path& name) const
 {
     if (!::DeleteFileW(wide(folder.realPath / name).c_str()))
         return lastError();
@@ -516,10 +619,21 @@ Result<void> removeFile(const Folder& folder, const std::filesystem::path& name)
 
 // Windows syncs no folder (canSync is never set): the rename's write-through is what makes an
 // entry last.
-Result<void> syncFolder(const Folder&)
+Result<void> WindowsPlatform::syncFolder(const Folder&) const
 {
     return {};
 }
+
+const Platform& systemPlatform()
+{
+    static const WindowsPlatform system;
+    return system;
+}
+
+// Windows has no signals that ask a program to end: a console's Ctrl+C ends it at once, and the
+// temporary it leaves is removed by the next save into the folder.
+SignalsHeldBack::SignalsHeldBack() = default;
+SignalsHeldBack::~SignalsHeldBack() = default;
 
 // Windows has no file-size signal: a write beyond a quota fails like any other.
 void ignoreFileSizeSignal() {}
