@@ -14,19 +14,22 @@
 
 namespace {
 
-QString refusalLine(const FontReadResult& result)
+// The log's lines for a file the reader refused; the numbers come from the bytes themselves.
+QStringList refusalLines(const Error& error, const std::vector<std::uint8_t>& bytes)
 {
-    switch (result.Status) {
-    case FontReadStatus::Truncated:
-        return Texts::ReadTruncated.arg(result.ActualSize).arg(result.ExpectedSize);
-    case FontReadStatus::HeightTooLarge:
-        return Texts::ReadHeightTooLarge.arg(result.Height);
-    case FontReadStatus::TooLarge:
-        return Texts::ReadTooLarge;
-    case FontReadStatus::Accepted:
-        break;
+    const int height = bytes.empty() ? 0 : bytes[0];
+    switch (error.kind) {
+    case ErrorKind::Truncated:
+        return {Texts::ReadTruncated.arg(bytes.size()).arg(fontSizeWithoutTrailer(height))};
+    case ErrorKind::HeightTooLarge:
+        return {Texts::ReadHeightTooLarge.arg(height)};
+    case ErrorKind::TooLarge:
+        return {Texts::ReadTooLarge};
+    case ErrorKind::OutOfMemory:
+        return {Texts::OpenFailed, Texts::OutOfMemory};
+    default:
+        return {Texts::OpenFailed};
     }
-    return {};
 }
 
 } // namespace
@@ -60,18 +63,22 @@ void TForm1::loadFileArgument(const QStringList& arguments)
 void TForm1::loadFontFile(const QString& path)
 {
     endPainting();
-    const auto bytes = readNamedFile(path);
-    if (!bytes) {
-        AppendToLog(bytes.error().kind == ErrorKind::TooLarge ? Texts::ReadTooLarge : Texts::OpenFailed);
+    const auto content = readNamedFile(path);
+    if (!content) {
+        for (const QString& line : refusalLines(content.error(), {}))
+            AppendToLog(line);
         return;
     }
+    if (content->restoredInterruptedSave)
+        AppendToLog(Texts::InterruptedSaveRepaired.arg(QDir::toNativeSeparators(path)));
     // The reader takes the whole file or nothing, so a refused file leaves the open font as it was.
-    FontDocument loaded = Editor.font();
-    const FontReadResult result = readFont(*bytes, loaded);
-    if (!result.accepted()) {
-        AppendToLog(refusalLine(result));
+    auto read = readFont(content->bytes);
+    if (!read) {
+        for (const QString& line : refusalLines(read.error(), content->bytes))
+            AppendToLog(line);
         return;
     }
+    FontDocument loaded = std::move(*read);
 
     const QFileInfo file(path);
     loaded.setFileName(QDir::toNativeSeparators(file.absolutePath()).toStdString(), file.fileName().toStdString());

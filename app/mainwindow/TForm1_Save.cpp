@@ -4,6 +4,7 @@
 #include "TForm1.h"
 #include "FontFile.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 void TForm1::Button2Click()
@@ -19,15 +20,17 @@ bool TForm1::saveFont()
     SaveDialogName = path;
 
     AppendToLog(Texts::SaveStarted);
-    std::filesystem::path keptCopy;
     const auto file = systemPath(path);
-    if (!file || !saveFontFile(*file, Editor.font(), &keptCopy)) {
+    const auto saved = file ? saveFontFile(*file, Editor.font()) : Result<SavedFile>(std::unexpected(file.error()));
+    if (!saved) {
         AppendToLog(Texts::SaveFailed);
-        // The old font is then only in that copy: the user must know where.
-        if (!keptCopy.empty())
-            AppendToLog(Texts::OldFontKeptIn.arg(displayPath(keptCopy)));
+        // The old file and the document are both as they were: only the memory needs freeing.
+        if (saved.error().kind == ErrorKind::OutOfMemory)
+            AppendToLog(Texts::OutOfMemory);
         return false;
     }
+    if (saved->restoredInterruptedSave)
+        AppendToLog(Texts::InterruptedSaveRepaired.arg(QDir::toNativeSeparators(path)));
     AppendToLog(Texts::SaveFinished);
     Editor.markSaved();
     // The map goes with the font: the file just written stands for the same letters, and a font

@@ -51,9 +51,9 @@ protected:
 
     FontDocument readGameFont(const std::string& name) const
     {
-        FontDocument font;
-        EXPECT_TRUE(readFont(read(name), font).accepted()) << name;
-        return font;
+        auto font = readFont(read(name));
+        EXPECT_TRUE(font.has_value()) << name;
+        return font ? std::move(*font) : FontDocument();
     }
 
 private:
