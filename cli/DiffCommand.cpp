@@ -12,6 +12,8 @@ Result<int> runDiff(const DiffRequest& request)
     if (!map)
         return std::unexpected(map.error());
     const auto first = readGameFont(request.First);
+    if (!first && first.error().kind == ErrorKind::OutOfMemory)
+        return std::unexpected(first.error());
     const auto second = readGameFont(request.Second);
     // Both refusals are named, so that one run shows all that is wrong.
     if (!first && !second)
