@@ -2,6 +2,7 @@
 // mouse events, at the cell size asked for, and with the selection tool's box around its "o" when
 // asked (canvas_screenshot OUT.png [CELL_PIXELS] [selection]).
 
+#include "EditorSettings.h"
 #include "FontEditor.h"
 #include "GlyphCanvasWindow.h"
 #include "ScreenshotProgram.h"
@@ -52,7 +53,8 @@ int main(int argc, char** argv)
     font.setWidth(DemoGlyph, 11);
     editor.loadFont(font);
     editor.setCurrentGlyph(DemoGlyph);
-    GlyphCanvasWindow window(editor, nullptr);
+    EditorSettings settings;
+    GlyphCanvasWindow window(editor, settings, nullptr);
     window.canvas()->setCellSize(cellPixels);
     window.resize(window.sizeHint());
     // The platform's pointer starts over the first tool's button, which would show it hovered.

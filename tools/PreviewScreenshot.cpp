@@ -21,7 +21,7 @@ int main(int argc, char** argv)
     TForm1 window;
     window.Editor.loadFont(demoFont(DemoHeight));
     window.show();
-    TextPreviewWindow preview(window.Editor, &window);
+    TextPreviewWindow preview(window.Editor, window.Settings, &window);
     preview.showAndRaise();
     if (!QTest::qWaitForWindowExposed(&preview))
         return 1;

@@ -19,7 +19,8 @@ const QString CellSizeKey = QStringLiteral("canvas/cellSize");
 
 } // namespace
 
-GlyphCanvasWindow::GlyphCanvasWindow(FontEditor& editor, QWidget* mainWindow) : QWidget(mainWindow, Qt::Window)
+GlyphCanvasWindow::GlyphCanvasWindow(FontEditor& editor, EditorSettings& settings, QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Window)
 {
     // The tools' icons live in a static library: without this the linker leaves them out.
     Q_INIT_RESOURCE(canvas);
@@ -30,7 +31,7 @@ GlyphCanvasWindow::GlyphCanvasWindow(FontEditor& editor, QWidget* mainWindow) : 
     }
 
     canvas_ = new GlyphCanvas(editor);
-    canvas_->setCellSize(EditorSettings::number(CellSizeKey, canvas_->cellSize()));
+    canvas_->setCellSize(settings.number(CellSizeKey, canvas_->cellSize(), GlyphCanvas::SmallestCell, GlyphCanvas::LargestCell));
     scrollArea_ = new QScrollArea(this);
     scrollArea_->setWidget(canvas_);
     // The canvas fills the area and centres the cells in it; the area scrolls once it is smaller.
@@ -56,8 +57,8 @@ GlyphCanvasWindow::GlyphCanvasWindow(FontEditor& editor, QWidget* mainWindow) : 
     QAction* zoomOut = windowAction(this, Texts::ZoomOut, {QKeySequence::ZoomOut});
     connect(zoomIn, &QAction::triggered, canvas_, &GlyphCanvas::zoomIn);
     connect(zoomOut, &QAction::triggered, canvas_, &GlyphCanvas::zoomOut);
-    connect(canvas_, &GlyphCanvas::cellSizeChanged, this, [this](int pixels) {
-        editorSettings().setValue(CellSizeKey, pixels);
+    connect(canvas_, &GlyphCanvas::cellSizeChanged, this, [this, &settings](int pixels) {
+        settings.setNumber(CellSizeKey, pixels);
         fitCanvas();
     });
 

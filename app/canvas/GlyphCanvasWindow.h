@@ -6,6 +6,7 @@
 
 #include <map>
 
+class EditorSettings;
 class FontEditor;
 class QAction;
 class QScrollArea;
@@ -17,7 +18,7 @@ class GlyphCanvasWindow : public QWidget {
     Q_OBJECT
 
 public:
-    GlyphCanvasWindow(FontEditor& editor, QWidget* mainWindow);
+    GlyphCanvasWindow(FontEditor& editor, EditorSettings& settings, QWidget* mainWindow);
 
     // Shows the window, or raises and activates it when it is open already; the canvas gets the
     // keyboard focus.

@@ -28,8 +28,9 @@ QString stepNameOf(const QString& menuText)
 
 } // namespace
 
-GlyphOperationActions::GlyphOperationActions(FontEditor& editor, QWidget* window, Targets targets, Which which)
-    : QObject(window), Editor_(editor), Window_(window), Targets_(std::move(targets))
+GlyphOperationActions::GlyphOperationActions(FontEditor& editor, EditorSettings& settings, QWidget* window, Targets targets,
+                                             Which which)
+    : QObject(window), Editor_(editor), Settings_(settings), Window_(window), Targets_(std::move(targets))
 {
     if (which == Which::All) {
         const auto bind = [this](QAction* a, bool (FontDocument::*operation)(int)) {
@@ -64,7 +65,7 @@ GlyphOperationActions::GlyphOperationActions(FontEditor& editor, QWidget* window
         choice->setCheckable(true);
         Gaps_->addAction(choice);
         connect(choice, &QAction::triggered, this, [this, gap] {
-            editorSettings().setValue(GapKey, gap);
+            Settings_.setNumber(GapKey, gap);
             autoWidth(gap);
         });
     }
@@ -76,10 +77,9 @@ GlyphOperationActions::GlyphOperationActions(FontEditor& editor, QWidget* window
     connect(Bold_, &QAction::triggered, this, &GlyphOperationActions::bold);
 }
 
-int GlyphOperationActions::rememberedGap()
+int GlyphOperationActions::rememberedGap() const
 {
-    const int gap = EditorSettings::number(GapKey, DefaultAutoWidthGap);
-    return gap >= 0 && gap <= MaxAutoWidthGap ? gap : DefaultAutoWidthGap;
+    return Settings_.number(GapKey, DefaultAutoWidthGap, 0, MaxAutoWidthGap);
 }
 
 QAction* GlyphOperationActions::action(const QString& text, const QList<QKeySequence>& keys)

@@ -12,6 +12,7 @@ class QAction;
 class QActionGroup;
 class QKeySequence;
 class QMenu;
+class EditorSettings;
 class QWidget;
 
 // The glyph operations as actions of a window, each acting on the glyphs the window names (the
@@ -24,7 +25,7 @@ public:
     enum class Which { AddedWithOverview, All };
     using Targets = std::function<std::vector<int>()>;
 
-    GlyphOperationActions(FontEditor& editor, QWidget* window, Targets targets, Which which);
+    GlyphOperationActions(FontEditor& editor, EditorSettings& settings, QWidget* window, Targets targets, Which which);
 
     // In the order of the glyph menus, the older ones (when made) first.
     void addTo(QMenu* menu) const;
@@ -36,7 +37,7 @@ public:
     QMenu* autoWidthGapMenu() const { return GapMenu_; }
 
     // The gap that "Автоширина" leaves, as last chosen (remembered between runs).
-    static int rememberedGap();
+    int rememberedGap() const;
 
 signals:
     // A line for the main window's log: what an operation could not do.
@@ -50,6 +51,7 @@ private:
     void bold();
 
     FontEditor& Editor_;
+    EditorSettings& Settings_;
     QWidget* Window_;
     Targets Targets_;
     std::vector<QAction*> Older_;

@@ -1,6 +1,9 @@
 #include "TForm1.h"
 
 #include "FileDialogSetUp.h"
+#include "FontOverviewWindow.h"
+#include "GlyphCanvasWindow.h"
+#include "TextPreviewWindow.h"
 #include "Texts.h"
 #include "SizeSliderSetUp.h"
 #include "TiLedMatrix.h"
@@ -98,6 +101,17 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     setAcceptDrops(true);
     connectControls();
     connectEditor();
+    connect(&Settings, &EditorSettings::notWritten, this, [this](EditorSettings::Problem problem, const QString& file) {
+        const QString shown = QDir::toNativeSeparators(file);
+        switch (problem) {
+        case EditorSettings::Problem::NotARegularFile:
+            return AppendToLog(Texts::SettingsNotARegularFile.arg(shown));
+        case EditorSettings::Problem::InUse:
+            return AppendToLog(Texts::SettingsInUse.arg(shown));
+        case EditorSettings::Problem::NotWritable:
+            return AppendToLog(Texts::SettingsNotWritable.arg(shown));
+        }
+    });
 
     setWindowTitle(Texts::AppTitle);
     QGuiApplication::setApplicationDisplayName(Texts::AppTitle);
@@ -200,7 +214,14 @@ void TForm1::connectControls()
     iLedMatrix->OnPressLost = [this](TiLedMatrix*) { endPainting(); };
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The windows store their place and size as they go, before the settings are written.
+    delete TextPreview;
+    delete Overview;
+    delete Canvas;
+    Settings.writeNow();
+}
 
 void TForm1::FormShow()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EditorSettings.h"
 #include "FontEditor.h"
 
 #include <QStringList>
@@ -71,6 +72,9 @@ public:
 
     // The message log only ever grows by whole lines.
     void AppendToLog(const QString& line);
+
+    // What the editor remembers between runs, for every window; written as it quits at the latest.
+    EditorSettings Settings;
 
     // The open font, its history and the glyph being edited. A stroke runs from a press of any
     // button on the matrix until a release: movements paint meanwhile, lit after a left press,

@@ -16,7 +16,9 @@ void TForm1::createCanvasAction()
 
 void TForm1::openCanvas()
 {
-    if (!Canvas)
-        Canvas = new GlyphCanvasWindow(Editor, this);
+    if (!Canvas) {
+        Canvas = new GlyphCanvasWindow(Editor, Settings, this);
+        Settings.writeWhenClosed(Canvas);
+    }
     Canvas->showAndRaise();
 }

@@ -64,7 +64,7 @@ void TForm1::chooseCharacterMap()
 
 void TForm1::applyRememberedMap()
 {
-    const QString mapFile = EditorSettings::characterMapOf(FontFilePath);
+    const QString mapFile = Settings.characterMapOf(FontFilePath);
     if (mapFile.isEmpty()) {
         Editor.setCharacterMap(CharacterMap{}, std::nullopt);
         return;
@@ -82,7 +82,7 @@ void TForm1::setFontMap(const CharacterMap& map, const QString& mapFile)
 {
     Editor.setCharacterMap(map, mapFile.isEmpty() ? std::nullopt : std::optional(mapFile.toStdString()));
     if (!FontFilePath.isEmpty())
-        EditorSettings::setCharacterMapOf(FontFilePath, mapFile);
+        Settings.setCharacterMapOf(FontFilePath, mapFile);
 }
 
 void TForm1::showCharacterMap()

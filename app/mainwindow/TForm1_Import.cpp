@@ -10,17 +10,23 @@
 #include <QRadioButton>
 #include <QListWidget>
 
+namespace {
+
+const QString LastFolderKey = QStringLiteral("Dialogs/LastFolder");
+
+} // namespace
+
 void TForm1::importFromFont()
 {
     endPainting();
     const int glyph = Editor.currentGlyph();
     // Its file choices open where the last import's did, in this run or an earlier one.
-    FontImportDialog dialog(Editor.font(), glyph, EditorSettings::lastFolder(DialogFolder), this);
+    FontImportDialog dialog(Editor.font(), glyph, Settings.text(LastFolderKey, DialogFolder), this);
     dialog.preview()->setLitColour(iLedMatrix->IndicatorActiveColor());
     const bool accepted = dialog.exec() == QDialog::Accepted;
     takeBackTheKeyboard();
     if (dialog.fileSourceButton()->isChecked() && !dialog.sourceFile().isEmpty())
-        EditorSettings::setLastFolder(QFileInfo(dialog.sourceFile()).absolutePath());
+        Settings.setText(LastFolderKey, QFileInfo(dialog.sourceFile()).absolutePath());
     if (!accepted)
         return;
 

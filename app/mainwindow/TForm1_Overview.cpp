@@ -15,7 +15,7 @@ void TForm1::addOverviewEntries()
     connect(OverviewAction, &QAction::triggered, this, &TForm1::openOverview);
 
     CurrentGlyphOperations = new GlyphOperationActions(
-        Editor, this,
+        Editor, Settings, this,
         [this]() -> std::vector<int> {
             if (Editor.currentGlyph() < 0)
                 return {};
@@ -37,7 +37,8 @@ void TForm1::addOverviewEntries()
 void TForm1::openOverview()
 {
     if (!Overview) {
-        Overview = new FontOverviewWindow(Editor, this);
+        Overview = new FontOverviewWindow(Editor, Settings, this);
+        Settings.writeWhenClosed(Overview);
         Overview->setLitColour(iLedMatrix->IndicatorActiveColor());
         connect(Overview, &FontOverviewWindow::logLine, this, &TForm1::AppendToLog);
     }

@@ -36,7 +36,7 @@ bool TForm1::saveFont()
     // The map goes with the font: the file just written stands for the same letters, and a font
     // without one leaves the file without the map it had.
     const auto& mapFile = Editor.characterMapFile();
-    EditorSettings::setCharacterMapOf(QFileInfo(path).canonicalFilePath(),
+    Settings.setCharacterMapOf(QFileInfo(path).canonicalFilePath(),
                                       mapFile ? QString::fromStdString(*mapFile) : QString());
     return true;
 }

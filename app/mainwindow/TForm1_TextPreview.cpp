@@ -7,7 +7,8 @@
 void TForm1::openTextPreview()
 {
     if (!TextPreview) {
-        TextPreview = new TextPreviewWindow(Editor, this);
+        TextPreview = new TextPreviewWindow(Editor, Settings, this);
+        Settings.writeWhenClosed(TextPreview);
         TextPreview->setLitColour(iLedMatrix->IndicatorActiveColor());
         connect(TextPreview, &TextPreviewWindow::glyphClicked, this, [this](int glyph) {
             // As a click on its line; before the first load there is no line to click.

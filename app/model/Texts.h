@@ -54,6 +54,10 @@ inline const QString SaveFailed = QStringLiteral("Ошибка сохранен�
 // killed, the power cut); a load or save found it so and put its old content back first.
 inline const QString InterruptedSaveRepaired =
     QStringLiteral("Файл %1 был оставлен недописанным прерванным сохранением; его прежнее содержимое восстановлено.");
+// %1: the settings file; each is logged once a run, and the settings stay as they were.
+inline const QString SettingsNotARegularFile = QStringLiteral("Настройки не сохранены: %1 не является обычным файлом.");
+inline const QString SettingsInUse = QStringLiteral("Настройки не сохранены: файл %1 занят другой программой.");
+inline const QString SettingsNotWritable = QStringLiteral("Настройки не сохранены: не удалось записать %1.");
 inline const QString OutOfMemory = QStringLiteral("Недостаточно памяти: файл и шрифт остались прежними.");
 
 inline const QString UndoAction = QStringLiteral("Отменить");

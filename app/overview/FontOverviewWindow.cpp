@@ -28,15 +28,10 @@ namespace {
 const QString ScaleKey = QStringLiteral("overview/scale");
 constexpr int FirstScale = 3;
 
-int rememberedScale()
-{
-    return std::clamp(EditorSettings::number(ScaleKey, FirstScale), GlyphGridView::MinScale, GlyphGridView::MaxScale);
-}
-
 } // namespace
 
-FontOverviewWindow::FontOverviewWindow(FontEditor& editor, QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Window), editor_(editor)
+FontOverviewWindow::FontOverviewWindow(FontEditor& editor, EditorSettings& settings, QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Window), editor_(editor), settings_(settings)
 {
     setWindowTitle(Texts::OverviewTitle);
     // A window of its own, not a tool window: the main window's shortcuts stay working over a tool
@@ -49,7 +44,7 @@ FontOverviewWindow::FontOverviewWindow(FontEditor& editor, QWidget* mainWindow)
 
     scaleBox_ = new QSpinBox(this);
     scaleBox_->setRange(GlyphGridView::MinScale, GlyphGridView::MaxScale);
-    scaleBox_->setValue(rememberedScale());
+    scaleBox_->setValue(settings_.number(ScaleKey, FirstScale, GlyphGridView::MinScale, GlyphGridView::MaxScale));
     scaleBox_->setAccessibleName(QStringLiteral("Overview scale"));
     auto* scaleLabel = new QLabel(Texts::PreviewScaleLabel, this);
     scaleLabel->setBuddy(scaleBox_);
@@ -73,7 +68,7 @@ FontOverviewWindow::FontOverviewWindow(FontEditor& editor, QWidget* mainWindow)
 
     connect(scaleBox_, &QSpinBox::valueChanged, this, [this](int scale) {
         grid_->setScale(scale);
-        editorSettings().setValue(ScaleKey, scale);
+        settings_.setNumber(ScaleKey, scale);
     });
     connect(grid_, &GlyphGridView::currentGlyphChosen, &editor_, &FontEditor::setCurrentGlyph);
     connect(grid_, &GlyphGridView::glyphDropped, this, &FontOverviewWindow::dropGlyph);
@@ -108,7 +103,7 @@ void FontOverviewWindow::createActions()
     connect(undo, &QAction::triggered, &editor_, &FontEditor::undo);
     connect(redo, &QAction::triggered, &editor_, &FontEditor::redo);
 
-    operations_ = new GlyphOperationActions(editor_, this, [this] { return grid_->selectedGlyphs(); },
+    operations_ = new GlyphOperationActions(editor_, settings_, this, [this] { return grid_->selectedGlyphs(); },
                                             GlyphOperationActions::Which::All);
     connect(operations_, &GlyphOperationActions::logLine, this, &FontOverviewWindow::logLine);
 

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class EditorSettings;
 class FontEditor;
 class GlyphGridView;
 class GlyphOperationActions;
@@ -18,7 +19,7 @@ class FontOverviewWindow : public QWidget {
 
 public:
     // The model must outlive the window; the main window owns both.
-    FontOverviewWindow(FontEditor& editor, QWidget* mainWindow);
+    FontOverviewWindow(FontEditor& editor, EditorSettings& settings, QWidget* mainWindow);
 
     // Shows the window, or raises and activates it when it is open already; the grid gets the keyboard.
     void showAndRaise();
@@ -40,6 +41,7 @@ private:
     void dropGlyph(int from, int to, bool exchange);
 
     FontEditor& editor_;
+    EditorSettings& settings_;
     GlyphGridView* grid_;
     QSpinBox* scaleBox_;
     QScrollArea* scrollArea_;

@@ -26,7 +26,10 @@ constexpr int MaxSpaceWidth = 16;
 // The window at first fits the line between these widths.
 constexpr int NarrowestWidth = 420;
 constexpr int WidestWidth = 960;
-const QString WindowName = QStringLiteral("TextPreview");
+const QString GeometryKey = QStringLiteral("Windows/TextPreview");
+const QString TextKey = QStringLiteral("Preview/Text");
+const QString ScaleKey = QStringLiteral("Preview/Scale");
+const QString SpaceKey = QStringLiteral("Preview/Space");
 
 QSpinBox* spinBox(int minimum, int maximum, int value, const QString& accessibleName, QWidget* parent)
 {
@@ -46,8 +49,8 @@ QLabel* labelFor(const QString& text, QWidget* buddy, QWidget* parent)
 
 } // namespace
 
-TextPreviewWindow::TextPreviewWindow(const FontEditor& editor, QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Tool)
+TextPreviewWindow::TextPreviewWindow(const FontEditor& editor, EditorSettings& settings, QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Tool), settings_(settings)
 {
     setWindowTitle(Texts::PreviewTitle);
     // A tool window takes the application's look, not its parent's: it should look like the main window.
@@ -58,10 +61,11 @@ TextPreviewWindow::TextPreviewWindow(const FontEditor& editor, QWidget* mainWind
 
     textField_ = new QLineEdit(this);
     textField_->setMaxLength(TextPreviewView::MaxCharacters);
-    textField_->setText(EditorSettings::previewText(Texts::PreviewFirstText));
+    textField_->setText(settings_.text(TextKey, Texts::PreviewFirstText));
     textField_->setAccessibleName(QStringLiteral("Preview text"));
-    scaleBox_ = spinBox(1, MaxScale, EditorSettings::previewScale(FirstScale), QStringLiteral("Preview scale"), this);
-    spaceBox_ = spinBox(0, MaxSpaceWidth, EditorSettings::previewSpace(FirstSpaceWidth), QStringLiteral("Space width"), this);
+    scaleBox_ = spinBox(1, MaxScale, settings_.number(ScaleKey, FirstScale, 1, MaxScale), QStringLiteral("Preview scale"), this);
+    spaceBox_ = spinBox(0, MaxSpaceWidth, settings_.number(SpaceKey, FirstSpaceWidth, 0, MaxSpaceWidth),
+                        QStringLiteral("Space width"), this);
 
     view_ = new TextPreviewView(editor.font());
     view_->setAccessibleName(QStringLiteral("Text preview"));
@@ -111,9 +115,9 @@ TextPreviewWindow::TextPreviewWindow(const FontEditor& editor, QWidget* mainWind
         showNames(editor);
     });
     // Set again as it was when the preview is next opened, in this run or the next.
-    connect(textField_, &QLineEdit::textChanged, this, &EditorSettings::setPreviewText);
-    connect(scaleBox_, &QSpinBox::valueChanged, this, &EditorSettings::setPreviewScale);
-    connect(spaceBox_, &QSpinBox::valueChanged, this, &EditorSettings::setPreviewSpace);
+    connect(textField_, &QLineEdit::textChanged, this, [this](const QString& text) { settings_.setText(TextKey, text); });
+    connect(scaleBox_, &QSpinBox::valueChanged, this, [this](int scale) { settings_.setNumber(ScaleKey, scale); });
+    connect(spaceBox_, &QSpinBox::valueChanged, this, [this](int space) { settings_.setNumber(SpaceKey, space); });
     showMap(editor);
     showNames(editor);
 
@@ -126,7 +130,7 @@ TextPreviewWindow::TextPreviewWindow(const FontEditor& editor, QWidget* mainWind
 void TextPreviewWindow::showAndRaise()
 {
     if (!std::exchange(shownBefore_, true))
-        restoreGeometry(EditorSettings::windowGeometry(WindowName));
+        restoreGeometry(settings_.bytes(GeometryKey));
     show();
     raise();
     activateWindow();
@@ -142,7 +146,7 @@ void TextPreviewWindow::showMap(const FontEditor& editor)
 TextPreviewWindow::~TextPreviewWindow()
 {
     if (isVisible())
-        EditorSettings::setWindowGeometry(WindowName, saveGeometry());
+        settings_.setBytes(GeometryKey, saveGeometry());
 }
 
 void TextPreviewWindow::showNames(const FontEditor& editor)
@@ -158,7 +162,7 @@ void TextPreviewWindow::showNames(const FontEditor& editor)
 
 void TextPreviewWindow::hideEvent(QHideEvent* event)
 {
-    EditorSettings::setWindowGeometry(WindowName, saveGeometry());
+    settings_.setBytes(GeometryKey, saveGeometry());
     QWidget::hideEvent(event);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class EditorSettings;
 class FontEditor;
 class QLineEdit;
 class QScrollArea;
@@ -16,7 +17,7 @@ class TextPreviewWindow : public QWidget {
 public:
     // The model's font, set again whenever the model says it changed: the model is the one way
     // the window learns of a change. The model must outlive the window; the main window owns both.
-    TextPreviewWindow(const FontEditor& editor, QWidget* mainWindow);
+    TextPreviewWindow(const FontEditor& editor, EditorSettings& settings, QWidget* mainWindow);
     // Open when the editor ends: its place is remembered for the next run.
     ~TextPreviewWindow() override;
 
@@ -47,6 +48,7 @@ private:
     // "Просмотр текста (MAP) {FONT.DAT}": the model's file and map, as they are now.
     void showNames(const FontEditor& editor);
 
+    EditorSettings& settings_;
     QLineEdit* textField_;
     QSpinBox* scaleBox_;
     QSpinBox* spaceBox_;

@@ -124,6 +124,8 @@ TEST_F(CharacterMapInWindow, TheMapIsRememberedForItsFontFileAndNotAppliedToAnot
     expectShippedMap();
 
     // As in the next run of the editor.
+    // The editor that ran before has quit, and written its settings.
+    window.reset();
     window = std::make_unique<TForm1>();
     window->show();
     loadFontFile(first, QStringLiteral("FIRST.DAT"));

@@ -253,6 +253,8 @@ TEST_F(ImportDialogTest, TheNextRunsImportOpensInTheFolderOfTheLastSourceFile)
         chooseSourceFile(dialog, debianfonts::Terminus16);
         click(dialog.okButton());
     }));
+    // The editor that ran before has quit, and written its settings.
+    window.reset();
     window = std::make_unique<TForm1>();
     window->show();
     ASSERT_TRUE(reactivateWindow());

@@ -249,7 +249,7 @@ TEST_F(OverviewInWindow, TheGapChosenIsAppliedAndRememberedForTheNextAutoWidth)
     clickCell(CapitalA + 1);
     window->CurrentGlyphOperations->autoWidthAction()->trigger();
     EXPECT_EQ(font().glyph(CapitalA + 1), autoWidthGlyph(loaded.glyph(CapitalA + 1), 3)) << "the main window's menu too";
-    EXPECT_EQ(GlyphOperationActions::rememberedGap(), 3);
+    EXPECT_EQ(window->CurrentGlyphOperations->rememberedGap(), 3);
 }
 
 TEST_F(OverviewInWindow, BoldLeavesAGlyphThatWouldLoseAPixelAndSaysSoInTheLog)
@@ -388,7 +388,7 @@ TEST_F(OverviewInWindow, TheScaleIsRememberedForTheNextWindow)
 {
     overview->scaleBox()->setValue(6);
     EXPECT_EQ(grid()->scale(), 6);
-    FontOverviewWindow another(window->Editor, window.get());
+    FontOverviewWindow another(window->Editor, window->Settings, window.get());
     EXPECT_EQ(another.scaleBox()->value(), 6);
     EXPECT_EQ(another.grid()->scale(), 6);
 }

@@ -27,6 +27,8 @@ protected:
     // As in the next run of the editor.
     void startAgain()
     {
+        // The editor that ran before has quit, and written its settings.
+        window.reset();
         window = std::make_unique<TForm1>();
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));

@@ -1,5 +1,6 @@
 #include "FontEditor.h"
 #include "TextPreviewView.h"
+#include "EditorSettings.h"
 #include "TextPreviewWindow.h"
 #include "Texts.h"
 #include "TiLedMatrix.h"
@@ -111,7 +112,7 @@ protected:
         mainWindow.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
         editor.loadFont(previewFont());
-        preview = std::make_unique<TextPreviewWindow>(editor, &mainWindow);
+        preview = std::make_unique<TextPreviewWindow>(editor, settings, &mainWindow);
         preview->showAndRaise();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(preview.get()));
     }
@@ -155,6 +156,8 @@ protected:
 
     // The preview's only source: every change reaches it through the model's signals.
     FontEditor editor;
+    // The run's settings file, emptied before each test.
+    EditorSettings settings;
     QWidget mainWindow;
     std::unique_ptr<TextPreviewWindow> preview;
 };

@@ -2,22 +2,19 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QSettings>
 #include <QTest>
 #include <QUndoStack>
 
 void CanvasFixture::SetUp()
 {
-    // The remembered zoom goes to a folder of the test's own.
     ASSERT_TRUE(settingsFolder.isValid());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
     FontDocument font;
     font.replaceFont(GlyphTable{}, Height, {});
     for (int glyph = 0; glyph < GlyphCount; ++glyph)
         font.setWidth(glyph, 8);
     editor.loadFont(font);
     editor.setCurrentGlyph(Glyph);
-    window = std::make_unique<GlyphCanvasWindow>(editor, nullptr);
+    window = std::make_unique<GlyphCanvasWindow>(editor, settings, nullptr);
     window->canvas()->setCellSize(16);
     window->showAndRaise();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));

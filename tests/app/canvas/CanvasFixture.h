@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EditorSettings.h"
 #include "FontEditor.h"
 #include "GlyphCanvasWindow.h"
 #include "GlyphShapes.h"
@@ -46,6 +47,7 @@ protected:
     void key(int key, Qt::KeyboardModifiers modifiers = {}) { keyOnCanvas(canvas(), key, modifiers); }
 
     QTemporaryDir settingsFolder;
+    EditorSettings settings {settingsFolder.filePath(QStringLiteral("font-editor.ini"))};
     FontEditor editor;
     std::unique_ptr<GlyphCanvasWindow> window;
 };

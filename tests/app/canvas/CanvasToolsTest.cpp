@@ -288,7 +288,7 @@ TEST_F(CanvasTools, TheZoomKeysAndTheWheelStayWithinEightToFortyEightAndAreRemem
     EXPECT_EQ(canvas()->cellSize(), GlyphCanvas::LargestCell);
     EXPECT_EQ(canvas()->cellRect({0, 0}).size(), QSize(48, 48));
 
-    GlyphCanvasWindow reopened(editor, nullptr);
+    GlyphCanvasWindow reopened(editor, settings, nullptr);
     EXPECT_EQ(reopened.canvas()->cellSize(), GlyphCanvas::LargestCell);
 }
 
