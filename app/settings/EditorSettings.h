@@ -61,6 +61,7 @@ public:
         InUse,            // another program keeps the settings file locked
         NotWritable,      // the folder or the file refused, the disk is full
     };
+    Q_ENUM(Problem)
 
 signals:
     // Once per kind of problem and run, for the log.
