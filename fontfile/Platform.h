@@ -109,10 +109,13 @@ struct SaveTarget {
     std::filesystem::path fullPath() const { return folder.realPath / name; }
 };
 
-// A new file of the folder under a hidden name of its own (see createHiddenFile).
+// A new file of the folder under a hidden name of its own (see createHiddenFile). The guard
+// holds the file's lock on its own, so that file can be closed (and its close checked) before it
+// is renamed while no other save takes it for the leftover of one that died.
 struct NewFile {
     File file;
     std::filesystem::path name;
+    File guard;
 };
 
 // ForRewrite opens a file for reading and writing, to be rewritten in place; ForReplace opens it
@@ -170,9 +173,9 @@ public:
 
     // A new file in the folder under a short hidden name of its own (a temporary: see
     // temporaryNames), created exclusively (it never opens an existing file, so two saves never
-    // share one), open for reading and writing, locked for as long as it is open so that no other
-    // save takes it for the leftover of a save that died, and short enough to fit wherever the
-    // target's name fits. privateToOwner: readable and writable by its owner only; otherwise what
+    // share one), open for reading and writing, locked for as long as its guard is open so that
+    // no other save takes it for the leftover of a save that died, and short enough to fit
+    // wherever the target's name fits. privateToOwner: readable and writable by its owner only; otherwise what
     // any new file gets here (umask, the folder's default ACL).
     virtual Result<NewFile> createHiddenFile(const Folder& folder, bool privateToOwner) const = 0;
 
@@ -205,10 +208,12 @@ public:
     // The folder's entries whose names only this program's temporaries have.
     virtual Result<std::vector<std::filesystem::path>> temporaryNames(const Folder& folder) const = 0;
 
-    // Puts the folder's file `from` in the place of `to` in one step: whoever opens `to` finds
-    // either the old file or the new one, never neither. With OnExisting::Refuse it fails, of
-    // kind AlreadyExists, when `to` is taken at that moment, and changes nothing.
-    virtual Result<void> rename(const Folder& folder, const std::filesystem::path& from, const std::filesystem::path& to,
+    // Puts the new file in the place of `to` in one step, and gives it that name: whoever opens
+    // `to` finds either the old file or the new one, never neither. With OnExisting::Refuse it
+    // fails, of kind AlreadyExists, when `to` is taken at that moment, and changes nothing. Where
+    // the system replaces a file only once nothing holds the new one open (Windows), its handles
+    // are closed first.
+    virtual Result<void> rename(const Folder& folder, NewFile& file, const std::filesystem::path& to,
                                 OnExisting onExisting) const = 0;
 
     // Deletes the folder's file of that name.

@@ -250,8 +250,13 @@ Result<NewFile> PosixPlatform::createHiddenFile(const Folder& folder, bool priva
         if (!locked)
             return std::unexpected(locked.error());
         struct stat status {};
-        if (*locked != LockAttempt::Held && ::fstat(fd(file), &status) == 0 && names(folder, name, identityOf(status)))
-            return NewFile {std::move(file), std::move(name)};
+        if (*locked == LockAttempt::Held || ::fstat(fd(file), &status) != 0 || !names(folder, name, identityOf(status)))
+            continue;
+        // A second descriptor of the same open file shares its lock, which ends only with both.
+        File guard(::fcntl(fd(file), F_DUPFD_CLOEXEC, 0));
+        if (!guard.isOpen())
+            return failure(systemError(errno));
+        return NewFile {std::move(file), std::move(name), std::move(guard)};
     }
     return failure("no free hidden name after " + std::to_string(NameTries) + " tries");
 }
@@ -333,8 +338,17 @@ Result<std::vector<std::filesystem::path>> PosixPlatform::temporaryNames(const F
     return found;
 }
 
-Result<void> PosixPlatform::rename(const Folder& folder, const std::filesystem::path& from, const std::filesystem::path& to,
+Result<void> PosixPlatform::rename(const Folder& folder, NewFile& file, const std::filesystem::path& to,
                                    OnExisting onExisting) const
+{
+    auto renamed = renameEntry(folder, file.name, to, onExisting);
+    if (renamed)
+        file.name = to;
+    return renamed;
+}
+
+Result<void> PosixPlatform::renameEntry(const Folder& folder, const std::filesystem::path& from,
+                                        const std::filesystem::path& to, OnExisting onExisting) const
 {
     const int handle = fd(folder.handle);
     const std::string described = messagePath(folder.realPath / to);

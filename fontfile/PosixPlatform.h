@@ -29,10 +29,14 @@ public:
     Result<LockAttempt> tryLock(const File& file) const override;
     bool names(const Folder& folder, const std::filesystem::path& name, const FileIdentity& identity) const override;
     Result<std::vector<std::filesystem::path>> temporaryNames(const Folder& folder) const override;
-    Result<void> rename(const Folder& folder, const std::filesystem::path& from, const std::filesystem::path& to,
+    Result<void> rename(const Folder& folder, NewFile& file, const std::filesystem::path& to,
                         OnExisting onExisting) const override;
     Result<void> removeFile(const Folder& folder, const std::filesystem::path& name) const override;
     Result<void> syncFolder(const Folder& folder) const override;
+
+private:
+    Result<void> renameEntry(const Folder& folder, const std::filesystem::path& from, const std::filesystem::path& to,
+                             OnExisting onExisting) const;
 };
 
 namespace posix {

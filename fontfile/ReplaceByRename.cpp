@@ -24,7 +24,7 @@ public:
     PendingFile& operator=(const PendingFile&) = delete;
 
     File& file() { return file_.file; }
-    const std::filesystem::path& name() const { return file_.name; }
+    NewFile& created() { return file_; }
     void markRenamed() { renamed_ = true; }
 
 private:
@@ -52,9 +52,12 @@ Result<void> replaceByRename(const Platform& system, const SaveTarget& target, s
         if (auto carried = system.carryOverAttributes(target, file.file()); !carried)
             return failure(carried.error().message, ErrorKind::WouldLoseSomething);
     }
-    // The sync catches errors that file systems such as NFS only report at that point.
+    // The sync catches errors that file systems such as NFS only report at that point, and the
+    // close those that they report at the close; the guard keeps the file's lock meanwhile.
     if (auto synced = system.syncFile(file.file()); !synced)
         return std::unexpected(synced.error());
+    if (auto closed = file.file().close(); !closed)
+        return failure("could not close: " + closed.error().message);
     // A save in place or a load of the old file may be under way: it finishes first.
     std::optional<File> oldFileLock;
     if (target.existing) {
@@ -63,12 +66,9 @@ Result<void> replaceByRename(const Platform& system, const SaveTarget& target, s
             return std::unexpected(locked.error());
         oldFileLock = std::move(*locked);
     }
-    if (auto renamed = system.rename(target.folder, file.name(), target.name, onExisting); !renamed)
+    if (auto renamed = system.rename(target.folder, file.created(), target.name, onExisting); !renamed)
         return std::unexpected(renamed.error());
     file.markRenamed();
-    // Its own lock ends only now, so that no other save takes it for a dead one's leftover.
-    if (auto closed = file.file().close(); !closed)
-        return failure("the new file is in place, but could not be closed: " + closed.error().message);
     if (auto synced = system.syncFolder(target.folder); !synced)
         return failure("the new file is in place, but " + synced.error().message);
     return {};

@@ -250,7 +250,7 @@ Result<RewriteRecord> RewriteRecord::keep(const Platform& system, const SaveTarg
         kept = system.syncFile(created->file);
     std::filesystem::path name = rewriteRecordName(identity->identity);
     if (kept)
-        kept = system.rename(target.folder, created->name, name, OnExisting::Refuse);
+        kept = system.rename(target.folder, *created, name, OnExisting::Refuse);
     if (!kept) {
         dropTemporary();
         return failure("could not keep a record of " + messagePath(target.fullPath()) + ": " + kept.error().message);

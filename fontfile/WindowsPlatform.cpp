@@ -231,7 +231,7 @@ public:
     Result<LockAttempt> tryLock(const File& file) const override;
     bool names(const Folder& folder, const std::filesystem::path& name, const FileIdentity& identity) const override;
     Result<std::vector<std::filesystem::path>> temporaryNames(const Folder& folder) const override;
-    Result<void> rename(const Folder& folder, const std::filesystem::path& from, const std::filesystem::path& to,
+    Result<void> rename(const Folder& folder, NewFile& file, const std::filesystem::path& to,
                         OnExisting onExisting) const override;
     Result<void> removeFile(const Folder& folder, const std::filesystem::path& name) const override;
     Result<void> syncFolder(const Folder& folder) const override;
@@ -465,16 +465,24 @@ Result<NewFile> WindowsPlatform::createHiddenFile(const Folder& folder, bool pri
             created = lastError();
             break;
         }
+        // The lock is the guard's, a handle that only reads, so that the replacing of the old file
+        // (which will not share a file open for writing) can go on while it is held.
+        File guard = owned(::CreateFileW(wide(folder.realPath / name).c_str(), GENERIC_READ, ShareAll, nullptr,
+                                         OPEN_EXISTING, 0, nullptr));
+        if (handleOf(guard) == INVALID_HANDLE_VALUE) {
+            guard = File();
+            continue;
+        }
         // Between its creation and its lock another save may have taken the file for a dead
         // one's leftover and removed it: then it is given up for a new name.
-        const auto locked = tryLock(file);
+        const auto locked = tryLock(guard);
         if (!locked) {
             created = std::unexpected(locked.error());
             break;
         }
         const auto identity = describeHandle(handleOf(file));
         if (*locked != LockAttempt::Held && identity && names(folder, name, identity->identity)) {
-            created = NewFile {std::move(file), name};
+            created = NewFile {std::move(file), name, std::move(guard)};
             break;
         }
     }
@@ -584,16 +592,21 @@ Result<std::vector<std::filesystem::path>> WindowsPlatform::temporaryNames(const
     return found;
 }
 
-Result<void> WindowsPlatform::rename(const Folder& folder, const std::filesystem::path& from, const std::filesystem::path& to,
+Result<void> WindowsPlatform::rename(const Folder& folder, NewFile& file, const std::filesystem::path& to,
                                      OnExisting onExisting) const
 {
-    const std::wstring source = wide(folder.realPath / from);
+    const std::wstring source = wide(folder.realPath / file.name);
     const std::wstring target = wide(folder.realPath / to);
     if (onExisting == OnExisting::Replace && ::GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        // ReplaceFileW takes the new file only while nothing holds it open.
+        (void)file.file.close();
+        (void)file.guard.close();
         // Keeps the old file's access list and streams; without a backup name, a failure at any
         // step leaves the old file under its name.
-        if (::ReplaceFileW(target.c_str(), source.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
+        if (::ReplaceFileW(target.c_str(), source.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
+            file.name = to;
             return {};
+        }
         if (::GetLastError() != ERROR_FILE_NOT_FOUND)
             return failure("cannot replace " + messagePath(folder.realPath / to) + ": " + systemError(::GetLastError()));
     }
@@ -602,8 +615,10 @@ Result<void> WindowsPlatform::rename(const Folder& folder, const std::filesystem
         attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_HIDDEN) && !isHiddenName(to))
         ::SetFileAttributesW(source.c_str(), (attributes & ~DWORD(FILE_ATTRIBUTE_HIDDEN)) | FILE_ATTRIBUTE_NORMAL);
     const DWORD replace = onExisting == OnExisting::Replace ? MOVEFILE_REPLACE_EXISTING : 0;
-    if (::MoveFileExW(source.c_str(), target.c_str(), replace | MOVEFILE_WRITE_THROUGH))
+    if (::MoveFileExW(source.c_str(), target.c_str(), replace | MOVEFILE_WRITE_THROUGH)) {
+        file.name = to;
         return {};
+    }
     const DWORD error = ::GetLastError();
     if (onExisting == OnExisting::Refuse && (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS))
         return failure(messagePath(folder.realPath / to) + " already exists", ErrorKind::AlreadyExists);

@@ -108,10 +108,8 @@ Result<void> RecordingPlatform::checkWritable(const SaveTarget& target) const
 Result<NewFile> RecordingPlatform::createHiddenFile(const Folder& folder, bool privateToOwner) const
 {
     auto created = pass("create temporary", [&] { return system_.createHiddenFile(folder, privateToOwner); });
-    if (created) {
+    if (created)
         setPart(created->file, "temporary");
-        handlesByName_[created->name] = created->file.handle();
-    }
     return created;
 }
 
@@ -158,16 +156,14 @@ Result<std::vector<std::filesystem::path>> RecordingPlatform::temporaryNames(con
     return pass("", [&] { return system_.temporaryNames(folder); });
 }
 
-Result<void> RecordingPlatform::rename(const Folder& folder, const std::filesystem::path& from, const std::filesystem::path& to,
+Result<void> RecordingPlatform::rename(const Folder& folder, NewFile& file, const std::filesystem::path& to,
                                        OnExisting onExisting) const
 {
-    const std::string step = "rename " + partOf(from) + (onExisting == OnExisting::Replace ? " over " : " onto free ")
+    const std::string step = "rename " + partOf(file.name) + (onExisting == OnExisting::Replace ? " over " : " onto free ")
                              + partOf(to);
-    auto renamed = pass(step, [&] { return system_.rename(folder, from, to, onExisting); });
-    if (renamed) {
-        if (const auto handle = handlesByName_.find(from); handle != handlesByName_.end())
-            parts_[handle->second] = partOf(to);
-    }
+    auto renamed = pass(step, [&] { return system_.rename(folder, file, to, onExisting); });
+    if (renamed && file.file.isOpen())
+        setPart(file.file, partOf(to));
     return renamed;
 }
 

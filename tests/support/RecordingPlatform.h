@@ -53,7 +53,7 @@ public:
     bool names(const platform::Folder& folder, const std::filesystem::path& name,
                const platform::FileIdentity& identity) const override;
     Result<std::vector<std::filesystem::path>> temporaryNames(const platform::Folder& folder) const override;
-    Result<void> rename(const platform::Folder& folder, const std::filesystem::path& from, const std::filesystem::path& to,
+    Result<void> rename(const platform::Folder& folder, platform::NewFile& file, const std::filesystem::path& to,
                         platform::OnExisting onExisting) const override;
     Result<void> removeFile(const platform::Folder& folder, const std::filesystem::path& name) const override;
     Result<void> syncFolder(const platform::Folder& folder) const override;
@@ -73,6 +73,5 @@ private:
     mutable bool hooked_ = false;
     mutable std::vector<std::string> steps_;
     mutable std::map<std::intptr_t, std::string> parts_;
-    mutable std::map<std::filesystem::path, std::intptr_t> handlesByName_;
     mutable std::filesystem::path targetName_;
 };
