@@ -111,7 +111,7 @@ std::string octal(mode_t mode)
 
 } // namespace
 
-Result<void> PosixPlatform::carryOverAttributes(const SaveTarget& target, const File& newFile) const
+Result<void> SystemPlatform::carryOverAttributes(const SaveTarget& target, const File& newFile) const
 {
     const std::string described = messagePath(target.fullPath());
     const File oldFile(::openat(fd(target.folder.handle), target.name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));

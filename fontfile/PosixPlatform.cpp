@@ -137,6 +137,33 @@ bool isTemporaryName(std::string_view name)
     return name.substr(sizeof TemporaryPrefix - 1).find_first_not_of(Letters) == std::string_view::npos;
 }
 
+Result<void> renameEntry(const Folder& folder, const std::filesystem::path& from, const std::filesystem::path& to,
+                         OnExisting onExisting)
+{
+    const int handle = fd(folder.handle);
+    const std::string described = messagePath(folder.realPath / to);
+    if (onExisting == OnExisting::Replace) {
+        if (::renameat(handle, from.c_str(), handle, to.c_str()) != 0)
+            return failure("could not rename over " + described + ": " + systemError(errno));
+        return {};
+    }
+    if (::renameat2(handle, from.c_str(), handle, to.c_str(), RENAME_NOREPLACE) == 0)
+        return {};
+    int error = errno;
+    // A file system without the flag: a second name that cannot be made over an existing one,
+    // then the first name goes.
+    if (error == EINVAL || error == ENOSYS) {
+        if (::linkat(handle, from.c_str(), handle, to.c_str(), 0) == 0) {
+            (void)::unlinkat(handle, from.c_str(), 0);
+            return {};
+        }
+        error = errno;
+    }
+    if (error == EEXIST)
+        return failure(described + " already exists", ErrorKind::AlreadyExists);
+    return failure("could not rename to " + described + ": " + systemError(error));
+}
+
 } // namespace
 
 File::~File()
@@ -165,7 +192,7 @@ Result<void> File::close()
     return {};
 }
 
-Result<File> PosixPlatform::openForReading(const std::filesystem::path& path, Deadline deadline) const
+Result<File> SystemPlatform::openForReading(const std::filesystem::path& path, Deadline deadline) const
 {
     // Opening a FIFO without O_NONBLOCK waits for a writer, maybe for good; the type is known
     // only once it is open, and anything but a regular file is refused before a single read.
@@ -184,7 +211,7 @@ Result<File> PosixPlatform::openForReading(const std::filesystem::path& path, De
     return file;
 }
 
-Result<std::size_t> PosixPlatform::readAt(const File& file, std::span<std::uint8_t> bytes, std::uint64_t offset) const
+Result<std::size_t> SystemPlatform::readAt(const File& file, std::span<std::uint8_t> bytes, std::uint64_t offset) const
 {
     for (;;) {
         const ssize_t got = ::pread(fd(file), bytes.data(), bytes.size(), static_cast<off_t>(offset));
@@ -195,7 +222,7 @@ Result<std::size_t> PosixPlatform::readAt(const File& file, std::span<std::uint8
     }
 }
 
-Result<void> PosixPlatform::writeAllAt(const File& file, std::span<const std::uint8_t> bytes, std::uint64_t offset) const
+Result<void> SystemPlatform::writeAllAt(const File& file, std::span<const std::uint8_t> bytes, std::uint64_t offset) const
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -212,21 +239,21 @@ Result<void> PosixPlatform::writeAllAt(const File& file, std::span<const std::ui
     return {};
 }
 
-Result<void> PosixPlatform::setLength(const File& file, std::uint64_t length) const
+Result<void> SystemPlatform::setLength(const File& file, std::uint64_t length) const
 {
     if (::ftruncate(fd(file), static_cast<off_t>(length)) != 0)
         return failure("cannot set the length: " + systemError(errno));
     return {};
 }
 
-Result<void> PosixPlatform::syncFile(const File& file) const
+Result<void> SystemPlatform::syncFile(const File& file) const
 {
     if (::fsync(fd(file)) != 0)
         return failure("cannot sync: " + systemError(errno));
     return {};
 }
 
-Result<ExistingFile> PosixPlatform::describe(const File& file) const
+Result<ExistingFile> SystemPlatform::describe(const File& file) const
 {
     struct stat status {};
     if (::fstat(fd(file), &status) != 0)
@@ -234,7 +261,7 @@ Result<ExistingFile> PosixPlatform::describe(const File& file) const
     return existingFrom(status);
 }
 
-Result<NewFile> PosixPlatform::createHiddenFile(const Folder& folder, bool privateToOwner) const
+Result<NewFile> SystemPlatform::createHiddenFile(const Folder& folder, bool privateToOwner) const
 {
     for (int attempt = 0; attempt < NameTries; ++attempt) {
         std::string name = randomHiddenName();
@@ -261,7 +288,7 @@ Result<NewFile> PosixPlatform::createHiddenFile(const Folder& folder, bool priva
     return failure("no free hidden name after " + std::to_string(NameTries) + " tries");
 }
 
-Result<File> PosixPlatform::lockExisting(const SaveTarget& target, LockPurpose purpose, Deadline deadline) const
+Result<File> SystemPlatform::lockExisting(const SaveTarget& target, LockPurpose purpose, Deadline deadline) const
 {
     const std::string described = messagePath(target.fullPath());
     const int folder = fd(target.folder.handle);
@@ -284,7 +311,7 @@ Result<File> PosixPlatform::lockExisting(const SaveTarget& target, LockPurpose p
     }
 }
 
-Result<std::optional<File>> PosixPlatform::openEntry(const Folder& folder, const std::filesystem::path& name) const
+Result<std::optional<File>> SystemPlatform::openEntry(const Folder& folder, const std::filesystem::path& name) const
 {
     File file(::openat(fd(folder.handle), name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (file.isOpen())
@@ -294,7 +321,7 @@ Result<std::optional<File>> PosixPlatform::openEntry(const Folder& folder, const
     return failure("cannot open " + messagePath(folder.realPath / name) + ": " + systemError(errno));
 }
 
-Result<Platform::LockAttempt> PosixPlatform::tryLock(const File& file) const
+Result<Platform::LockAttempt> SystemPlatform::tryLock(const File& file) const
 {
     struct flock lock {};
     lock.l_type = F_WRLCK;
@@ -312,13 +339,13 @@ Result<Platform::LockAttempt> PosixPlatform::tryLock(const File& file) const
     }
 }
 
-bool PosixPlatform::names(const Folder& folder, const std::filesystem::path& name, const FileIdentity& identity) const
+bool SystemPlatform::names(const Folder& folder, const std::filesystem::path& name, const FileIdentity& identity) const
 {
     struct stat status {};
     return ::fstatat(fd(folder.handle), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && identityOf(status) == identity;
 }
 
-Result<std::vector<std::filesystem::path>> PosixPlatform::temporaryNames(const Folder& folder) const
+Result<std::vector<std::filesystem::path>> SystemPlatform::temporaryNames(const Folder& folder) const
 {
     std::vector<std::filesystem::path> found;
     // A folder we may only search cannot be listed: its leftovers stay.
@@ -338,7 +365,7 @@ Result<std::vector<std::filesystem::path>> PosixPlatform::temporaryNames(const F
     return found;
 }
 
-Result<void> PosixPlatform::rename(const Folder& folder, NewFile& file, const std::filesystem::path& to,
+Result<void> SystemPlatform::rename(const Folder& folder, NewFile& file, const std::filesystem::path& to,
                                    OnExisting onExisting) const
 {
     auto renamed = renameEntry(folder, file.name, to, onExisting);
@@ -347,41 +374,14 @@ Result<void> PosixPlatform::rename(const Folder& folder, NewFile& file, const st
     return renamed;
 }
 
-Result<void> PosixPlatform::renameEntry(const Folder& folder, const std::filesystem::path& from,
-                                        const std::filesystem::path& to, OnExisting onExisting) const
-{
-    const int handle = fd(folder.handle);
-    const std::string described = messagePath(folder.realPath / to);
-    if (onExisting == OnExisting::Replace) {
-        if (::renameat(handle, from.c_str(), handle, to.c_str()) != 0)
-            return failure("could not rename over " + described + ": " + systemError(errno));
-        return {};
-    }
-    if (::renameat2(handle, from.c_str(), handle, to.c_str(), RENAME_NOREPLACE) == 0)
-        return {};
-    int error = errno;
-    // A file system without the flag: a second name that cannot be made over an existing one,
-    // then the first name goes.
-    if (error == EINVAL || error == ENOSYS) {
-        if (::linkat(handle, from.c_str(), handle, to.c_str(), 0) == 0) {
-            (void)::unlinkat(handle, from.c_str(), 0);
-            return {};
-        }
-        error = errno;
-    }
-    if (error == EEXIST)
-        return failure(described + " already exists", ErrorKind::AlreadyExists);
-    return failure("could not rename to " + described + ": " + systemError(error));
-}
-
-Result<void> PosixPlatform::removeFile(const Folder& folder, const std::filesystem::path& name) const
+Result<void> SystemPlatform::removeFile(const Folder& folder, const std::filesystem::path& name) const
 {
     if (::unlinkat(fd(folder.handle), name.c_str(), 0) != 0)
         return failure("cannot delete " + messagePath(folder.realPath / name) + ": " + systemError(errno));
     return {};
 }
 
-Result<void> PosixPlatform::syncFolder(const Folder& folder) const
+Result<void> SystemPlatform::syncFolder(const Folder& folder) const
 {
     if (folder.canSync && ::fsync(fd(folder.handle)) != 0)
         return failure("could not sync folder: " + systemError(errno));
@@ -390,7 +390,7 @@ Result<void> PosixPlatform::syncFolder(const Folder& folder) const
 
 const Platform& systemPlatform()
 {
-    static const PosixPlatform system;
+    static const SystemPlatform system;
     return system;
 }
 

@@ -124,7 +124,7 @@ Result<void> writable(int folder, const char* name, mode_t mode)
 
 } // namespace
 
-Result<SaveTarget> PosixPlatform::resolveSaveTarget(const std::filesystem::path& path) const
+Result<SaveTarget> SystemPlatform::resolveSaveTarget(const std::filesystem::path& path) const
 {
     auto started = startOf(path.native());
     if (!started)
@@ -198,7 +198,7 @@ Result<SaveTarget> PosixPlatform::resolveSaveTarget(const std::filesystem::path&
     return failure(messagePath(path) + " names no file");
 }
 
-Result<void> PosixPlatform::checkWritable(const SaveTarget& target) const
+Result<void> SystemPlatform::checkWritable(const SaveTarget& target) const
 {
     const int folder = fd(target.folder.handle);
     if (target.existing) {

@@ -1,7 +1,7 @@
 // The file library's calls of the system on Windows. Every path goes through the wide calls in
 // the \\?\ form, so that Cyrillic names and paths longer than MAX_PATH work and nothing of a name
 // is changed on the way; names that Windows would change or take for a device are refused first.
-#include "Platform.h"
+#include "SystemPlatform.h"
 #include "WindowsNames.h"
 
 #include <windows.h>
@@ -214,28 +214,7 @@ Result<Folder> openFolder(const std::filesystem::path& path)
 
 } // namespace
 
-class WindowsPlatform final : public Platform {
-public:
-    Result<File> openForReading(const std::filesystem::path& path, Deadline deadline) const override;
-    Result<std::size_t> readAt(const File& file, std::span<std::uint8_t> bytes, std::uint64_t offset) const override;
-    Result<void> writeAllAt(const File& file, std::span<const std::uint8_t> bytes, std::uint64_t offset) const override;
-    Result<void> setLength(const File& file, std::uint64_t length) const override;
-    Result<void> syncFile(const File& file) const override;
-    Result<ExistingFile> describe(const File& file) const override;
-    Result<SaveTarget> resolveSaveTarget(const std::filesystem::path& path) const override;
-    Result<void> checkWritable(const SaveTarget& target) const override;
-    Result<NewFile> createHiddenFile(const Folder& folder, bool privateToOwner) const override;
-    Result<void> carryOverAttributes(const SaveTarget& target, const File& newFile) const override;
-    Result<File> lockExisting(const SaveTarget& target, LockPurpose purpose, Deadline deadline) const override;
-    Result<std::optional<File>> openEntry(const Folder& folder, const std::filesystem::path& name) const override;
-    Result<LockAttempt> tryLock(const File& file) const override;
-    bool names(const Folder& folder, const std::filesystem::path& name, const FileIdentity& identity) const override;
-    Result<std::vector<std::filesystem::path>> temporaryNames(const Folder& folder) const override;
-    Result<void> rename(const Folder& folder, NewFile& file, const std::filesystem::path& to,
-                        OnExisting onExisting) const override;
-    Result<void> removeFile(const Folder& folder, const std::filesystem::path& name) const override;
-    Result<void> syncFolder(const Folder& folder) const override;
-};
+
 
 File::~File()
 {
@@ -266,7 +245,7 @@ Result<void> File::close()
     return {};
 }
 
-Result<File> WindowsPlatform::openForReading(const std::filesystem::path& path, Deadline deadline) const
+Result<File> SystemPlatform::openForReading(const std::filesystem::path& path, Deadline deadline) const
 {
     if (const auto accepted = windows::whyNameRefused(path.native()); !accepted)
         return std::unexpected(accepted.error());
@@ -290,7 +269,7 @@ Result<File> WindowsPlatform::openForReading(const std::filesystem::path& path, 
     return file;
 }
 
-Result<std::size_t> WindowsPlatform::readAt(const File& file, std::span<std::uint8_t> bytes, std::uint64_t offset) const
+Result<std::size_t> SystemPlatform::readAt(const File& file, std::span<std::uint8_t> bytes, std::uint64_t offset) const
 {
     OVERLAPPED at {};
     at.Offset = DWORD(offset);
@@ -305,7 +284,7 @@ Result<std::size_t> WindowsPlatform::readAt(const File& file, std::span<std::uin
     return got;
 }
 
-Result<void> WindowsPlatform::writeAllAt(const File& file, std::span<const std::uint8_t> bytes, std::uint64_t offset) const
+Result<void> SystemPlatform::writeAllAt(const File& file, std::span<const std::uint8_t> bytes, std::uint64_t offset) const
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -323,7 +302,7 @@ Result<void> WindowsPlatform::writeAllAt(const File& file, std::span<const std::
     return {};
 }
 
-Result<void> WindowsPlatform::setLength(const File& file, std::uint64_t length) const
+Result<void> SystemPlatform::setLength(const File& file, std::uint64_t length) const
 {
     FILE_END_OF_FILE_INFO end {};
     end.EndOfFile.QuadPart = LONGLONG(length);
@@ -332,14 +311,14 @@ Result<void> WindowsPlatform::setLength(const File& file, std::uint64_t length) 
     return {};
 }
 
-Result<void> WindowsPlatform::syncFile(const File& file) const
+Result<void> SystemPlatform::syncFile(const File& file) const
 {
     if (!::FlushFileBuffers(handleOf(file)))
         return failure("cannot sync: " + systemError(::GetLastError()));
     return {};
 }
 
-Result<SaveTarget> WindowsPlatform::resolveSaveTarget(const std::filesystem::path& path) const
+Result<SaveTarget> SystemPlatform::resolveSaveTarget(const std::filesystem::path& path) const
 {
     if (const auto accepted = windows::whyNameRefused(path.native()); !accepted)
         return failure(messagePath(path) + ": " + accepted.error().message);
@@ -396,7 +375,7 @@ Result<SaveTarget> WindowsPlatform::resolveSaveTarget(const std::filesystem::pat
     return target;
 }
 
-Result<void> WindowsPlatform::checkWritable(const SaveTarget& target) const
+Result<void> SystemPlatform::checkWritable(const SaveTarget& target) const
 {
     const std::filesystem::path file = target.fullPath();
     if (target.existing) {
@@ -436,7 +415,7 @@ Result<std::wstring> privateDescriptor()
     return descriptor;
 }
 
-Result<NewFile> WindowsPlatform::createHiddenFile(const Folder& folder, bool privateToOwner) const
+Result<NewFile> SystemPlatform::createHiddenFile(const Folder& folder, bool privateToOwner) const
 {
     PSECURITY_DESCRIPTOR ownerOnly = nullptr;
     if (privateToOwner) {
@@ -491,7 +470,7 @@ Result<NewFile> WindowsPlatform::createHiddenFile(const Folder& folder, bool pri
     return created;
 }
 
-Result<void> WindowsPlatform::carryOverAttributes(const SaveTarget& target, const File& newFile) const
+Result<void> SystemPlatform::carryOverAttributes(const SaveTarget& target, const File& newFile) const
 {
     // ReplaceFileW keeps the old file's access list and streams; its attributes are given here,
     // so that the new file stops being hidden as it takes the old one's place.
@@ -510,7 +489,7 @@ Result<void> WindowsPlatform::carryOverAttributes(const SaveTarget& target, cons
     return {};
 }
 
-Result<File> WindowsPlatform::lockExisting(const SaveTarget& target, LockPurpose purpose, Deadline deadline) const
+Result<File> SystemPlatform::lockExisting(const SaveTarget& target, LockPurpose purpose, Deadline deadline) const
 {
     const std::filesystem::path path = target.fullPath();
     const DWORD access = purpose == LockPurpose::ForRewrite ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ;
@@ -536,7 +515,7 @@ Result<File> WindowsPlatform::lockExisting(const SaveTarget& target, LockPurpose
     }
 }
 
-Result<std::optional<File>> WindowsPlatform::openEntry(const Folder& folder, const std::filesystem::path& name) const
+Result<std::optional<File>> SystemPlatform::openEntry(const Folder& folder, const std::filesystem::path& name) const
 {
     File file = owned(openHandle(folder.realPath / name, GENERIC_READ | GENERIC_WRITE | DELETE, FILE_FLAG_OPEN_REPARSE_POINT));
     if (handleOf(file) != INVALID_HANDLE_VALUE)
@@ -548,12 +527,12 @@ Result<std::optional<File>> WindowsPlatform::openEntry(const Folder& folder, con
     return failure("cannot open " + messagePath(folder.realPath / name) + ": " + systemError(error));
 }
 
-Result<ExistingFile> WindowsPlatform::describe(const File& file) const
+Result<ExistingFile> SystemPlatform::describe(const File& file) const
 {
     return describeHandle(handleOf(file));
 }
 
-Result<Platform::LockAttempt> WindowsPlatform::tryLock(const File& file) const
+Result<Platform::LockAttempt> SystemPlatform::tryLock(const File& file) const
 {
     OVERLAPPED whole {};
     if (::LockFileEx(handleOf(file), LOCKFILE_FAIL_IMMEDIATELY | LOCKFILE_EXCLUSIVE_LOCK, 0, MAXDWORD, MAXDWORD, &whole))
@@ -566,7 +545,7 @@ Result<Platform::LockAttempt> WindowsPlatform::tryLock(const File& file) const
     return failure("cannot lock: " + systemError(error));
 }
 
-bool WindowsPlatform::names(const Folder& folder, const std::filesystem::path& name, const FileIdentity& identity) const
+bool SystemPlatform::names(const Folder& folder, const std::filesystem::path& name, const FileIdentity& identity) const
 {
     File named = owned(openHandle(folder.realPath / name, FILE_READ_ATTRIBUTES, FILE_FLAG_OPEN_REPARSE_POINT));
     if (handleOf(named) == INVALID_HANDLE_VALUE) {
@@ -577,7 +556,7 @@ bool WindowsPlatform::names(const Folder& folder, const std::filesystem::path& n
     return now && now->identity == identity;
 }
 
-Result<std::vector<std::filesystem::path>> WindowsPlatform::temporaryNames(const Folder& folder) const
+Result<std::vector<std::filesystem::path>> SystemPlatform::temporaryNames(const Folder& folder) const
 {
     std::vector<std::filesystem::path> found;
     WIN32_FIND_DATAW entry {};
@@ -592,7 +571,7 @@ Result<std::vector<std::filesystem::path>> WindowsPlatform::temporaryNames(const
     return found;
 }
 
-Result<void> WindowsPlatform::rename(const Folder& folder, NewFile& file, const std::filesystem::path& to,
+Result<void> SystemPlatform::rename(const Folder& folder, NewFile& file, const std::filesystem::path& to,
                                      OnExisting onExisting) const
 {
     const std::wstring source = wide(folder.realPath / file.name);
@@ -625,7 +604,7 @@ Result<void> WindowsPlatform::rename(const Folder& folder, NewFile& file, const 
     return failure("cannot rename to " + messagePath(folder.realPath / to) + ": " + systemError(error));
 }
 
-Result<void> WindowsPlatform::removeFile(const Folder& folder, const std::filesystem::path& name) const
+Result<void> SystemPlatform::removeFile(const Folder& folder, const std::filesystem::path& name) const
 {
     if (!::DeleteFileW(wide(folder.realPath / name).c_str()))
         return lastError();
@@ -634,14 +613,14 @@ Result<void> WindowsPlatform::removeFile(const Folder& folder, const std::filesy
 
 // Windows syncs no folder (canSync is never set): the rename's write-through is what makes an
 // entry last.
-Result<void> WindowsPlatform::syncFolder(const Folder&) const
+Result<void> SystemPlatform::syncFolder(const Folder&) const
 {
     return {};
 }
 
 const Platform& systemPlatform()
 {
-    static const WindowsPlatform system;
+    static const SystemPlatform system;
     return system;
 }
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,26 @@ TEST_F(SaveFolderTest, ANameTakenJustBeforeTheRenameIsNotReplacedWhenReplacingIs
     EXPECT_EQ(saved.error().kind, ErrorKind::AlreadyExists) << saved.error().message;
     EXPECT_EQ(readBytes(target), OldFont);
     EXPECT_EQ(namesIn(folder()), std::vector<std::string> {"NEW.DAT"});
+}
+
+// Memory that runs out at any step is a failure of its kind, not an exception, and leaves the old
+// font and nothing beside it.
+TEST_F(SaveFolderTest, RunningOutOfMemoryAtAnyStepIsAFailureOfItsKind)
+{
+    for (const std::string step : {"create temporary", "write temporary", "lock target", "rename temporary over target"}) {
+        SCOPED_TRACE(step);
+        clearFolder();
+        writeBytes(path("FONT.DAT"), OldFont);
+        RecordingPlatform system;
+        system.setHook({-1, [] { throw std::bad_alloc(); }, {}, false, step});
+
+        const auto saved = writeFileSafely(path("FONT.DAT"), NewFont, OnExisting::Replace, system);
+
+        ASSERT_FALSE(saved.has_value());
+        EXPECT_EQ(saved.error().kind, ErrorKind::OutOfMemory) << saved.error().message;
+        EXPECT_EQ(readBytes(path("FONT.DAT")), OldFont);
+        EXPECT_EQ(namesIn(folder()), std::vector<std::string> {"FONT.DAT"});
+    }
 }
 
 } // namespace
