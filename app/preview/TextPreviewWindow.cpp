@@ -1,8 +1,11 @@
 #include "TextPreviewWindow.h"
 
+#include "EditorCommands.h"
+#include "EditorLook.h"
 #include "EditorSettings.h"
 #include "FontEditor.h"
 #include "TextPreviewView.h"
+#include "ShowInFront.h"
 #include "Texts.h"
 #include "WindowTitle.h"
 
@@ -49,15 +52,12 @@ QLabel* labelFor(const QString& text, QWidget* buddy, QWidget* parent)
 
 } // namespace
 
-TextPreviewWindow::TextPreviewWindow(const FontEditor& editor, EditorSettings& settings, QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Tool), settings_(settings)
+TextPreviewWindow::TextPreviewWindow(FontEditor& editor, EditorCommands& commands, QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Tool), settings_(editor.settings())
 {
-    setWindowTitle(Texts::PreviewTitle);
-    // A tool window takes the application's look, not its parent's: it should look like the main window.
-    if (mainWindow) {
-        setFont(mainWindow->font());
-        setPalette(mainWindow->palette());
-    }
+    EditorLook::applyTo(*this);
+    // The commands' keys work here too; the text field keeps the keys of text editing.
+    commands.addTo(this);
 
     textField_ = new QLineEdit(this);
     textField_->setMaxLength(TextPreviewView::MaxCharacters);
@@ -104,22 +104,22 @@ TextPreviewWindow::TextPreviewWindow(const FontEditor& editor, EditorSettings& s
         fitLineHeight();
     });
     connect(spaceBox_, &QSpinBox::valueChanged, view_, &TextPreviewView::setSpaceWidth);
-    connect(view_, &TextPreviewView::glyphClicked, this, &TextPreviewWindow::glyphClicked);
+    // As a click on its line in the glyph list; before the first load there is no line to click.
+    connect(view_, &TextPreviewView::glyphClicked, this, [&editor](int glyph) {
+        if (editor.hasFont())
+            editor.setCurrentGlyph(glyph);
+    });
     // Choosing another glyph changes nothing in the line.
     connect(&editor, &FontEditor::glyphsChanged, this, &TextPreviewWindow::fontChanged);
     connect(&editor, &FontEditor::heightChanged, this, &TextPreviewWindow::fontChanged);
     connect(&editor, &FontEditor::fontReplaced, this, &TextPreviewWindow::fontChanged);
-    connect(&editor, &FontEditor::fontReplaced, this, [this, &editor] { showNames(editor); });
-    connect(&editor, &FontEditor::characterMapChanged, this, [this, &editor] {
-        showMap(editor);
-        showNames(editor);
-    });
+    connect(&editor, &FontEditor::characterMapChanged, this, [this, &editor] { showMap(editor); });
     // Set again as it was when the preview is next opened, in this run or the next.
     connect(textField_, &QLineEdit::textChanged, this, [this](const QString& text) { settings_.setText(TextKey, text); });
     connect(scaleBox_, &QSpinBox::valueChanged, this, [this](int scale) { settings_.setNumber(ScaleKey, scale); });
     connect(spaceBox_, &QSpinBox::valueChanged, this, [this](int space) { settings_.setNumber(SpaceKey, space); });
     showMap(editor);
-    showNames(editor);
+    showFontInTitle(*this, editor, [this, &editor] { return nameWithMap(editor); });
 
     fitLineHeight();
     const int frame = 2 * scrollArea_->frameWidth() + layout->contentsMargins().left()
@@ -131,10 +131,7 @@ void TextPreviewWindow::showAndRaise()
 {
     if (!std::exchange(shownBefore_, true))
         restoreGeometry(settings_.bytes(GeometryKey));
-    show();
-    raise();
-    activateWindow();
-    textField_->setFocus(Qt::ActiveWindowFocusReason);
+    showInFront(*this, *textField_);
 }
 
 void TextPreviewWindow::showMap(const FontEditor& editor)
@@ -149,26 +146,18 @@ TextPreviewWindow::~TextPreviewWindow()
         settings_.setBytes(GeometryKey, saveGeometry());
 }
 
-void TextPreviewWindow::showNames(const FontEditor& editor)
+QString TextPreviewWindow::nameWithMap(const FontEditor& editor) const
 {
-    QString title = Texts::PreviewTitle;
+    QString name = Texts::PreviewTitle;
     if (const auto& mapFile = editor.characterMapFile())
-        title += QStringLiteral(" (") + QFileInfo(QString::fromStdString(*mapFile)).fileName() + QLatin1Char(')');
-    const QString fontName = QString::fromStdString(editor.font().FontFileName());
-    if (!fontName.isEmpty())
-        title += QStringLiteral(" {") + fontName + QLatin1Char('}');
-    setWindowTitle(literalTitle(title));
+        name += QStringLiteral(" (") + QFileInfo(QString::fromStdString(*mapFile)).fileName() + QLatin1Char(')');
+    return name;
 }
 
 void TextPreviewWindow::hideEvent(QHideEvent* event)
 {
     settings_.setBytes(GeometryKey, saveGeometry());
     QWidget::hideEvent(event);
-}
-
-void TextPreviewWindow::setLitColour(const QColor& colour)
-{
-    view_->setLitColour(colour);
 }
 
 void TextPreviewWindow::fontChanged()

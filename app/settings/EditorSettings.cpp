@@ -145,6 +145,16 @@ void EditorSettings::setBytes(const QString& key, const QByteArray& bytes)
     set(key, bytes);
 }
 
+QStringList EditorSettings::texts(const QString& key) const
+{
+    return values_.value(key).toStringList();
+}
+
+void EditorSettings::setTexts(const QString& key, const QStringList& texts)
+{
+    set(key, texts);
+}
+
 QString EditorSettings::characterMapOf(const QString& fontFile) const
 {
     for (const auto& [font, map] : fontMaps(values_)) {

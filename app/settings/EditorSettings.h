@@ -4,6 +4,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QVariant>
 
@@ -11,7 +12,7 @@
 #include <set>
 
 // The editor's settings: the choices that outlive a run, one object for the running editor
-// (the main window owns it and hands it to the windows). It reads the settings file once, keeps
+// (its model owns it, and every window reaches it through the model). It reads the settings file once, keeps
 // every value in memory and writes the file back a moment after the last change, when a window
 // closes (writeNow) and when it goes, never key by key as the user types. The file is Qt's ini
 // format with the keys it always had, so that the files of earlier runs keep working; it lives in
@@ -44,6 +45,8 @@ public:
     void setText(const QString& key, const QString& text);
     QByteArray bytes(const QString& key) const;
     void setBytes(const QString& key, const QByteArray& bytes);
+    QStringList texts(const QString& key) const;
+    void setTexts(const QString& key, const QStringList& texts);
 
     // The map chosen for a font file, by the font file's canonical path; empty when none is.
     QString characterMapOf(const QString& fontFile) const;

@@ -54,10 +54,7 @@ protected:
     {
         loadFontFile(bytes);
         const QStringList lines = logLines();
-        // The editor that ran before has quit, and written its settings.
-        window.reset();
-        window = std::make_unique<TForm1>();
-        window->show();
+        startEditor();
         return lines;
     }
 };

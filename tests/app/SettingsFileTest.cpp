@@ -4,6 +4,7 @@
 
 #include "EditorSettings.h"
 #include "TextPreviewWindow.h"
+#include "Workbench.h"
 #include "Texts.h"
 #include "WindowFixture.h"
 
@@ -169,8 +170,8 @@ protected:
     QString file() const { return EditorSettings::standardFile(); }
     TextPreviewWindow* openPreview()
     {
-        window->TextPreviewAction->trigger();
-        return window->TextPreview;
+        workbench->openTextPreview();
+        return workbench->textPreview();
     }
 };
 
@@ -189,7 +190,7 @@ TEST_F(SettingsInTheEditor, WhatIsTypedKeyByKeyIsWrittenOnceWhenTheWindowCloses)
     EXPECT_TRUE(contentOf(file()).contains("typed key by key"));
 
     preview->spaceBox()->setValue(11);
-    window.reset();
+    stopEditor();
     EXPECT_TRUE(contentOf(file()).contains("Space=11"));
 }
 
@@ -204,15 +205,13 @@ TEST_F(SettingsInTheEditor, ChangesAreWrittenAfterAPause)
 
 TEST_F(SettingsInTheEditor, ASettingsFileThatIsNoRegularFileIsSaidOnceInTheLog)
 {
-    window.reset();
+    stopEditor();
     QFile::remove(file());
     QDir().mkpath(QFileInfo(file()).absolutePath());
     const QString fifo = file() + QStringLiteral(".fifo");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     ASSERT_EQ(::symlink(QFile::encodeName(fifo).constData(), QFile::encodeName(file()).constData()), 0);
-    window = std::make_unique<TForm1>();
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    startEditor();
 
     TextPreviewWindow* preview = openPreview();
     ASSERT_NE(preview, nullptr);

@@ -1,12 +1,14 @@
 #include "WindowFixture.h"
 
 #include "TForm1.h"
+#include "Texts.h"
 #include "TiLedMatrix.h"
 #include "FontFormat.h"
 #include "DialogDriver.h"
 #include "FileBytes.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -17,15 +19,28 @@
 void WindowFixture::SetUp()
 {
     ASSERT_TRUE(folder.isValid());
-    window = std::make_unique<TForm1>();
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    startEditor();
 }
 
 void WindowFixture::TearDown()
 {
-    window.reset();
+    stopEditor();
+}
+
+void WindowFixture::startEditor()
+{
+    stopEditor();
+    workbench = std::make_unique<Workbench>();
+    window = &workbench->mainWindow();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+}
+
+void WindowFixture::stopEditor()
+{
+    window = nullptr;
+    workbench.reset();
 }
 
 void WindowFixture::loadFontFile(const std::vector<std::uint8_t>& bytes, const QString& name)
@@ -37,7 +52,12 @@ void WindowFixture::loadFontFile(const std::vector<std::uint8_t>& bytes, const Q
 
 std::shared_ptr<ShownDialog> WindowFixture::saveFontFile(const QString& path)
 {
-    auto shown = answerNextFileDialog(path);
+    const QString own = QFileInfo(window->Editor.fontFile()).canonicalFilePath();
+    const bool replacing = !path.isEmpty() && QFileInfo::exists(path) && QFileInfo(path).canonicalFilePath() != own;
+    auto shown = answerNextFileDialog(path, [replacing] {
+        if (replacing)
+            answerNextMessageBox(QStringLiteral("Да"));
+    });
     clickButton(window->Button2);
     return shown;
 }
@@ -60,19 +80,29 @@ void WindowFixture::clickGlyph(int glyph)
 
 bool WindowFixture::reactivateWindow()
 {
-    // Offscreen a dialog's own activation can arrive after it has closed and leave it the active window.
+    // Offscreen a dialog's own activation can arrive after it has closed and leave it the active
+    // window, and a closed popup menu can leave its own window the focused one.
     QCoreApplication::processEvents();
-    if (QApplication::activeWindow() != window.get()) {
+    if (QApplication::activeWindow() != window || !window->windowHandle()->isActive()) {
         window->activateWindow();
-        QApplication::setActiveWindow(window.get());
+        QApplication::setActiveWindow(window);
     }
-    return QTest::qWaitForWindowActive(window.get()) && QApplication::activeWindow() == window.get();
+    return QTest::qWaitForWindowActive(window) && QApplication::activeWindow() == window;
 }
 
 QStringList WindowFixture::logLines() const
 {
     const QString text = window->Memo->toPlainText();
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+void WindowFixture::expectFailedSave(int before, const QString& reason) const
+{
+    const QStringList lines = logLines().mid(before);
+    ASSERT_EQ(lines.size(), 3) << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(lines.mid(0, 2), QStringList({Texts::SaveStarted, Texts::SaveFailed}));
+    EXPECT_FALSE(lines[2].isEmpty());
+    EXPECT_TRUE(lines[2].contains(reason)) << lines[2].toStdString();
 }
 
 QPoint WindowFixture::cellCentre(int row, int col) const

@@ -3,18 +3,16 @@
 #include <QApplication>
 #include <QImage>
 #include <QTest>
-#include <QUndoStack>
 
 void CanvasFixture::SetUp()
 {
-    ASSERT_TRUE(settingsFolder.isValid());
     FontDocument font;
     font.replaceFont(GlyphTable{}, Height, {});
     for (int glyph = 0; glyph < GlyphCount; ++glyph)
         font.setWidth(glyph, 8);
     editor.loadFont(font);
     editor.setCurrentGlyph(Glyph);
-    window = std::make_unique<GlyphCanvasWindow>(editor, settings, nullptr);
+    window = std::make_unique<GlyphCanvasWindow>(editor, commands, nullptr);
     window->canvas()->setCellSize(16);
     window->showAndRaise();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -49,7 +47,7 @@ QColor CanvasFixture::shownColour(int row, int col) const
 
 int CanvasFixture::steps() const
 {
-    return editor.history()->count();
+    return editor.stepCount();
 }
 
 QPoint cellCentre(const GlyphCanvas* canvas, int row, int col)
