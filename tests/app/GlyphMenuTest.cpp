@@ -88,10 +88,9 @@ TEST_F(GlyphMenu, EachOperationFromBothMenusAndItsKeyIsOneStepOnTheSelectedGlyph
             for (int row = 0; row < 16; ++row)
                 for (int col = 0; col < 16; ++col)
                     ASSERT_EQ(matrixShows(row, col), expected.pixel(CapitalA, row, col)) << row << "," << col;
-            EXPECT_EQ(window->Editor.history()->count(), 1);
+            EXPECT_EQ(window->Editor.stepCount(), 1);
             QTest::keyClick(window->FontMatrixList, Qt::Key_Z, Qt::ControlModifier);
             EXPECT_EQ(window->Editor.font(), loaded);
-            window->Editor.history()->clear();
         }
     }
 }
@@ -101,7 +100,7 @@ TEST_F(GlyphMenu, CtrlRightClickOnTheMatrixOpensTheMenuWithoutPainting)
     chooseFromMatrixMenu(QStringLiteral("Копировать"));
     EXPECT_EQ(window->Editor.font(), loaded);
     EXPECT_FALSE(window->Editor.strokeInProgress());
-    EXPECT_EQ(window->Editor.history()->count(), 0);
+    EXPECT_EQ(window->Editor.stepCount(), 0);
 }
 
 TEST_F(GlyphMenu, CopyThenPasteOntoAnotherGlyphGivesItsRowsAndWidth)
@@ -125,7 +124,7 @@ TEST_F(GlyphMenu, CopyThenPasteOntoAnotherGlyphGivesItsRowsAndWidth)
     EXPECT_EQ(window->Editor.font().glyph(CapitalB).Rows, loaded.glyph(CapitalA).Rows);
     EXPECT_EQ(window->Editor.font().glyph(CapitalB).Width, loaded.glyph(CapitalA).Width);
     EXPECT_EQ(window->Editor.font().glyph(CapitalB).Code, 'B');
-    EXPECT_EQ(window->Editor.history()->count(), 1);
+    EXPECT_EQ(window->Editor.stepCount(), 1);
 }
 
 TEST_F(GlyphMenu, AnImageFromAnotherProgramPastesAsItsPixelsCroppedToTheGlyph)
@@ -169,7 +168,7 @@ TEST_F(GlyphMenu, AClipboardWithNothingUsableChangesNothing)
     QTest::keyClick(window->FontMatrixList, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(window->Editor.font(), loaded);
     EXPECT_EQ(logLines(), log);
-    EXPECT_EQ(window->Editor.history()->count(), 0);
+    EXPECT_EQ(window->Editor.stepCount(), 0);
 }
 
 TEST_F(GlyphMenu, AltArrowsOnTheListShiftTheGlyphInsteadOfMovingTheSelection)

@@ -122,7 +122,7 @@ TEST_F(CanvasTools, ShiftPressedOrLetGoDuringALineOrRectangleDragIsFollowedAtEac
     const auto shiftIf = [](bool shift) { return shift ? Qt::ShiftModifier : Qt::NoModifier; };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        editor.edit(QStringLiteral("a blank glyph"), [](FontDocument& font) { return font.clearGlyph(Glyph); });
+        editor.editGlyphs(QStringLiteral("blank"), {Glyph}, [](FontDocument& font, int glyph) { return font.clearGlyph(glyph); });
         key(c.toolKey);
         QTest::mousePress(platformWindow, Qt::LeftButton, shiftIf(c.shiftAtPress), inWindow(c.from));
         for (const Move& move : c.moves) {
@@ -170,7 +170,7 @@ TEST_F(CanvasTools, ADragThatChangesNothingLeavesNoStep)
 
 TEST_F(CanvasTools, AFillStopsAtTheFontsHeight)
 {
-    editor.edit(QStringLiteral("wall"), [](FontDocument& font) { return font.setRow(Glyph, 5, 0xFFFF); });
+    editor.editGlyphs(QStringLiteral("wall"), {Glyph}, [](FontDocument& font, int glyph) { return font.setRow(glyph, 5, 0xFFFF); });
     key(Qt::Key_F);
     QTest::mouseClick(canvas(), Qt::LeftButton, {}, centre(8, 3));
     std::vector<std::string> expected(5, Empty);
@@ -284,14 +284,14 @@ TEST_F(CanvasTools, DraggingTheWidthGuideSetsTheWidthAsOneStep)
 
 TEST_F(CanvasTools, AWidthBeyondTheCellsShowsTheGuideAtTheEdgeWithAMark)
 {
-    editor.edit(QStringLiteral("wide"), [](FontDocument& font) { return font.setWidth(Glyph, 20); });
+    editor.editGlyphs(QStringLiteral("wide"), {Glyph}, [](FontDocument& font, int glyph) { return font.setWidth(glyph, 20); });
     const QImage shot = canvas()->grab().toImage();
     const QRect last = canvas()->cellRect({0, 15});
     const int edge = canvas()->guideX(GlyphColumns);
     EXPECT_EQ(edge, last.right() + 1);
     EXPECT_EQ(shot.pixelColor(edge, last.center().y() + 5 * last.height()), QColor(255, 160, 0));
     EXPECT_EQ(shot.pixelColor(edge + 4, last.top() + 6), QColor(255, 160, 0)) << "the mark beside the guide";
-    editor.edit(QStringLiteral("narrow"), [](FontDocument& font) { return font.setWidth(Glyph, 16); });
+    editor.editGlyphs(QStringLiteral("narrow"), {Glyph}, [](FontDocument& font, int glyph) { return font.setWidth(glyph, 16); });
     EXPECT_NE(canvas()->grab().toImage().pixelColor(edge + 4, last.top() + 6), QColor(255, 160, 0));
 }
 
@@ -351,13 +351,13 @@ TEST_F(CanvasTools, TheZoomKeysAndTheWheelStayWithinEightToFortyEightAndAreRemem
     EXPECT_EQ(canvas()->cellSize(), GlyphCanvas::LargestCell);
     EXPECT_EQ(canvas()->cellRect({0, 0}).size(), QSize(48, 48));
 
-    GlyphCanvasWindow reopened(editor, nullptr);
+    GlyphCanvasWindow reopened(editor, commands, nullptr);
     EXPECT_EQ(reopened.canvas()->cellSize(), GlyphCanvas::LargestCell);
 }
 
 TEST_F(CanvasTools, TheCanvasFollowsTheCurrentGlyph)
 {
-    editor.edit(QStringLiteral("B"), [](FontDocument& font) { return font.setPixel(Glyph + 1, 3, 3, true); });
+    editor.editGlyphs(QStringLiteral("B"), {Glyph + 1}, [](FontDocument& font, int glyph) { return font.setPixel(glyph, 3, 3, true); });
     EXPECT_EQ(shownColour(3, 3), QColor(0, 85, 0));
     editor.setCurrentGlyph(Glyph + 1);
     EXPECT_EQ(shownColour(3, 3), QColor(0, 255, 0));
@@ -375,7 +375,7 @@ TEST_F(CanvasTools, AnUndoInTheMiddleOfAStrokeTakesWhatWasPaintedAndTheRestIsASt
     QTest::mouseMove(canvas(), centre(3, 6));
     QTest::mouseRelease(canvas(), Qt::LeftButton, {}, centre(3, 6));
     EXPECT_EQ(picture(), (std::vector<std::string>{Empty, "....#...........", "....#...........", "....###........."}));
-    EXPECT_EQ(editor.history()->index(), 1);
+    EXPECT_EQ(editor.doneSteps(), 1);
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(picture(), std::vector<std::string>{});
 }
