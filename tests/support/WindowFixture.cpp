@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "TForm1.h"
+#include "Texts.h"
 #include "TiLedMatrix.h"
 #include "FontFormat.h"
 #include "DialogDriver.h"
@@ -113,6 +114,15 @@ QStringList WindowFixture::logLines() const
 {
     const QString text = window->Memo->toPlainText();
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+void WindowFixture::expectFailedSave(int before, const QString& reason) const
+{
+    const QStringList lines = logLines().mid(before);
+    ASSERT_EQ(lines.size(), 3) << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(lines.mid(0, 2), QStringList({Texts::SaveStarted, Texts::SaveFailed}));
+    EXPECT_FALSE(lines[2].isEmpty());
+    EXPECT_TRUE(lines[2].contains(reason)) << lines[2].toStdString();
 }
 
 QPoint WindowFixture::cellCentre(int row, int col) const

@@ -45,6 +45,9 @@ protected:
     // shortcuts work; false when it does not become so.
     bool reactivateWindow();
     QStringList logLines() const;
+    // What the log says of a save that failed since it had `before` lines: the two lines of a
+    // failed save, then the reason on a line of its own, which names `reason`.
+    void expectFailedSave(int before, const QString& reason = QString()) const;
 
     // The centre of a matrix cell in matrix coordinates.
     QPoint cellCentre(int row, int col) const;
