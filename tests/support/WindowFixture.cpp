@@ -77,6 +77,26 @@ void WindowFixture::clickGlyph(int glyph)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(glyph)).center());
 }
 
+void WindowFixture::chooseFromListMenu(const QString& entry)
+{
+    QListWidget* list = window->FontMatrixList;
+    // Through the window, as the platform sends it: that is where a context menu request comes from.
+    const QPoint at = list->viewport()->mapTo(window, list->visualItemRect(list->currentItem()).center());
+    chooseFromMenu([&] { QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, at); }, entry);
+}
+
+void WindowFixture::chooseFromMatrixMenu(const QString& entry)
+{
+    chooseFromMenu([&] { clickPixel(Qt::RightButton, 4, 4, Qt::ControlModifier); }, entry);
+}
+
+void WindowFixture::chooseFromMenu(const std::function<void()>& open, const QString& entry)
+{
+    const auto chosen = chooseInNextMenu(entry);
+    open();
+    EXPECT_TRUE(QTest::qWaitFor([&chosen] { return *chosen; }, 2000)) << "no menu entry " << entry.toStdString();
+    EXPECT_TRUE(reactivateWindow());
+}
 
 bool WindowFixture::reactivateWindow()
 {
