@@ -302,7 +302,9 @@ TEST_F(CompanionSafetyTest, RunningOutOfMemoryIsOneComplaintAndExitOne)
     int complaints = 0;
     for (const Args& args : {Args {"info", "--json", "A.DAT"}, Args {"diff", "A.DAT", "A.DAT"},
                              Args {"edit", "A.DAT", "-o", "OUT.DAT", "--force", "--invert"},
-                             Args {"export", "A.DAT", "-o", "out.txt", "--force"}}) {
+                             Args {"export", "A.DAT", "-o", "out.txt", "--force"},
+                             Args {"import", "A.DAT", "-o", "IMPORTED.DAT", "--force"},
+                             Args {"render", "A.DAT", "HelloWorld", "-o", "out.png", "--force", "--scale", "32"}}) {
         for (rlim_t megabytes = 8; megabytes <= 160; megabytes += 8) {
             SCOPED_TRACE(args.front() + " under " + std::to_string(megabytes) + " MB");
             const Ended ended = runWith(args, Start {"", -1, false, megabytes * 1024 * 1024});
