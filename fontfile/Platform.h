@@ -3,7 +3,7 @@
 // What loading and saving a font file ask of the operating system, and nothing more. The steps
 // of a load and a save (how much to read, rename or rewrite in place, the record of a rewrite,
 // putting it back) are the same everywhere and live above this; each platform gives these calls
-// in one file of its own (PosixPlatform.cpp, WindowsPlatform.cpp). The steps reach them only
+// in files of its own (SystemPlatform.h: Posix*.cpp, Windows*.cpp). The steps reach them only
 // through a Platform, so that a test can stand between the two and watch, fail or kill a step.
 //
 // Paths are used exactly as given: a name is never converted, so the bytes a caller passes are
