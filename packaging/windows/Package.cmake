@@ -10,6 +10,10 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/README.txt DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets> DESTINATION .)
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
+# Stripped as the programs are: Qt's own build keeps its symbols.
+foreach(dll Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll)
+  install(CODE "execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${dll}\" COMMAND_ERROR_IS_FATAL ANY)")
+endforeach()
 
 # The licences of what the programs are built with, as Debian ships them with the same sources,
 # the full texts of the LGPL and the GPL that Qt is used under, and what the installer shows.
