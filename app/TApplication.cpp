@@ -1,5 +1,7 @@
 #include "TApplication.h"
 
+#include "PixelArtIcon.h"
+
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
@@ -13,7 +15,7 @@
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setDesktopFileName(QStringLiteral("org.dravik.FontEditor"));
-    setWindowIcon(QIcon(QPixmap(org_dravik_FontEditor)));
+    setWindowIcon(pixelArtIcon(QPixmap(org_dravik_FontEditor)));
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)
