@@ -4,6 +4,7 @@
 #include "QtForTheInterface.h"
 #include "TApplication.h"
 #include "TForm1.h"
+#include "Workbench.h"
 
 #include <QLocale>
 
@@ -11,8 +12,8 @@ int main(int argc, char** argv)
 {
     TApplication application(argc, argv);
     setUpQtForTheInterface(application, QLocale(QLocale::Russian));
-    TForm1 window;
-    exitAfterFirstPaint(&window);
-    window.show();
+    Workbench workbench;
+    exitAfterFirstPaint(&workbench.mainWindow());
+    workbench.start({});
     return application.exec();
 }

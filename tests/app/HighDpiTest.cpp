@@ -85,15 +85,18 @@ std::string describe(const std::vector<int>& lengths)
     return text;
 }
 
-// A glyph lit like a chessboard, so that neighbouring cells differ and every cell shows.
+// The first two glyphs ('!' and '"') lit like a chessboard, so that neighbouring cells differ and
+// every cell shows.
 FontDocument chessboardFont()
 {
     FontDocument font;
     font.replaceFont(GlyphTable{}, 16, {});
-    for (int row = 0; row < GlyphRowSlots; ++row)
-        for (int col = 0; col < GlyphColumns; ++col)
-            font.setPixel(0, row, col, (row + col) % 2 == 0);
-    font.setWidth(0, 16);
+    for (int glyph = 0; glyph < 2; ++glyph) {
+        for (int row = 0; row < GlyphRowSlots; ++row)
+            for (int col = 0; col < GlyphColumns; ++col)
+                font.setPixel(glyph, row, col, (row + col) % 2 == 0);
+        font.setWidth(glyph, 16);
+    }
     return font;
 }
 
@@ -141,7 +144,7 @@ protected:
 TEST_F(HighDpi, TheMatrixCellsAreWholeDevicePixelsOfOneSizeWithOneGap)
 {
     const TiLedMatrix* matrix = window->iLedMatrix;
-    const QImage picture = pictureOf(window.get());
+    const QImage picture = pictureOf(window);
     const std::set<QRgb> cells{matrix->IndicatorActiveColor().rgb(), matrix->IndicatorInactiveColor().rgb()};
     const QPoint firstCell = inPicture(matrix, matrix->indicatorRect(0, 0).center());
     const QPoint left = inPicture(matrix, QPointF(0, matrix->indicatorRect(0, 0).center().y()));
@@ -163,15 +166,15 @@ TEST_F(HighDpi, TheMatrixCellsAreWholeDevicePixelsOfOneSizeWithOneGap)
 TEST_F(HighDpi, TheCanvasCellsAndGridLinesAreEven)
 {
     QTest::keyClick(window->FontMatrixList, Qt::Key_F4);
-    ASSERT_NE(window->Canvas, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->Canvas));
-    const GlyphCanvas* canvas = window->Canvas->canvas();
+    ASSERT_NE(workbench->canvas(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(workbench->canvas()));
+    const GlyphCanvas* canvas = workbench->canvas()->canvas();
     // Sizes whose window fits the screen at 200 %.
     for (const int cellSize : {8, 11, 16}) {
         SCOPED_TRACE(cellSize);
-        window->Canvas->canvas()->setCellSize(cellSize);
+        workbench->canvas()->canvas()->setCellSize(cellSize);
         QCoreApplication::processEvents();
-        const QImage picture = pictureOf(window->Canvas);
+        const QImage picture = pictureOf(workbench->canvas());
         const std::set<QRgb> cells{qRgb(0, 255, 0), qRgb(0, 85, 0)};
         const QRect first = canvas->cellRect({0, 0});
         const QPoint left = inPicture(canvas, QPointF(first.left() - 2, first.center().y()));
@@ -188,14 +191,14 @@ TEST_F(HighDpi, TheCanvasCellsAndGridLinesAreEven)
 TEST_F(HighDpi, TheOverviewDrawsEachFontPixelAsAnEvenSquare)
 {
     QTest::keyClick(window->FontMatrixList, Qt::Key_F3);
-    ASSERT_NE(window->Overview, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->Overview));
-    const GlyphGridView* grid = window->Overview->grid();
+    ASSERT_NE(workbench->overview(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(workbench->overview()));
+    const GlyphGridView* grid = workbench->overview()->grid();
     for (const int scale : {1, 2, 3}) {
         SCOPED_TRACE(scale);
-        window->Overview->scaleBox()->setValue(scale);
+        workbench->overview()->scaleBox()->setValue(scale);
         QCoreApplication::processEvents();
-        const QImage picture = pictureOf(window->Overview);
+        const QImage picture = pictureOf(workbench->overview());
         // The glyph's picture: where its lit and unlit pixels are, within its box.
         const QRect box(inPicture(grid, grid->pixelBox(0).topLeft()) - QPoint(2, 2),
                         inPicture(grid, grid->pixelBox(0).bottomRight()) + QPoint(2, 2));
@@ -225,15 +228,15 @@ TEST_F(HighDpi, TheOverviewDrawsEachFontPixelAsAnEvenSquare)
 TEST_F(HighDpi, TheTextPreviewDrawsEachFontPixelAsAnEvenSquareAndAClickFindsItsGlyph)
 {
     QTest::keyClick(window->FontMatrixList, Qt::Key_F2);
-    ASSERT_NE(window->TextPreview, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window->TextPreview));
-    window->TextPreview->textField()->setText(QStringLiteral("!!"));
-    const TextPreviewView* view = window->TextPreview->view();
+    ASSERT_NE(workbench->textPreview(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(workbench->textPreview()));
+    workbench->textPreview()->textField()->setText(QStringLiteral("!\""));
+    const TextPreviewView* view = workbench->textPreview()->view();
     for (const int scale : {1, 2, 3}) {
         SCOPED_TRACE(scale);
-        window->TextPreview->scaleBox()->setValue(scale);
+        workbench->textPreview()->scaleBox()->setValue(scale);
         QCoreApplication::processEvents();
-        const QImage picture = pictureOf(window->TextPreview);
+        const QImage picture = pictureOf(workbench->textPreview());
         const QPoint left = inPicture(view, QPointF(2, TextPreviewView::Margin + 0.25 * scale));
         const std::vector<ColourRun> runs = runsAlong(picture, left, {1, 0}, int(view->width() * ratio) - 4);
         // Two chessboard glyphs side by side: 32 pixels taking turns, the last as black as the paper.
@@ -246,11 +249,11 @@ TEST_F(HighDpi, TheTextPreviewDrawsEachFontPixelAsAnEvenSquareAndAClickFindsItsG
         const int pixel = pixels.front();
         const int x = left.x() + runs[0].length + (GlyphColumns + 2) * pixel + pixel / 2;
         const QPointF inWindow((x + 0.5) / ratio, (left.y() + 0.5) / ratio);
-        QSignalSpy clicked(window->TextPreview, &TextPreviewWindow::glyphClicked);
-        QTest::mouseClick(window->TextPreview->view(), Qt::LeftButton, {},
-                          (inWindow - QPointF(view->mapTo(window->TextPreview, QPoint(0, 0)))).toPoint());
+        QSignalSpy clicked(view, &TextPreviewView::glyphClicked);
+        QTest::mouseClick(workbench->textPreview()->view(), Qt::LeftButton, {},
+                          (inWindow - QPointF(view->mapTo(workbench->textPreview(), QPoint(0, 0)))).toPoint());
         ASSERT_EQ(clicked.size(), 1);
-        EXPECT_EQ(clicked.front().front().toInt(), 0);
+        EXPECT_EQ(clicked.front().front().toInt(), 1);
     }
 }
 
@@ -260,7 +263,7 @@ TEST_F(HighDpi, NoTextIsCutOff)
     QTest::keyClick(window->FontMatrixList, Qt::Key_F2);
     QTest::keyClick(window->FontMatrixList, Qt::Key_F3);
     QTest::keyClick(window->FontMatrixList, Qt::Key_F4);
-    for (QWidget* topLevel : std::initializer_list<QWidget*>{window.get(), window->TextPreview, window->Overview, window->Canvas}) {
+    for (QWidget* topLevel : std::initializer_list<QWidget*>{window, workbench->textPreview(), workbench->overview(), workbench->canvas()}) {
         ASSERT_NE(topLevel, nullptr);
         for (const QLabel* label : topLevel->findChildren<QLabel*>()) {
             if (!label->isVisible() || label->text().isEmpty())
