@@ -12,19 +12,31 @@
 #include <QRegularExpression>
 #include <QStyle>
 
+#include <memory>
+
 #include <gtest/gtest.h>
 
 namespace {
 
-// Fails the run when the editor's set-up did not find Qt's translations, before any case reads a
-// button: the cases then would only repeat it.
-class TranslationsFound : public testing::Environment {
+// The application object as the editor sets it up, made only once cases run (listing them, as
+// the test discovery does, starts nothing of the GUI); the run fails before any case reads a
+// button when Qt's translations were not found, since every case would only repeat that.
+class EditorApplication : public testing::Environment {
 public:
-    explicit TranslationsFound(bool found) : found_(found) {}
-    void SetUp() override { ASSERT_TRUE(found_) << "Qt's Russian translations were not found"; }
+    EditorApplication(int& argc, char** argv) : argc_(argc), argv_(argv) {}
+
+    void SetUp() override
+    {
+        application_ = std::make_unique<TApplication>(argc_, argv_);
+        ASSERT_TRUE(setUpQtForTheInterface(*application_, QLocale(QLocale::Russian)))
+            << "Qt's Russian translations were not found";
+    }
+    void TearDown() override { application_.reset(); }
 
 private:
-    bool found_;
+    int& argc_;
+    char** argv_;
+    std::unique_ptr<TApplication> application_;
 };
 
 // What a button shows, without the '&' that marks its shortcut key.
@@ -90,8 +102,6 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
-    TApplication application(argc, argv);
-    testing::AddGlobalTestEnvironment(
-        new TranslationsFound(setUpQtForTheInterface(application, QLocale(QLocale::Russian))));
+    testing::AddGlobalTestEnvironment(new EditorApplication(argc, argv));
     return RUN_ALL_TESTS();
 }
