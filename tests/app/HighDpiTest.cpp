@@ -138,6 +138,15 @@ protected:
         }
     }
 
+    // The window a key of the glyph list opens, once it is on the screen; null when it is not.
+    template <typename Window>
+    Window* openedWith(Qt::Key key, Window* (Workbench::*opened)() const) const
+    {
+        QTest::keyClick(window->FontMatrixList, key);
+        Window* shown = (workbench.get()->*opened)();
+        return shown && QTest::qWaitForWindowExposed(shown) ? shown : nullptr;
+    }
+
     double ratio = 1;
 };
 
@@ -165,9 +174,7 @@ TEST_F(HighDpi, TheMatrixCellsAreWholeDevicePixelsOfOneSizeWithOneGap)
 
 TEST_F(HighDpi, TheCanvasCellsAndGridLinesAreEven)
 {
-    QTest::keyClick(window->FontMatrixList, Qt::Key_F4);
-    ASSERT_NE(workbench->canvas(), nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(workbench->canvas()));
+    ASSERT_NE(openedWith(Qt::Key_F4, &Workbench::canvas), nullptr);
     const GlyphCanvas* canvas = workbench->canvas()->canvas();
     // Sizes whose window fits the screen at 200 %.
     for (const int cellSize : {8, 11, 16}) {
@@ -190,9 +197,7 @@ TEST_F(HighDpi, TheCanvasCellsAndGridLinesAreEven)
 
 TEST_F(HighDpi, TheOverviewDrawsEachFontPixelAsAnEvenSquare)
 {
-    QTest::keyClick(window->FontMatrixList, Qt::Key_F3);
-    ASSERT_NE(workbench->overview(), nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(workbench->overview()));
+    ASSERT_NE(openedWith(Qt::Key_F3, &Workbench::overview), nullptr);
     const GlyphGridView* grid = workbench->overview()->grid();
     for (const int scale : {1, 2, 3}) {
         SCOPED_TRACE(scale);
@@ -227,9 +232,7 @@ TEST_F(HighDpi, TheOverviewDrawsEachFontPixelAsAnEvenSquare)
 
 TEST_F(HighDpi, TheTextPreviewDrawsEachFontPixelAsAnEvenSquareAndAClickFindsItsGlyph)
 {
-    QTest::keyClick(window->FontMatrixList, Qt::Key_F2);
-    ASSERT_NE(workbench->textPreview(), nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(workbench->textPreview()));
+    ASSERT_NE(openedWith(Qt::Key_F2, &Workbench::textPreview), nullptr);
     workbench->textPreview()->textField()->setText(QStringLiteral("!\""));
     const TextPreviewView* view = workbench->textPreview()->view();
     for (const int scale : {1, 2, 3}) {

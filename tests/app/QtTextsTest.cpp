@@ -53,12 +53,18 @@ QStringList shownTexts(const QDialogButtonBox* box)
     return texts;
 }
 
+// The buttons of an editor's file dialog, shown.
+const QDialogButtonBox* shownButtons(QFileDialog& dialog, QFileDialog::AcceptMode acceptMode, QFileDialog::FileMode fileMode)
+{
+    setUpFileDialog(dialog, acceptMode, fileMode);
+    dialog.show();
+    return dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+}
+
 TEST(QtTextsTest, TheEditorsFileDialogsSpeakRussian)
 {
     QFileDialog load;
-    setUpFileDialog(load, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
-    load.show();
-    const auto* buttons = load.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    const QDialogButtonBox* buttons = shownButtons(load, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
     ASSERT_NE(buttons, nullptr);
     EXPECT_EQ(shownText(buttons->button(QDialogButtonBox::Open)), QStringLiteral("Открыть"));
     EXPECT_EQ(shownText(buttons->button(QDialogButtonBox::Cancel)), QStringLiteral("Отмена"));
@@ -67,9 +73,7 @@ TEST(QtTextsTest, TheEditorsFileDialogsSpeakRussian)
     EXPECT_FALSE(lookIn->text().contains(QStringLiteral("Look in"))) << lookIn->text().toStdString();
 
     QFileDialog save;
-    setUpFileDialog(save, QFileDialog::AcceptSave, QFileDialog::AnyFile);
-    save.show();
-    const auto* saveButtons = save.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    const QDialogButtonBox* saveButtons = shownButtons(save, QFileDialog::AcceptSave, QFileDialog::AnyFile);
     ASSERT_NE(saveButtons, nullptr);
     EXPECT_EQ(shownText(saveButtons->button(QDialogButtonBox::Save)), QStringLiteral("Сохранить"));
 }
