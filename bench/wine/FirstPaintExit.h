@@ -2,6 +2,9 @@
 
 class QWidget;
 
-// Ends the program once the window's first paint is on the screen, so that the whole process
-// times its start-up.
+// Once the window's first paint is on the screen, writes the moment (the system's clock, in
+// nanoseconds since 1970, which Wine takes from the Linux one) to the file that
+// DRAVIK_FIRST_PAINT_FILE names and ends the program. The runner times the start-up to that
+// moment: what Wine does at the program's end (it waits two seconds for a window manager that
+// Xvfb has not) is not the start-up's.
 void exitAfterFirstPaint(QWidget* window);
