@@ -15,6 +15,7 @@
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setDesktopFileName(QStringLiteral("org.dravik.FontEditor"));
+    setApplicationVersion(QStringLiteral(DRAVIK_VERSION));
     setWindowIcon(pixelArtIcon(QPixmap(org_dravik_FontEditor)));
 }
 

@@ -6,6 +6,7 @@
 #include "FontEditor.h"
 #include "GlyphOperationActions.h"
 #include "PixelArtIcon.h"
+#include "ShowInFront.h"
 #include "Texts.h"
 #include "WindowAction.h"
 #include "WindowTitle.h"
@@ -129,8 +130,5 @@ QAction* GlyphCanvasWindow::addToolAction(CanvasTool tool, const QString& name, 
 
 void GlyphCanvasWindow::showAndRaise()
 {
-    show();
-    raise();
-    activateWindow();
-    canvas_->setFocus(Qt::OtherFocusReason);
+    showInFront(*this, *canvas_);
 }
