@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Reason.h"
+
 #include <expected>
 #include <new>
 #include <string>
@@ -26,26 +28,47 @@ enum class ErrorKind {
 };
 
 // Why not: the kind for the program, the message for a person (in English; the windows put their
-// own lines before it).
+// own lines before it) and, from failure(), the same message as its words, which the editor says in
+// its language.
 struct Error {
     ErrorKind kind = ErrorKind::Failed;
     std::string message;
+    Reason reason{};
 };
+
+// An error as a value of a reason: its reason.
+inline Reason reasonOf(const Error& error)
+{
+    return error.reason;
+}
 
 // A value, or why not. Every call of the font core, the file library, the conversions and the
 // editor that can fail returns this.
 template <class T>
 using Result = std::expected<T, Error>;
 
-inline std::unexpected<Error> failure(std::string why, ErrorKind kind = ErrorKind::Failed)
+inline std::unexpected<Error> failure(Reason why, ErrorKind kind = ErrorKind::Failed)
 {
-    return std::unexpected<Error>(Error{kind, std::move(why)});
+    std::string message = why.english();
+    return std::unexpected<Error>(Error{kind, std::move(message), std::move(why)});
 }
 
-// The cause, with what was being done put before its message; its kind stays.
+// A message no translation knows: it is said as it is.
+inline std::unexpected<Error> failure(std::string why, ErrorKind kind = ErrorKind::Failed)
+{
+    return failure(Reason{std::move(why), {}, false}, kind);
+}
+
+// The cause, with what was being done put before it; its kind stays. Words take the cause as
+// their last value; a plain context is said as it is, the cause in words.
+inline std::unexpected<Error> failure(Reason context, const Error& cause)
+{
+    context.Values.push_back(cause.reason);
+    return failure(std::move(context), cause.kind);
+}
 inline std::unexpected<Error> failure(const std::string& context, const Error& cause)
 {
-    return std::unexpected<Error>(Error{cause.kind, context + cause.message});
+    return failure(Reason{"%1%2", {Reason::literal(context), cause.reason}, false}, cause.kind);
 }
 
 // Runs a call that gives a Result; memory running out in it is one more failure, of its own kind,
@@ -56,6 +79,6 @@ auto orOutOfMemory(Call&& call) -> decltype(call())
     try {
         return call();
     } catch (const std::bad_alloc&) {
-        return failure("out of memory", ErrorKind::OutOfMemory);
+        return failure(Reason::words("out of memory"), ErrorKind::OutOfMemory);
     }
 }
