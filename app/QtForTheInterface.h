@@ -1,10 +1,17 @@
 #pragma once
 
+#include <QLocale>
+#include <QTranslator>
+
+#include <memory>
+
 class QApplication;
-class QLocale;
+
+// On Windows, Qt's Windows style.
+void setUpQtForTheInterface(QApplication& application);
 
 // Qt's own texts (the file dialogs, the message boxes' buttons, the line edits' menus) in the
-// interface's language, from Qt's translations: compiled into the program on Windows, read from
-// where Qt installs them on Linux. On Windows, Qt's Windows style. Returns whether Qt's
-// translations for that language were found; without them Qt's texts stay English.
-bool setUpQtForTheInterface(QApplication& application, const QLocale& language);
+// language, from Qt's translations: compiled into the program on Windows, read from where Qt
+// installs them on Linux. Null for English, the language Qt is written in, and when Qt's
+// translations for the language are not found: Qt's texts stay English then.
+std::unique_ptr<QTranslator> qtTranslator(QLocale::Language language);

@@ -8,6 +8,8 @@
 #include "FontImportDialog.h"
 #include "FontOverviewWindow.h"
 #include "GlyphCanvasWindow.h"
+#include "InterfaceLanguage.h"
+#include "InterfaceTranslations.h"
 #include "RecentFonts.h"
 #include "ShowInFront.h"
 #include "TForm1.h"
@@ -42,8 +44,11 @@ QString settingsProblemLine(EditorSettings::Problem problem, const QString& file
 
 } // namespace
 
-Workbench::Workbench()
-    : Editor_(std::make_unique<FontEditor>()), Files_(std::make_unique<DocumentFiles>(*Editor_)),
+Workbench::Workbench() : Workbench(std::make_unique<EditorSettings>()) {}
+
+Workbench::Workbench(std::unique_ptr<EditorSettings> stored)
+    : Language_(std::make_unique<InterfaceTranslations>(spokenLanguage(chosenLanguage(*stored)))),
+      Editor_(std::make_unique<FontEditor>(std::move(stored))), Files_(std::make_unique<DocumentFiles>(*Editor_)),
       Documents_(std::make_unique<DocumentCommands>(*Editor_, *Files_)),
       Commands_(std::make_unique<EditorCommands>(*Editor_, *Documents_)),
       MainWindow_(std::make_unique<TForm1>(*Editor_, *Commands_, *Documents_))

@@ -8,15 +8,18 @@
 class DocumentCommands;
 class DocumentFiles;
 class EditorCommands;
+class EditorSettings;
 class FontEditor;
 class FontOverviewWindow;
 class GlyphCanvasWindow;
 class TForm1;
 class TextPreviewWindow;
+class InterfaceTranslations;
 class QWidget;
 
-// The running editor: the model, the commands every window shares, the main window, and the
-// other windows, each made the first time it is asked for. The one place that knows every window.
+// The running editor: the interface's language, the model, the commands every window shares, the
+// main window, and the other windows, each made the first time it is asked for. The one place that
+// knows every window. The language is the one chosen in the settings, said from the first word on.
 class Workbench : public QObject {
     Q_OBJECT
 
@@ -43,6 +46,9 @@ public:
     void importFromFont(QWidget* window);
 
 private:
+    explicit Workbench(std::unique_ptr<EditorSettings> settings);
+
+    std::unique_ptr<InterfaceTranslations> Language_;
     std::unique_ptr<FontEditor> Editor_;
     std::unique_ptr<DocumentFiles> Files_;
     std::unique_ptr<DocumentCommands> Documents_;

@@ -2,6 +2,7 @@
 
 #include "DevicePixels.h"
 #include "FontEditor.h"
+#include "Texts.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -42,7 +43,7 @@ GlyphCanvas::GlyphCanvas(FontEditor& editor, QWidget* parent) : QWidget(parent),
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QStringLiteral("Glyph canvas"));
+    setAccessibleName(Texts::CanvasName);
     measureLabels();
     connect(&editor_, &FontEditor::glyphsChanged, this, &GlyphCanvas::glyphsChanged);
     connect(&editor_, &FontEditor::heightChanged, this, [this] { update(); });

@@ -1,12 +1,14 @@
 #include "EditorCommands.h"
 
 #include "DocumentCommands.h"
+#include "EditorTranslator.h"
 #include "FontEditor.h"
 #include "RecentFonts.h"
 #include "Texts.h"
 #include "WindowAction.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -18,6 +20,8 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 namespace {
 
@@ -87,11 +91,30 @@ EditorCommands::EditorCommands(FontEditor& editor, DocumentCommands& documents, 
     connect(About_, &QAction::triggered, this, [] {
         QMessageBox::about(askingWindow(), Texts::AboutAction, Texts::AboutText.arg(QApplication::applicationVersion()));
     });
+
+    Language_ = new QMenu(Texts::LanguageMenu);
+    auto* languages = new QActionGroup(Language_);
+    const std::array<std::pair<InterfaceLanguage, QString>, 3> choices{{
+        {InterfaceLanguage::Russian, Texts::RussianLanguage},
+        {InterfaceLanguage::English, Texts::EnglishLanguage},
+        {InterfaceLanguage::System, Texts::SystemLanguage},
+    }};
+    for (const auto& [language, name] : choices) {
+        QAction* choice = Language_->addAction(name);
+        choice->setCheckable(true);
+        languages->addAction(choice);
+        connect(choice, &QAction::triggered, this, [this, language] { chooseInterfaceLanguage(language); });
+    }
+    // The tick shows the choice stored, which is the one the next start applies.
+    connect(Language_, &QMenu::aboutToShow, this, [this, languages] {
+        languages->actions().at(int(chosenLanguage(Editor_.settings())))->setChecked(true);
+    });
 }
 
 EditorCommands::~EditorCommands()
 {
     delete RecentFonts_;
+    delete Language_;
 }
 
 QAction* EditorCommands::command(const QString& text, const QList<QKeySequence>& keys)
@@ -141,7 +164,10 @@ void EditorCommands::fillMenuBar(QMenuBar* bar, QWidget* window, const QList<QAc
     QMenu* windows = bar->addMenu(Texts::WindowsMenu);
     windows->addActions({MainWindow_, TextPreview_, Overview_, Canvas_});
     QMenu* help = bar->addMenu(Texts::HelpMenu);
-    help->addActions({Keys_, About_});
+    help->addAction(Keys_);
+    help->addMenu(Language_);
+    help->addSeparator();
+    help->addAction(About_);
 }
 
 void EditorCommands::fillRecentFonts()
@@ -171,6 +197,19 @@ void EditorCommands::openRecent(const QString& path)
     // A font that is gone is refused as any load refuses it, and leaves the list.
     if (!Documents_.load(path) && !QFileInfo::exists(path))
         RecentFonts::forget(Editor_.settings(), path);
+}
+
+void EditorCommands::chooseInterfaceLanguage(InterfaceLanguage language)
+{
+    if (language == chosenLanguage(Editor_.settings()))
+        return;
+    chooseLanguage(Editor_.settings(), language);
+    // Said in the interface's language and, when that is another, in the one chosen too.
+    QString text = Texts::LanguageChosen;
+    const QString chosen = textIn(spokenLanguage(language), Texts::LanguageChosen);
+    if (chosen != text)
+        text += QStringLiteral("\n\n") + chosen;
+    QMessageBox::information(askingWindow(), QString(Texts::LanguageMenu), text);
 }
 
 void EditorCommands::showKeysOf(QWidget* window)

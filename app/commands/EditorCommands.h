@@ -1,5 +1,7 @@
 #pragma once
 
+#include "InterfaceLanguage.h"
+
 #include <QList>
 #include <QObject>
 
@@ -34,11 +36,13 @@ public:
     QAction* showCanvas() const { return Canvas_; }
     QAction* showKeys() const { return Keys_; }
     QAction* about() const { return About_; }
+    // "Язык интерфейса": Русский, English or as the system's, remembered for the next start.
+    QMenu* language() const { return Language_; }
 
     // Makes every shared command's keys work in the window.
     void addTo(QWidget* window) const;
     // A window's menu bar: Файл, Правка (undo and redo, then what the window adds), the window's
-    // glyph menu when it has one, Окна and Справка.
+    // glyph menu when it has one, Окна and Справка (with the interface's language).
     void fillMenuBar(QMenuBar* bar, QWidget* window, const QList<QAction*>& editActions, QMenu* glyphMenu) const;
 
 private:
@@ -48,6 +52,7 @@ private:
     void fillRecentFonts();
     void openRecent(const QString& path);
     void showKeysOf(QWidget* window);
+    void chooseInterfaceLanguage(InterfaceLanguage language);
 
     FontEditor& Editor_;
     DocumentCommands& Documents_;
@@ -64,4 +69,5 @@ private:
     QAction* Canvas_;
     QAction* Keys_;
     QAction* About_;
+    QMenu* Language_;
 };

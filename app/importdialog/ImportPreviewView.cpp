@@ -1,5 +1,7 @@
 #include "ImportPreviewView.h"
 
+#include "Texts.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -16,7 +18,7 @@ const QColor RefusedColour(0xE0, 0x20, 0x20);
 ImportPreviewView::ImportPreviewView(QWidget* parent) : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    setAccessibleName(QStringLiteral("Imported glyphs"));
+    setAccessibleName(Texts::ImportedGlyphsName);
 }
 
 void ImportPreviewView::showGlyphs(const GlyphTable& glyphs, int height, const std::array<bool, GlyphCount>& refused)

@@ -1,5 +1,7 @@
 #include "InstalledFonts.h"
 
+#include "Texts.h"
+
 #include <QCollator>
 #include <QStringList>
 
@@ -14,7 +16,7 @@ QString InstalledFont::label() const
     QStringList sizes;
     for (const Strike& strike : Strikes)
         sizes << QString::number(strike.PixelSize);
-    return text + QStringLiteral(" (") + sizes.join(QStringLiteral(", ")) + QStringLiteral(" px)");
+    return Texts::InstalledFontSizes.arg(text, sizes.join(QStringLiteral(", ")));
 }
 
 QString InstalledFont::fileFor(int pixelSize) const

@@ -101,14 +101,14 @@ void TForm1::createPanels()
     Memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Memo->setAccessibleName(QStringLiteral("Message log"));
+    Memo->setAccessibleName(Texts::LogName);
     setBaseColour(Memo, EditorLook::faceColour());
 
     FontMatrixList = new QListWidget(this);
     FontMatrixList->setGeometry(0, 33, 149, 277);
     FontMatrixList->setSelectionMode(QAbstractItemView::SingleSelection);
     FontMatrixList->setFont(windowFont(QStringLiteral("Courier New"), 13, true));
-    FontMatrixList->setAccessibleName(QStringLiteral("Glyphs"));
+    FontMatrixList->setAccessibleName(Texts::GlyphListName);
     setBaseColour(FontMatrixList, EditorLook::faceColour());
 }
 
@@ -126,12 +126,12 @@ void TForm1::createGlyphControls()
     iSlider = new TiSlider(Panel2);
     placeInClient(iSlider, 34, 1, SizeSliderLength, SizeSliderThickness);
     setUpSizeSlider(*iSlider, SizeSlider::Width);
-    iSlider->setAccessibleName(QStringLiteral("Glyph width"));
+    iSlider->setAccessibleName(Texts::GlyphWidthName);
 
     iSliderY = new TiSlider(Panel2);
     placeInClient(iSliderY, 9, 33, SizeSliderThickness, SizeSliderLength);
     setUpSizeSlider(*iSliderY, SizeSlider::Height);
-    iSliderY->setAccessibleName(QStringLiteral("Font height"));
+    iSliderY->setAccessibleName(Texts::FontHeightName);
 
     // Created after the height slider so that it lies above the slider's right edge.
     iLedMatrix = new TiLedMatrix(Panel2);
@@ -145,7 +145,7 @@ void TForm1::createGlyphControls()
     iLedMatrix->SetIndicatorHeight(33);
     iLedMatrix->SetBackGroundColor(EditorLook::faceColour());
     iLedMatrix->SetIndicatorActiveColor(EditorLook::litColour());
-    iLedMatrix->setAccessibleName(QStringLiteral("Glyph pixels"));
+    iLedMatrix->setAccessibleName(Texts::GlyphPixelsName);
 
     Panel4 = sunkenPanel(Panel3);
     Panel4->setGeometry(0, 227, 230, 50);
@@ -156,7 +156,7 @@ void TForm1::createGlyphControls()
     placeInClient(Panel5, 116, 5, 36, 36);
     imgLetter = new QLabel(Panel5);
     placeInClient(imgLetter, 0, 0, 32, 32);
-    imgLetter->setAccessibleName(QStringLiteral("Glyph preview"));
+    imgLetter->setAccessibleName(Texts::GlyphPictureName);
 }
 
 void TForm1::connectControls()

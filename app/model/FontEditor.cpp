@@ -23,8 +23,10 @@ void showStepIn(QAction* action, const QString& verb, const QString& stepName)
 
 } // namespace
 
-FontEditor::FontEditor(Clock clock, QObject* parent)
-    : QObject(parent), Settings_(std::make_unique<EditorSettings>()), History_(new QUndoStack(this)), UndoAction_(new QAction(Texts::UndoAction, this)),
+FontEditor::FontEditor(Clock clock, QObject* parent) : FontEditor(std::make_unique<EditorSettings>(), std::move(clock), parent) {}
+
+FontEditor::FontEditor(std::unique_ptr<EditorSettings> settings, Clock clock, QObject* parent)
+    : QObject(parent), Settings_(std::move(settings)), History_(new QUndoStack(this)), UndoAction_(new QAction(Texts::UndoAction, this)),
       RedoAction_(new QAction(Texts::RedoAction, this)), Clock_(std::move(clock)), SavedGlyphs_(Font_.FontTable())
 {
     // Until the first load the working folder is the one the program was started in.

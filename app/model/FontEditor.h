@@ -35,6 +35,9 @@ public:
 
     // The clock decides which slider moves are one run; tests give one they move themselves.
     explicit FontEditor(Clock clock = std::chrono::steady_clock::now, QObject* parent = nullptr);
+    // With settings read before the model, as the running editor reads them to know its language.
+    explicit FontEditor(std::unique_ptr<EditorSettings> settings, Clock clock = std::chrono::steady_clock::now,
+                        QObject* parent = nullptr);
     ~FontEditor() override;
 
     const FontDocument& font() const { return Font_; }

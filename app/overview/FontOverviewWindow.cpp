@@ -44,7 +44,7 @@ FontOverviewWindow::FontOverviewWindow(FontEditor& editor, EditorCommands& comma
     scaleBox_ = new QSpinBox(this);
     scaleBox_->setRange(GlyphGridView::MinScale, GlyphGridView::MaxScale);
     scaleBox_->setValue(editor_.settings().number(ScaleKey, FirstScale, GlyphGridView::MinScale, GlyphGridView::MaxScale));
-    scaleBox_->setAccessibleName(QStringLiteral("Overview scale"));
+    scaleBox_->setAccessibleName(Texts::OverviewScaleName);
     auto* scaleLabel = new QLabel(Texts::PreviewScaleLabel, this);
     scaleLabel->setBuddy(scaleBox_);
 

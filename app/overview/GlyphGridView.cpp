@@ -2,6 +2,7 @@
 
 #include "DevicePixels.h"
 #include "FontEditor.h"
+#include "Texts.h"
 
 #include <QImage>
 #include <QPaintEvent>
@@ -33,7 +34,7 @@ GlyphGridView::GlyphGridView(const FontEditor& editor, QWidget* parent) : QWidge
 {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(QStringLiteral("Font overview"));
+    setAccessibleName(Texts::OverviewGridName);
     connect(&editor, &FontEditor::glyphsChanged, this, &GlyphGridView::repaintGlyphs);
     connect(&editor, &FontEditor::heightChanged, this, [this] {
         relayout();

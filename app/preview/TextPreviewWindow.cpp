@@ -62,13 +62,13 @@ TextPreviewWindow::TextPreviewWindow(FontEditor& editor, EditorCommands& command
     textField_ = new QLineEdit(this);
     textField_->setMaxLength(TextPreviewView::MaxCharacters);
     textField_->setText(settings_.text(TextKey, Texts::PreviewFirstText));
-    textField_->setAccessibleName(QStringLiteral("Preview text"));
-    scaleBox_ = spinBox(1, MaxScale, settings_.number(ScaleKey, FirstScale, 1, MaxScale), QStringLiteral("Preview scale"), this);
+    textField_->setAccessibleName(Texts::PreviewTextName);
+    scaleBox_ = spinBox(1, MaxScale, settings_.number(ScaleKey, FirstScale, 1, MaxScale), Texts::PreviewScaleName, this);
     spaceBox_ = spinBox(0, MaxSpaceWidth, settings_.number(SpaceKey, FirstSpaceWidth, 0, MaxSpaceWidth),
-                        QStringLiteral("Space width"), this);
+                        Texts::SpaceWidthName, this);
 
     view_ = new TextPreviewView(editor.font());
-    view_->setAccessibleName(QStringLiteral("Text preview"));
+    view_->setAccessibleName(Texts::PreviewViewName);
     view_->setText(textField_->text());
     view_->setScale(scaleBox_->value());
     view_->setSpaceWidth(spaceBox_->value());

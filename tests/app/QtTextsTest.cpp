@@ -1,4 +1,5 @@
 #include "FileDialogSetUp.h"
+#include "InterfaceTranslations.h"
 #include "QtForTheInterface.h"
 #include "TApplication.h"
 
@@ -28,15 +29,21 @@ public:
     void SetUp() override
     {
         application_ = std::make_unique<TApplication>(argc_, argv_);
-        ASSERT_TRUE(setUpQtForTheInterface(*application_, QLocale(QLocale::Russian)))
-            << "Qt's Russian translations were not found";
+        setUpQtForTheInterface(*application_);
+        russian_ = std::make_unique<InterfaceTranslations>(QLocale::Russian);
+        ASSERT_TRUE(russian_->qtSpeaksIt()) << "Qt's Russian translations were not found";
     }
-    void TearDown() override { application_.reset(); }
+    void TearDown() override
+    {
+        russian_.reset();
+        application_.reset();
+    }
 
 private:
     int& argc_;
     char** argv_;
     std::unique_ptr<TApplication> application_;
+    std::unique_ptr<InterfaceTranslations> russian_;
 };
 
 // What a button shows, without the '&' that marks its shortcut key.

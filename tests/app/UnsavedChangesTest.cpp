@@ -70,7 +70,7 @@ TEST_F(UnsavedChanges, ClosingAsksWithTheTitleAndEachAnswerDoesWhatItSays)
     paintAPixel();
     const FontDocument painted = window->Editor.font();
 
-    for (const QString& keep : {Texts::CancelAnswer, EscapeKey}) {
+    for (const QString& keep : QStringList{Texts::CancelAnswer, EscapeKey}) {
         auto box = answerNextMessageBox(keep);
         EXPECT_FALSE(closes());
         ASSERT_TRUE(box->seen);

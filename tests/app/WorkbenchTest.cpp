@@ -97,7 +97,7 @@ TEST_F(WorkbenchInWindows, TheOverviewAndTheCanvasHaveTheMenusOfEveryWindow)
         EXPECT_EQ(entriesOf(menuOf(shown, Texts::WindowsMenu)),
                   QStringList({Texts::MainWindowAction, Texts::PreviewTitle, Texts::OverviewTitle, Texts::CanvasTitle}));
         EXPECT_TRUE(entriesOf(menuOf(shown, Texts::GlyphMenu)).contains(Texts::ClearGlyph));
-        EXPECT_EQ(entriesOf(menuOf(shown, Texts::HelpMenu)), QStringList({Texts::KeysAction, Texts::AboutAction}));
+        EXPECT_EQ(entriesOf(menuOf(shown, Texts::HelpMenu)), QStringList({Texts::KeysAction, Texts::LanguageMenu, Texts::AboutAction}));
     }
     EXPECT_EQ(entriesOf(menuOf(workbench->overview(), Texts::EditMenu)),
               QStringList({Texts::UndoAction, Texts::RedoAction, Texts::CopyGlyph, Texts::PasteGlyph, Texts::SelectAllAction}));
@@ -317,7 +317,7 @@ TEST_F(WorkbenchInWindows, TheKeysOfAWindowAreListedInItsHelp)
     auto keys = answerNextMessageBox();
     workbench->commands().showKeys()->trigger();
     ASSERT_TRUE(keys->seen);
-    for (const QString& entry : {Texts::PreviewTitle, Texts::SaveAsAction, Texts::ClearGlyph, Texts::PencilTool})
+    for (const QString& entry : QStringList{Texts::PreviewTitle, Texts::SaveAsAction, Texts::ClearGlyph, Texts::PencilTool})
         EXPECT_TRUE(keys->text.contains(entry)) << entry.toStdString();
     EXPECT_TRUE(keys->text.contains(QStringLiteral("<td>F2</td>")));
 }
