@@ -8,6 +8,7 @@
 namespace {
 
 constexpr char32_t MaxCodePoint = 0x10FFFF;
+constexpr std::string_view PangramComment = "# Pangram:";
 
 std::string_view trimmed(std::string_view text)
 {
@@ -66,6 +67,13 @@ Result<CharacterMap> parseCharacterMap(std::string_view text)
         const auto end = text.find('\n');
         const std::string_view line = trimmed(text.substr(0, end));
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        if (line.starts_with(PangramComment)) {
+            const std::string_view pangram = trimmed(line.substr(PangramComment.size()));
+            if (!decodeUtf8Text(pangram))
+                return refusal(lineNumber, "the pangram is not valid UTF-8");
+            map.setPangram(std::string(pangram));
+            continue;
+        }
         if (line.empty() || line.front() == '#')
             continue;
 

@@ -18,13 +18,20 @@ public:
     void assign(int code, char32_t character) { Characters_[std::size_t(code - FirstCode)] = character; }
     bool isIdentity() const;
 
-    bool operator==(const CharacterMap&) const = default;
+    // A sentence in the map's language that its header names for a first look at a font laid out
+    // by it (UTF-8; empty when it names none). Not part of what the map places: equal maps may
+    // name different ones.
+    const std::string& pangram() const { return Pangram_; }
+    void setPangram(std::string text) { Pangram_ = std::move(text); }
+
+    bool operator==(const CharacterMap& other) const { return Characters_ == other.Characters_; }
 
 private:
     std::array<char32_t, GlyphCount> Characters_{};
+    std::string Pangram_;
 };
 
 // A map file is UTF-8 text (a byte order mark at its start is skipped), one slot a line:
 // "CODE CHAR" or "CODE U+XXXX", the code decimal (33 to 126). Blank lines and lines starting with
-// '#' are skipped; a slot given twice is refused. A failure starts with the line: "line 3: ...".
+// '#' are skipped, except "# Pangram: TEXT", which names the map's pangram; a slot given twice is refused. A failure starts with the line: "line 3: ...".
 Result<CharacterMap> parseCharacterMap(std::string_view text);

@@ -45,6 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MapErrorCase{"EmptyCodePointLowerCase", "# x\n66 u+ \n", 2, "\"u+\" is an empty code point"},
                       MapErrorCase{"SlotGivenTwice", "65 Ж\n# again\n66 Я\n65 Я\n", 4,
                                    "code 65 is given twice, on lines 1 and 4"},
+                      MapErrorCase{"PangramNotUtf8", "65 Ж\n# Pangram: \xC3\n", 2, "the pangram is not valid UTF-8"},
                       MapErrorCase{"ByteOrderMarkOnlyAtTheStart", "65 Ж\n\xEF\xBB\xBF" "66 Я\n", 2,
                                    "\"\xEF\xBB\xBF" "66\" is not a code from 33 to 126"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -60,6 +61,18 @@ TEST(CharacterMapTest, NamedSlotsTakeTheirCharactersAndTheOthersKeepTheirOwn)
     EXPECT_EQ(map.character(67), U'\U0001F600');
     EXPECT_EQ(map.character(68), U'D');
     EXPECT_TRUE(parseCharacterMap("")->isIdentity());
+}
+
+TEST(CharacterMapTest, APangramLineNamesTheMapsPangramAndPlacesNothing)
+{
+    const auto parsed = parseCharacterMap("# Pangram:  Съешь же ещё  \n#Pangram: not this\n65 Я\n");
+    ASSERT_TRUE(parsed) << parsed.error().message;
+    EXPECT_EQ(parsed->pangram(), "Съешь же ещё");
+    // What a map places makes it the map it is; its pangram does not.
+    CharacterMap same;
+    same.assign(65, U'Я');
+    EXPECT_EQ(*parsed, same);
+    EXPECT_EQ(parseCharacterMap("65 Я\n")->pangram(), "");
 }
 
 TEST(TextFormTest, ReadsAsDocumentedWithTheCharacterForTheReader)
