@@ -16,9 +16,9 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <regex>
 #include <set>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -58,8 +58,13 @@ char32_t typed(xkb_keymap* keymap, xkb_keycode_t key, xkb_level_index_t level)
 // keyboard has beside the left Shift.
 bool isTypingKey(const char* name)
 {
-    static const std::regex typing("TLDE|BKSL|A[EDCB][0-9][0-9]");
-    return name != nullptr && std::regex_match(name, typing);
+    if (name == nullptr)
+        return false;
+    const std::string_view key(name);
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    return key == "TLDE" || key == "BKSL"
+        || (key.size() == 4 && key[0] == 'A' && std::string_view("EDCB").find(key[1]) != std::string_view::npos
+            && digit(key[2]) && digit(key[3]));
 }
 
 // The slots the layout moves: for each typing key and level whose US character is one of the
@@ -91,10 +96,12 @@ std::string fileText(const std::filesystem::path& path)
 // The text after "# NAME: " on a header line, or none.
 std::optional<std::string> headerField(const std::string& text, const std::string& name)
 {
-    std::smatch found;
-    if (!std::regex_search(text, found, std::regex("(^|\n)# " + name + ": ([^\n]*)")))
+    const std::string start = "\n# " + name + ": ";
+    const auto found = ("\n" + text).find(start);
+    if (found == std::string::npos)
         return std::nullopt;
-    return found[2].str();
+    const auto from = found + start.size() - 1;
+    return text.substr(from, text.find('\n', from) - from);
 }
 
 // "34-36 38 39": runs of three or more as ranges.
@@ -192,7 +199,7 @@ TEST_P(KeyboardLayoutMapTest, TheHeaderListsTheSlotsTakenAndTheAsciiCharactersLe
     for (int code = FirstCode; code < FirstCode + GlyphCount; ++code)
         if (map_.character(code) != char32_t(code))
             taken.push_back(code);
-    EXPECT_EQ(headerField(text_, "Slots taken \\(" + std::to_string(taken.size()) + "\\)"), codeRuns(taken) + ".");
+    EXPECT_EQ(headerField(text_, "Slots taken (" + std::to_string(taken.size()) + ")"), codeRuns(taken) + ".");
     const std::string lost = "# So a font laid out by this map cannot show these ASCII characters:\n#   " + lostCharacters(map_) + "\n";
     EXPECT_NE(text_.find(lost), std::string::npos) << "expected in the header:\n" << lost;
 }
