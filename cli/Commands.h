@@ -58,7 +58,11 @@ int runRender(const RenderRequest& request);
 
 // One operation of edit, as its option gave it.
 struct EditOperation {
-    enum class Kind { AutoWidth, Width, Bold, Clear, Invert, Shift, FlipHorizontally, FlipVertically, Copy };
+    enum class Kind {
+        AutoWidth, Width, Bold, Clear, Invert, Shift, FlipHorizontally, FlipVertically, Copy,
+        AlignLeft,  // Amount: the column
+        Monospace,  // every target as wide as the widest of them
+    };
     Kind What = Kind::Clear;
     int Amount = 0;  // the gap of an autowidth, the width, or the steps of a shift
     ShiftDirection Direction = ShiftDirection::Up;
