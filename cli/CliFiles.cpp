@@ -65,9 +65,14 @@ std::optional<LoadedFont> readGameFont(const std::string& path)
     const auto bytes = readInput(path);
     if (!bytes)
         return std::nullopt;
+    return gameFontOf(path, *bytes);
+}
+
+std::optional<LoadedFont> gameFontOf(const std::string& path, std::span<const std::uint8_t> bytes)
+{
     LoadedFont loaded;
-    loaded.Size = bytes->size();
-    const FontReadResult result = readFont(*bytes, loaded.Font);
+    loaded.Size = bytes.size();
+    const FontReadResult result = readFont(bytes, loaded.Font);
     if (!result.accepted()) {
         complain(path, readRefusalReason(result));
         return std::nullopt;

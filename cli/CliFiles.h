@@ -34,6 +34,8 @@ struct LoadedFont {
     std::size_t Size = 0;
 };
 std::optional<LoadedFont> readGameFont(const std::string& path);
+// The same from bytes already read from path.
+std::optional<LoadedFont> gameFontOf(const std::string& path, std::span<const std::uint8_t> bytes);
 
 // Writes through the safe replacing: never over an existing file unless force is set.
 bool writeOutput(const std::string& path, std::span<const std::uint8_t> bytes, bool force);

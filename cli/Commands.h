@@ -33,6 +33,10 @@ struct ImportRequest {
     std::optional<std::string> Only;
     std::optional<int> Size;
     std::optional<int> Height;
+    std::optional<int> Face;
+    std::optional<unsigned> CodePage;
+    std::optional<int> Baseline;
+    bool Fit = false;
     bool Crop = false;
     bool Force = false;
 };

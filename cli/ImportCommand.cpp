@@ -40,6 +40,9 @@ int runImport(const ImportRequest& request)
         placement.Codes = std::get<std::set<int>>(codes);
     }
     sourceOptions.PixelSize = request.Size.value_or(sourceOptions.PixelSize);
+    sourceOptions.Face = request.Face;
+    sourceOptions.CodePage = request.CodePage;
+    sourceOptions.Baseline = request.Baseline;
     placement.Height = request.Height;
     placement.Crop = request.Crop;
     placement.IntoStart = request.Into.has_value();

@@ -28,6 +28,15 @@ struct SourceOptions {
     // The source character for each slot (fonts read through FreeType only; a sheet, the text
     // form and a game font are read by code).
     CharacterMap Map;
+    // The rest is for fonts read through FreeType only.
+    // Of a font with several faces (a .fon, a TrueType collection), the one to read; unset, a
+    // Windows font's face nearest PixelSize, else the first.
+    std::optional<int> Face;
+    // Of a Windows bitmap font, the code page its codes are read in, in place of its charset's.
+    std::optional<unsigned> CodePage;
+    // The rows above the baseline (1 to 16), in place of the font's ascent: the glyphs move down
+    // or up with it, and the source's height is the baseline + the descent.
+    std::optional<int> Baseline;
 };
 
 // Where and how the glyphs go.

@@ -1,0 +1,81 @@
+// dravik-font on Windows bitmap fonts made by the test's own writer: info lists the faces of a
+// .fon, import takes the one asked for or nearest the size and places its letters by the map.
+
+#include "CompanionFixture.h"
+#include "WindowsFontFiles.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+// Two Cyrillic faces, 12 and 16 pixels high, each with a Ж (byte 0xC6 of code page 1251) of its own.
+std::vector<FntFace> cyrillicFaces()
+{
+    std::vector<FntFace> faces;
+    for (const int height : {12, 16}) {
+        FntFace face;
+        face.PixelHeight = height;
+        face.Ascent = height - 3;
+        face.Name = "Cyrillic";
+        face.Glyphs = {FntGlyph{0xC6, height / 2, {std::string(std::size_t(height / 2), '#')}}};
+        faces.push_back(face);
+    }
+    return faces;
+}
+
+TEST_F(CompanionTest, ImportOfACyrillicFonPutsItsLettersIntoTheirSlotsFromTheFaceNearestTheSize)
+{
+    write("CYR.fon", windowsFon(cyrillicFaces()));
+
+    const ProgramRun nearest = run({"import", "CYR.fon", "--map", "jcuken", "--size", "11", "-o", "SMALL.DAT"});
+    ASSERT_EQ(nearest.ExitCode, 0) << nearest.Stderr;
+    EXPECT_EQ(nearest.Stdout, "wrote SMALL.DAT: 94 glyphs from CYR.fon, height 12\n");
+    const ProgramRun chosen = run({"import", "CYR.fon", "--map", "jcuken", "--face", "1", "-o", "LARGE.DAT"});
+    ASSERT_EQ(chosen.ExitCode, 0) << chosen.Stderr;
+
+    // Ж is on the key of ':' on the Russian layout.
+    EXPECT_EQ(readGameFont("SMALL.DAT").glyph(':' - FirstCode).Rows[0], 0xFC00u);
+    EXPECT_EQ(readGameFont("SMALL.DAT").glyph(':' - FirstCode).Width, 6);
+    EXPECT_EQ(readGameFont("LARGE.DAT").FontHeight(), 16);
+    EXPECT_EQ(readGameFont("LARGE.DAT").glyph(':' - FirstCode).Rows[0], 0xFF00u);
+}
+
+TEST_F(CompanionTest, InfoListsTheFacesOfAFonAndItsJsonToo)
+{
+    write("CYR.fon", windowsFon(cyrillicFaces()));
+
+    const ProgramRun text = run({"info", "CYR.fon"});
+    ASSERT_EQ(text.ExitCode, 0) << text.Stderr;
+    EXPECT_EQ(text.Stdout, "CYR.fon: a Windows font file (.fon), 2 faces\n"
+                           "face 0: Cyrillic Regular, 12 pixels high (ascent 9), 10 points, charset 204 (Cyrillic): code "
+                           "page 1251, codes 32-255\n"
+                           "face 1: Cyrillic Regular, 16 pixels high (ascent 13), 10 points, charset 204 (Cyrillic): code "
+                           "page 1251, codes 32-255\n");
+
+    const ProgramRun json = run({"info", "--json", "CYR.fon"});
+    ASSERT_EQ(json.ExitCode, 0) << json.Stderr;
+    const auto parsed = nlohmann::json::parse(json.Stdout);
+    ASSERT_EQ(parsed.size(), 1u);
+    EXPECT_EQ(parsed[0]["kind"], "a Windows font file (.fon)");
+    ASSERT_EQ(parsed[0]["faces"].size(), 2u);
+    EXPECT_EQ(parsed[0]["faces"][1]["windows"]["pixel_height"], 16);
+    EXPECT_EQ(parsed[0]["faces"][1]["windows"]["code_page"], 1251);
+}
+
+TEST_F(CompanionTest, ImportOfAFontOfAnUnknownCharsetNamesItAndTakesACodePageGiven)
+{
+    std::vector<FntFace> faces = cyrillicFaces();
+    faces[0].Charset = 99;
+    write("ODD.fnt", windowsFnt(faces[0]));
+
+    const ProgramRun refused = run({"import", "ODD.fnt", "-o", "OUT.DAT"});
+    EXPECT_EQ(refused.ExitCode, 1);
+    expectOneLineAbout(refused, "ODD.fnt", "has the charset 99, which names no code page this program knows");
+    EXPECT_FALSE(exists("OUT.DAT"));
+
+    const ProgramRun given = run({"import", "ODD.fnt", "--code-page", "1251", "--map", "jcuken", "-o", "OUT.DAT"});
+    ASSERT_EQ(given.ExitCode, 0) << given.Stderr;
+    EXPECT_EQ(readGameFont("OUT.DAT").glyph(':' - FirstCode).Rows[0], 0xFC00u);
+}
+
+} // namespace
