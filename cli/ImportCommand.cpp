@@ -62,6 +62,18 @@ int runImport(const ImportRequest& request)
     if (!source)
         return ExitRefused;
 
+    std::string fittedAt;
+    if (request.Fit) {
+        const auto fitted = fitScalableSource(*source, sourceOptions, start, placement);
+        if (!fitted) {
+            complain(request.Source, fitted.error().message);
+            return ExitRefused;
+        }
+        sourceOptions.PixelSize = fitted->PixelSize;
+        sourceOptions.Baseline = fitted->Baseline;
+        placement.Height = fitted->Height;
+        fittedAt = " (size " + std::to_string(fitted->PixelSize) + ", baseline " + std::to_string(fitted->Baseline) + ")";
+    }
     const auto imported = importFont(*source, start, sourceOptions, placement);
     if (!imported) {
         complain(request.Source, imported.error().message);
@@ -81,6 +93,6 @@ int runImport(const ImportRequest& request)
     const auto missing = std::count_if(result.Notes.begin(), result.Notes.end(),
                                        [](const GlyphNote& note) { return note.Kind == GlyphNoteKind::Missing; });
     std::cout << "wrote " << request.Output << ": " << asked - std::size_t(missing) << " glyphs from " << request.Source
-              << ", height " << int(result.Font.FontHeight()) << '\n';
+              << ", height " << int(result.Font.FontHeight()) << fittedAt << '\n';
     return ExitSuccess;
 }

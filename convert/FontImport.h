@@ -84,6 +84,14 @@ long refusedCount(const ImportResult& result);
 
 class SourceReader;
 
+// What a fit chose: the pixel size and baseline to read a scalable font at, and the height to
+// place its glyphs in.
+struct FittedSize {
+    int PixelSize = 0;
+    int Baseline = 0;
+    int Height = 0;
+};
+
 // A source read and ready to give its glyphs one at a time. It keeps its own copy of the bytes.
 class ImportSource {
 public:
@@ -104,6 +112,8 @@ private:
     friend Result<ImportSource> readImportSource(std::span<const std::uint8_t> bytes, const SourceOptions& options);
     friend Result<ImportResult> placeGlyphs(ImportSource& source, const FontDocument& start,
                                             const PlacementOptions& options);
+    friend Result<FittedSize> fitScalableSource(std::span<const std::uint8_t> bytes, const SourceOptions& options,
+                                                const FontDocument& start, const PlacementOptions& placement);
 
     SourceOptions options_;
     std::unique_ptr<SourceReader> reader_;
@@ -117,6 +127,17 @@ Result<ImportSource> readImportSource(std::span<const std::uint8_t> bytes, const
 // The start font with the source's glyphs placed into it, each read and fitted to the cell in
 // turn. Fails when the height does not fit; a glyph that does not fit is a note, not a failure.
 Result<ImportResult> placeGlyphs(ImportSource& source, const FontDocument& start, const PlacementOptions& options);
+
+// For a scalable font: the largest pixel size from options.PixelSize down, and the baseline, at
+// which every glyph the placement wants (through options.Map, within placement.Codes) fits the 16
+// columns and the height without a pixel lost, its advance within 0 to 255. The height is
+// placement.Height, or with IntoStart the start font's, or else at most 16 rows: as many as the
+// baseline and the descent take, or the ink if it reaches lower. The baseline is the font's
+// ascent where that fits, else the nearest that does; options.Baseline, when given, is the only
+// one tried. Characters the source lacks are left out. Fails for a font that is not scalable, and
+// when no size fits, naming the glyphs that keep the smallest size from fitting.
+Result<FittedSize> fitScalableSource(std::span<const std::uint8_t> bytes, const SourceOptions& options,
+                                     const FontDocument& start, const PlacementOptions& placement);
 
 // Both steps at once.
 Result<ImportResult> importFont(std::span<const std::uint8_t> bytes, const FontDocument& start,

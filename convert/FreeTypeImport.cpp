@@ -275,6 +275,9 @@ Result<std::unique_ptr<SourceReader>> readFreeTypeSource(std::span<const std::ui
     const int ascent = options.Baseline.value_or(fontAscent);
     const int descent = ceilPixels(-face->size->metrics.descender);
     facts.Height = ascent + descent;
+    facts.Ascent = ascent;
+    facts.Descent = descent;
+    facts.Scalable = FT_IS_SCALABLE(face.get());
     facts.HeightDetail = (options.Baseline ? "baseline " : "ascent ") + std::to_string(ascent) + " + descent "
         + std::to_string(descent);
 

@@ -1,7 +1,9 @@
-// dravik-font on Windows bitmap fonts made by the test's own writer: info lists the faces of a
-// .fon, import takes the one asked for or nearest the size and places its letters by the map.
+// dravik-font on the fonts it imports from: Windows bitmap fonts made by the test's own writer,
+// whose faces info lists and import takes by number or size, placing their letters by the map;
+// and scalable fonts fitted to the cell.
 
 #include "CompanionFixture.h"
+#include "DebianFonts.h"
 #include "WindowsFontFiles.h"
 
 #include <nlohmann/json.hpp>
@@ -76,6 +78,34 @@ TEST_F(CompanionTest, ImportOfAFontOfAnUnknownCharsetNamesItAndTakesACodePageGiv
     const ProgramRun given = run({"import", "ODD.fnt", "--code-page", "1251", "--map", "jcuken", "-o", "OUT.DAT"});
     ASSERT_EQ(given.ExitCode, 0) << given.Stderr;
     EXPECT_EQ(readGameFont("OUT.DAT").glyph(':' - FirstCode).Rows[0], 0xFC00u);
+}
+
+TEST_F(CompanionTest, ImportWithFitSaysTheSizeAndBaselineItChoseAndRefusesAFontOfNoOutlines)
+{
+    const std::string liberationMono = "/usr/share/fonts/truetype/liberation/LiberationMono-Regular.ttf";
+    SKIP_WITHOUT_FONT(liberationMono);
+    write("CYR.fon", windowsFon(cyrillicFaces()));
+
+    const ProgramRun fitted = run({"import", liberationMono, "--fit", "--map", "jcuken", "-o", "OUT.DAT"});
+    ASSERT_EQ(fitted.ExitCode, 0) << fitted.Stderr;
+    EXPECT_EQ(fitted.Stderr, "");
+    EXPECT_EQ(fitted.Stdout, "wrote OUT.DAT: 94 glyphs from " + liberationMono + ", height 16 (size 15, baseline 13)\n");
+
+    const ProgramRun bitmap = run({"import", "CYR.fon", "--fit", "-o", "BITMAP.DAT"});
+    EXPECT_EQ(bitmap.ExitCode, 1);
+    expectOneLineAbout(bitmap, "CYR.fon", "is not a scalable font, whose size could be chosen to fit");
+    EXPECT_FALSE(exists("BITMAP.DAT"));
+}
+
+TEST_F(CompanionTest, ABaselineOutsideTheCellIsAUsageError)
+{
+    write("CYR.fon", windowsFon(cyrillicFaces()));
+    for (const char* baseline : {"0", "17"}) {
+        const ProgramRun result = run({"import", "CYR.fon", "--baseline", baseline, "-o", "OUT.DAT"});
+        EXPECT_EQ(result.ExitCode, 2) << baseline;
+        EXPECT_NE(result.Stderr.find("--baseline"), std::string::npos) << result.Stderr;
+    }
+    EXPECT_FALSE(exists("OUT.DAT"));
 }
 
 } // namespace
