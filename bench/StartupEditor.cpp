@@ -2,14 +2,15 @@
 
 #include "TApplication.h"
 #include "TForm1.h"
+#include "Workbench.h"
 #include "StartupProbe.h"
 
 int main(int argc, char** argv)
 {
     const double mainMs = msSinceLaunch();
     TApplication application(argc, argv);
-    TForm1 window;
-    reportFirstPaint(&window, mainMs);
-    window.show();
+    Workbench workbench;
+    reportFirstPaint(&workbench.mainWindow(), mainMs);
+    workbench.mainWindow().show();
     return application.exec();
 }

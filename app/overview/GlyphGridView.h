@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EditorLook.h"
 #include "GlyphSelection.h"
 
 #include <QColor>
@@ -40,6 +41,7 @@ public:
     QRect pixelBox(int glyph) const;
 
     std::vector<int> selectedGlyphs() const { return Selection_.glyphs(); }
+    void selectAll();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -76,7 +78,7 @@ private:
     const FontEditor& Editor_;
     int Scale_ = 2;
     int Columns_ = MostColumns;
-    QColor LitColour_ = Qt::green;
+    QColor LitColour_ = EditorLook::litColour();
     GlyphSelection Selection_;
     int ShownCurrent_ = -1;
     // Set while the user's own choice is handed to the model, which then tells this view again.
