@@ -147,6 +147,14 @@ inline const QString AutoWidthGap = QStringLiteral("зазор %1");
 inline const QString SetGlyphWidth = QStringLiteral("Ширина…");
 inline const QString WidthDialogLabel = QStringLiteral("Ширина символа (0–255):");
 inline const QString BoldGlyph = QStringLiteral("Жирный");
+inline const QString AlignLeftGlyph = QStringLiteral("Выровнять влево");
+inline const QString AlignLeftMenu = QStringLiteral("Выровнять влево с отступом");
+// %1: the column the first lit column goes to.
+inline const QString AlignLeftColumn = QStringLiteral("отступ %1");
+// %1: the glyph's line, as the list shows it.
+inline const QString AlignLeftRefused
+    = QStringLiteral("Выровнять влево: %1 оставлен как был, пиксель вышел бы за столбец 15.");
+inline const QString MonospaceGlyphs = QStringLiteral("Ширина по самому широкому");
 // %1: the glyph's line, as the list shows it.
 inline const QString BoldRefused = QStringLiteral("Жирный: %1 оставлен как был, пиксель в столбце 15 вышел бы за край.");
 inline const QString DragCopyStep = QStringLiteral("Копирование символа");
