@@ -2,8 +2,10 @@
 
 #include "Unicode.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <tuple>
 
 namespace {
 
@@ -51,6 +53,22 @@ CharacterMap::CharacterMap()
 bool CharacterMap::isIdentity() const
 {
     return *this == CharacterMap{};
+}
+
+std::vector<int> codesInMapOrder(const CharacterMap& map)
+{
+    std::vector<int> codes;
+    for (int code = FirstCode; code < FirstCode + GlyphCount; ++code)
+        codes.push_back(code);
+    const auto rank = [&map](int code) {
+        const char32_t character = map.character(code);
+        if (character == char32_t(code))
+            return std::tuple(2, char32_t(code));
+        const bool firstLetters = character >= U'\u0410' && character <= U'\u044F';
+        return std::tuple(firstLetters ? 0 : 1, character);
+    };
+    std::stable_sort(codes.begin(), codes.end(), [&rank](int a, int b) { return rank(a) < rank(b); });
+    return codes;
 }
 
 Result<CharacterMap> parseCharacterMap(std::string_view text)

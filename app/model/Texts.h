@@ -140,6 +140,9 @@ inline const QString CancelAnswer = QStringLiteral("Отмена");
 
 // The overview of the whole font and the operations that came with it.
 inline const QString OverviewTitle = QStringLiteral("Обзор шрифта");
+inline const QString OverviewOrderLabel = QStringLiteral("Упорядочить:");
+inline const QString OverviewOrderByCodes = QStringLiteral("по кодам");
+inline const QString OverviewOrderByMap = QStringLiteral("по таблице символов");
 inline const QString AutoWidthGlyph = QStringLiteral("Автоширина");
 inline const QString AutoWidthGapMenu = QStringLiteral("Автоширина с зазором");
 // %1: the gap in pixels.

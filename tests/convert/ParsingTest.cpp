@@ -75,6 +75,29 @@ TEST(CharacterMapTest, APangramLineNamesTheMapsPangramAndPlacesNothing)
     EXPECT_EQ(parseCharacterMap("65 Я\n")->pangram(), "");
 }
 
+TEST(CharacterMapTest, TheMapsOrderStartsWithTheLettersAToYaThenItsOtherCharactersThenTheSlotsItLeaves)
+{
+    CharacterMap map;
+    for (const auto& [code, character] : {std::pair{'a', U'б'}, std::pair{'b', U'А'}, std::pair{'c', U'я'},
+                                          std::pair{'d', U'Ё'}, std::pair{'e', U'.'}, std::pair{'f', U'А'},
+                                          std::pair{'g', U'№'}, std::pair{'h', U'Я'}})
+        map.assign(code, character);
+
+    const std::vector<int> order = codesInMapOrder(map);
+
+    ASSERT_EQ(order.size(), std::size_t(GlyphCount));
+    const std::vector<int> placed{'b', 'f', 'h', 'a', 'c', 'e', 'd', 'g'};
+    EXPECT_EQ(std::vector<int>(order.begin(), order.begin() + 8), placed);
+    std::vector<int> rest;
+    for (int code = FirstCode; code < FirstCode + GlyphCount; ++code)
+        if (code < 'a' || code > 'h')
+            rest.push_back(code);
+    EXPECT_EQ(std::vector<int>(order.begin() + 8, order.end()), rest);
+    const std::vector<int> withoutMap = codesInMapOrder(CharacterMap{});
+    EXPECT_EQ(withoutMap.front(), FirstCode);
+    EXPECT_TRUE(std::is_sorted(withoutMap.begin(), withoutMap.end()));
+}
+
 TEST(TextFormTest, ReadsAsDocumentedWithTheCharacterForTheReader)
 {
     FontDocument font = gameLikeFont(2, 3);
