@@ -57,7 +57,12 @@ TextPreviewWindow::TextPreviewWindow(FontEditor& editor, EditorCommands& command
 
     textField_ = new QLineEdit(this);
     textField_->setMaxLength(TextPreviewView::MaxCharacters);
-    textField_->setText(EditorSettings::previewText(Texts::PreviewFirstText));
+    if (const auto ownText = EditorSettings::previewText()) {
+        textField_->setText(*ownText);
+        firstText_ = false;
+    } else {
+        showFirstText(editor);
+    }
     textField_->setAccessibleName(QStringLiteral("Preview text"));
     scaleBox_ = spinBox(1, MaxScale, EditorSettings::previewScale(FirstScale), QStringLiteral("Preview scale"), this);
     spaceBox_ = spinBox(0, MaxSpaceWidth, EditorSettings::previewSpace(FirstSpaceWidth), QStringLiteral("Space width"), this);
@@ -108,9 +113,18 @@ TextPreviewWindow::TextPreviewWindow(FontEditor& editor, EditorCommands& command
     connect(&editor, &FontEditor::glyphsChanged, this, &TextPreviewWindow::fontChanged);
     connect(&editor, &FontEditor::heightChanged, this, &TextPreviewWindow::fontChanged);
     connect(&editor, &FontEditor::fontReplaced, this, &TextPreviewWindow::fontChanged);
-    connect(&editor, &FontEditor::characterMapChanged, this, [this, &editor] { showMap(editor); });
-    // Set again as it was when the preview is next opened, in this run or the next.
-    connect(textField_, &QLineEdit::textChanged, this, &EditorSettings::setPreviewText);
+    connect(&editor, &FontEditor::characterMapChanged, this, [this, &editor] {
+        showFirstText(editor);
+        showMap(editor);
+    });
+    // The user's own text is set again as it was when the preview is next opened, in this run or
+    // the next; the first text is not the user's.
+    connect(textField_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (puttingFirstText_)
+            return;
+        firstText_ = false;
+        EditorSettings::setPreviewText(text);
+    });
     connect(scaleBox_, &QSpinBox::valueChanged, this, &EditorSettings::setPreviewScale);
     connect(spaceBox_, &QSpinBox::valueChanged, this, &EditorSettings::setPreviewSpace);
     showMap(editor);
@@ -130,6 +144,17 @@ void TextPreviewWindow::showAndRaise()
     raise();
     activateWindow();
     textField_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void TextPreviewWindow::showFirstText(const FontEditor& editor)
+{
+    if (!firstText_)
+        return;
+    const std::string& pangram = editor.characterMap().pangram();
+    const bool ofTheMap = editor.characterMapFile() && !pangram.empty();
+    puttingFirstText_ = true;
+    textField_->setText(ofTheMap ? QString::fromStdString(pangram) : Texts::PreviewFirstText);
+    puttingFirstText_ = false;
 }
 
 void TextPreviewWindow::showMap(const FontEditor& editor)

@@ -65,9 +65,12 @@ void setCharacterMapOf(const QString& fontFile, const QString& mapFile)
     settings.endArray();
 }
 
-QString previewText(const QString& fallback)
+std::optional<QString> previewText()
 {
-    return editorSettings().value(QStringLiteral("Preview/Text"), fallback).toString();
+    const QVariant text = editorSettings().value(QStringLiteral("Preview/Text"));
+    if (!text.isValid())
+        return std::nullopt;
+    return text.toString();
 }
 
 void setPreviewText(const QString& text)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The editor's one settings file, ~/.config/dravik/font-editor.ini: the choices that outlive a
 // run, in the ini format so that tests can point QSettings::setPath at a folder of their own. The
 // main window's own behaviour never depends on any of it: only the windows and dialogs that came
@@ -25,9 +27,10 @@ QString characterMapOf(const QString& fontFile);
 // An empty map forgets the font file's map.
 void setCharacterMapOf(const QString& fontFile, const QString& mapFile);
 
-// The text preview's line and settings; the fallback while none is stored.
-QString previewText(const QString& fallback);
+// The text preview's line as the user last made it; none while they never changed the first one.
+std::optional<QString> previewText();
 void setPreviewText(const QString& text);
+// The preview's settings; the fallback while none is stored.
 int previewScale(int fallback);
 void setPreviewScale(int scale);
 int previewSpace(int fallback);
