@@ -92,6 +92,11 @@ inline const QString ImportFileInUse = QStringLiteral("Файл: %1");
 inline const QString ImportPixelSize = QStringLiteral("Размер, пикселей:");
 inline const QString ImportHeight = QStringLiteral("Высота, строк:");
 inline const QString ImportSourceHeight = QStringLiteral("как в шрифте");
+inline const QString ImportBaseline = QStringLiteral("Базовая линия под строкой:");
+inline const QString ImportFitSize = QStringLiteral("Подобрать размер");
+inline const QString ImportFitting = QStringLiteral("Размер подбирается…");
+// %1: why no size fits, as the import says it.
+inline const QString ImportFitFailed = QStringLiteral("Размер не подобран: %1");
 inline const QString ImportMap = QStringLiteral("Таблица символов:");
 inline const QString ImportNoMap = QStringLiteral("нет");
 inline const QString ImportRemoveMap = QStringLiteral("Убрать");
@@ -102,8 +107,8 @@ inline const QString ImportSelectedGlyph = QStringLiteral("только выбр
 inline const QString ImportCrop = QStringLiteral("Обрезать то, что не помещается в ячейку");
 inline const QString ImportPreviewCaption = QStringLiteral("Шрифт после импорта:");
 inline const QString ImportNotesCaption = QStringLiteral("Замечания:");
-inline const QString ImportFontFilter
-    = QStringLiteral("Шрифты BDF, PCF, TrueType, OpenType (*.bdf *.pcf *.pcf.gz *.ttf *.otf *.ttc *.otc)");
+inline const QString ImportFontFilter = QStringLiteral(
+    "Шрифты BDF, PCF, TrueType, OpenType, Windows (*.bdf *.pcf *.pcf.gz *.ttf *.otf *.ttc *.otc *.fon *.fnt)");
 inline const QString ImportMapFilter = QStringLiteral("Таблицы символов (*.txt *.map)");
 inline const QString AllFilesFilter = QStringLiteral("Все файлы (*)");
 inline const QString ImportNoSource = QStringLiteral("Выберите файл шрифта или установленный шрифт.");

@@ -10,24 +10,10 @@
 
 namespace {
 
-// Two Cyrillic faces, 12 and 16 pixels high, each with a Ж (byte 0xC6 of code page 1251) of its own.
-std::vector<FntFace> cyrillicFaces()
-{
-    std::vector<FntFace> faces;
-    for (const int height : {12, 16}) {
-        FntFace face;
-        face.PixelHeight = height;
-        face.Ascent = height - 3;
-        face.Name = "Cyrillic";
-        face.Glyphs = {FntGlyph{0xC6, height / 2, {std::string(std::size_t(height / 2), '#')}}};
-        faces.push_back(face);
-    }
-    return faces;
-}
 
 TEST_F(CompanionTest, ImportOfACyrillicFonPutsItsLettersIntoTheirSlotsFromTheFaceNearestTheSize)
 {
-    write("CYR.fon", windowsFon(cyrillicFaces()));
+    write("CYR.fon", cyrillicFon());
 
     const ProgramRun nearest = run({"import", "CYR.fon", "--map", "jcuken", "--size", "11", "-o", "SMALL.DAT"});
     ASSERT_EQ(nearest.ExitCode, 0) << nearest.Stderr;
@@ -44,7 +30,7 @@ TEST_F(CompanionTest, ImportOfACyrillicFonPutsItsLettersIntoTheirSlotsFromTheFac
 
 TEST_F(CompanionTest, InfoListsTheFacesOfAFonAndItsJsonToo)
 {
-    write("CYR.fon", windowsFon(cyrillicFaces()));
+    write("CYR.fon", cyrillicFon());
 
     const ProgramRun text = run({"info", "CYR.fon"});
     ASSERT_EQ(text.ExitCode, 0) << text.Stderr;
@@ -66,9 +52,12 @@ TEST_F(CompanionTest, InfoListsTheFacesOfAFonAndItsJsonToo)
 
 TEST_F(CompanionTest, ImportOfAFontOfAnUnknownCharsetNamesItAndTakesACodePageGiven)
 {
-    std::vector<FntFace> faces = cyrillicFaces();
-    faces[0].Charset = 99;
-    write("ODD.fnt", windowsFnt(faces[0]));
+    FntFace odd;
+    odd.Charset = 99;
+    odd.PixelHeight = 12;
+    odd.Ascent = 9;
+    odd.Glyphs = {FntGlyph{0xC6, 6, {"######"}}};
+    write("ODD.fnt", windowsFnt(odd));
 
     const ProgramRun refused = run({"import", "ODD.fnt", "-o", "OUT.DAT"});
     EXPECT_EQ(refused.ExitCode, 1);
@@ -84,7 +73,7 @@ TEST_F(CompanionTest, ImportWithFitSaysTheSizeAndBaselineItChoseAndRefusesAFontO
 {
     const std::string liberationMono = "/usr/share/fonts/truetype/liberation/LiberationMono-Regular.ttf";
     SKIP_WITHOUT_FONT(liberationMono);
-    write("CYR.fon", windowsFon(cyrillicFaces()));
+    write("CYR.fon", cyrillicFon());
 
     const ProgramRun fitted = run({"import", liberationMono, "--fit", "--map", "jcuken", "-o", "OUT.DAT"});
     ASSERT_EQ(fitted.ExitCode, 0) << fitted.Stderr;
@@ -99,7 +88,7 @@ TEST_F(CompanionTest, ImportWithFitSaysTheSizeAndBaselineItChoseAndRefusesAFontO
 
 TEST_F(CompanionTest, ABaselineOutsideTheCellIsAUsageError)
 {
-    write("CYR.fon", windowsFon(cyrillicFaces()));
+    write("CYR.fon", cyrillicFon());
     for (const char* baseline : {"0", "17"}) {
         const ProgramRun result = run({"import", "CYR.fon", "--baseline", baseline, "-o", "OUT.DAT"});
         EXPECT_EQ(result.ExitCode, 2) << baseline;

@@ -103,6 +103,20 @@ Bytes windowsFnt(const FntFace& face)
     return out.Out;
 }
 
+Bytes cyrillicFon()
+{
+    std::vector<FntFace> faces;
+    for (const int height : {12, 16}) {
+        FntFace face;
+        face.PixelHeight = height;
+        face.Ascent = height - 3;
+        face.Name = "Cyrillic";
+        face.Glyphs = {FntGlyph{0xC6, height / 2, {std::string(std::size_t(height / 2), '#')}}};
+        faces.push_back(face);
+    }
+    return windowsFon(faces);
+}
+
 Bytes windowsFon(const std::vector<FntFace>& faces)
 {
     constexpr unsigned AlignmentShift = 4;

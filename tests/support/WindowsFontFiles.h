@@ -39,3 +39,7 @@ Bytes windowsFnt(const FntFace& face);
 
 // A .fon with a FONT resource for each face, in the order given.
 Bytes windowsFon(const std::vector<FntFace>& faces);
+
+// A .fon of two Cyrillic faces, "Cyrillic", 12 and 16 pixels high, each with a Ж (byte 0xC6 of
+// code page 1251) as wide as half its height and lit in its top row.
+Bytes cyrillicFon();
