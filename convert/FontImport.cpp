@@ -243,6 +243,20 @@ Result<ImportResult> placeGlyphs(ImportSource& source, const FontDocument& start
     return result;
 }
 
+std::optional<GlyphRecord> sampleGlyph(ImportSource& source, char32_t character)
+{
+    SourceReader& reader = *source.reader_;
+    const bool byCode = !reader.facts().Ascent;
+    const int code = byCode ? int(character) : FirstCode;
+    if (code < FirstCode || code >= FirstCode + GlyphCount)
+        return std::nullopt;
+    GlyphReading reading = reader.glyph(code, character, GlyphCell{MaxFontHeight, true});
+    const auto* glyph = std::get_if<SourceGlyph>(&reading);
+    if (glyph == nullptr)
+        return std::nullopt;
+    return place(*glyph, GlyphRecord{}, MaxFontHeight).Record;
+}
+
 Result<ImportResult> importFont(std::span<const std::uint8_t> bytes, const FontDocument& start,
                                 const SourceOptions& sourceOptions, const PlacementOptions& placement)
 {

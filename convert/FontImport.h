@@ -112,6 +112,7 @@ private:
     friend Result<ImportSource> readImportSource(std::span<const std::uint8_t> bytes, const SourceOptions& options);
     friend Result<ImportResult> placeGlyphs(ImportSource& source, const FontDocument& start,
                                             const PlacementOptions& options);
+    friend std::optional<GlyphRecord> sampleGlyph(ImportSource& source, char32_t character);
     friend Result<FittedSize> fitScalableSource(std::span<const std::uint8_t> bytes, const SourceOptions& options,
                                                 const FontDocument& start, const PlacementOptions& placement);
 
@@ -138,6 +139,12 @@ Result<ImportResult> placeGlyphs(ImportSource& source, const FontDocument& start
 // when no size fits, naming the glyphs that keep the smallest size from fitting.
 Result<FittedSize> fitScalableSource(std::span<const std::uint8_t> bytes, const SourceOptions& options,
                                      const FontDocument& start, const PlacementOptions& placement);
+
+// How the source draws a character, placed as an import places it, in all 16 rows of a cell and
+// cut to it: for tracing over. None when the source has no such character or cannot draw it. A
+// source without characters of its own (a sheet, the text form, a game font) draws the ASCII
+// characters from 33 to 126 by their codes.
+std::optional<GlyphRecord> sampleGlyph(ImportSource& source, char32_t character);
 
 // Both steps at once.
 Result<ImportResult> importFont(std::span<const std::uint8_t> bytes, const FontDocument& start,

@@ -30,6 +30,13 @@ inline const QString SelectionTool = QStringLiteral("Выделение");
 inline const QString ZoomIn = QStringLiteral("Увеличить");
 inline const QString ZoomOut = QStringLiteral("Уменьшить");
 inline const QString MoveSelectionStep = QStringLiteral("Перемещение выделения");
+// The font the canvas traces over, and its dialog.
+inline const QString TracingSampleAction = QStringLiteral("Образец…");
+inline const QString TracingSampleTitle = QStringLiteral("Образец");
+inline const QString TransferSample = QStringLiteral("Перенести образец");
+inline const QString NoTracingSample = QStringLiteral("Без образца");
+// %1: the sample's file, %2: why it cannot be read, as the import says it.
+inline const QString TracingSampleUnreadable = QStringLiteral("Образец не читается: %1: %2");
 inline const QString ClearSelectionStep = QStringLiteral("Очистка выделения");
 
 inline const QString LoadStarted = QStringLiteral("Загрузка шрифта...");

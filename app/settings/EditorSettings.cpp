@@ -7,24 +7,55 @@
 
 namespace {
 
-// A path holds the separator that QSettings reads as a group, so the maps are a list of pairs,
-// each font file beside its map, as readable in the settings file as they are.
+// A path holds the separator that QSettings reads as a group, so what is remembered for each font
+// file is a list of pairs, each font file beside its value, as readable in the settings file as
+// they are.
 const QString MapsArray = QStringLiteral("CharacterMaps");
+const QString SamplesArray = QStringLiteral("TracingSamples");
 const QString FontKey = QStringLiteral("Font");
 const QString MapKey = QStringLiteral("Map");
+const QString SampleKey = QStringLiteral("Sample");
 
-using FontMaps = QList<std::pair<QString, QString>>;
+using FontValues = QList<std::pair<QString, QString>>;
 
-FontMaps fontMaps(QSettings& settings)
+FontValues fontValues(QSettings& settings, const QString& array, const QString& key)
 {
-    FontMaps maps;
-    const int count = settings.beginReadArray(MapsArray);
+    FontValues values;
+    const int count = settings.beginReadArray(array);
     for (int i = 0; i < count; ++i) {
         settings.setArrayIndex(i);
-        maps.append({settings.value(FontKey).toString(), settings.value(MapKey).toString()});
+        values.append({settings.value(FontKey).toString(), settings.value(key).toString()});
     }
     settings.endArray();
-    return maps;
+    return values;
+}
+
+QString valueOf(const QString& fontFile, const QString& array, const QString& key)
+{
+    QSettings settings = editorSettings();
+    for (const auto& [font, value] : fontValues(settings, array, key)) {
+        if (font == fontFile)
+            return value;
+    }
+    return {};
+}
+
+// An empty value forgets the font file's.
+void setValueOf(const QString& fontFile, const QString& value, const QString& array, const QString& key)
+{
+    QSettings settings = editorSettings();
+    FontValues values = fontValues(settings, array, key);
+    values.removeIf([&fontFile](const auto& entry) { return entry.first == fontFile; });
+    if (!value.isEmpty())
+        values.append({fontFile, value});
+    settings.remove(array);
+    settings.beginWriteArray(array, int(values.size()));
+    for (int i = 0; i < values.size(); ++i) {
+        settings.setArrayIndex(i);
+        settings.setValue(FontKey, values[i].first);
+        settings.setValue(key, values[i].second);
+    }
+    settings.endArray();
 }
 
 } // namespace
@@ -40,29 +71,34 @@ int number(const QString& key, int fallback)
 
 QString characterMapOf(const QString& fontFile)
 {
-    QSettings settings = editorSettings();
-    for (const auto& [font, map] : fontMaps(settings)) {
-        if (font == fontFile)
-            return map;
-    }
-    return {};
+    return valueOf(fontFile, MapsArray, MapKey);
 }
 
 void setCharacterMapOf(const QString& fontFile, const QString& mapFile)
 {
-    QSettings settings = editorSettings();
-    FontMaps maps = fontMaps(settings);
-    maps.removeIf([&fontFile](const auto& entry) { return entry.first == fontFile; });
-    if (!mapFile.isEmpty())
-        maps.append({fontFile, mapFile});
-    settings.remove(MapsArray);
-    settings.beginWriteArray(MapsArray, int(maps.size()));
-    for (int i = 0; i < maps.size(); ++i) {
-        settings.setArrayIndex(i);
-        settings.setValue(FontKey, maps[i].first);
-        settings.setValue(MapKey, maps[i].second);
-    }
-    settings.endArray();
+    setValueOf(fontFile, mapFile, MapsArray, MapKey);
+}
+
+std::optional<TracingSample> tracingSampleOf(const QString& fontFile)
+{
+    // "SIZE BASELINE FILE": the file last, since a name may hold spaces.
+    const QString value = valueOf(fontFile, SamplesArray, SampleKey);
+    const QStringList parts = value.split(QLatin1Char(' '));
+    if (parts.size() < 3)
+        return std::nullopt;
+    bool sizeOk = false;
+    bool baselineOk = false;
+    TracingSample sample{value.section(QLatin1Char(' '), 2), parts[0].toInt(&sizeOk), parts[1].toInt(&baselineOk)};
+    if (!sizeOk || !baselineOk || sample.File.isEmpty())
+        return std::nullopt;
+    return sample;
+}
+
+void setTracingSampleOf(const QString& fontFile, const std::optional<TracingSample>& sample)
+{
+    const QString value = sample ? QStringLiteral("%1 %2 %3").arg(sample->PixelSize).arg(sample->Baseline).arg(sample->File)
+                                 : QString();
+    setValueOf(fontFile, value, SamplesArray, SampleKey);
 }
 
 std::optional<QString> previewText()

@@ -27,6 +27,16 @@ QString characterMapOf(const QString& fontFile);
 // An empty map forgets the font file's map.
 void setCharacterMapOf(const QString& fontFile, const QString& mapFile);
 
+// The font a canvas traces over for a font file, by the font file's canonical path: the sample
+// font's file, the pixel size and the baseline (0: its own) to draw it at. None when it has none.
+struct TracingSample {
+    QString File;
+    int PixelSize = 16;
+    int Baseline = 0;
+};
+std::optional<TracingSample> tracingSampleOf(const QString& fontFile);
+void setTracingSampleOf(const QString& fontFile, const std::optional<TracingSample>& sample);
+
 // The text preview's line as the user last made it; none while they never changed the first one.
 std::optional<QString> previewText();
 void setPreviewText(const QString& text);

@@ -199,4 +199,33 @@ TEST(BaselineTest, ABaselineOneRowHigherMovesEveryGlyphUpByOneRow)
                                     "choose a smaller size or a height");
 }
 
+// The sample a canvas traces over is the glyph an import of that character places, in 16 rows.
+TEST(SampleGlyphTest, IsTheGlyphTheImportPlacesForTheCharacterAndNothingForOneTheSourceLacks)
+{
+    SKIP_WITHOUT_FONT(debianfonts::Terminus16);
+    const Bytes bytes = fileBytes(debianfonts::Terminus16);
+    SourceOptions source;
+    source.Map.assign('A', U'Ж');
+    PlacementOptions placement;
+    placement.Height = 16;
+    const auto imported = importFont(bytes, FontDocument{}, source, placement);
+    ASSERT_TRUE(imported);
+    auto sample = readImportSource(bytes, SourceOptions{});
+    ASSERT_TRUE(sample);
+
+    const auto zhe = sampleGlyph(*sample, U'Ж');
+
+    ASSERT_TRUE(zhe);
+    EXPECT_EQ(zhe->Rows, imported->Font.glyph('A' - FirstCode).Rows);
+    EXPECT_NE(zhe->Rows, GlyphRecord{}.Rows);
+    EXPECT_FALSE(sampleGlyph(*sample, U'\U0001F600'));
+    // A source of squares far larger than the cell gives what lands in it, its box read first.
+    auto huge = readImportSource(craftedTrueType(16, 30000, 12, 4), SourceOptions{});
+    ASSERT_TRUE(huge);
+    const auto square = sampleGlyph(*huge, U'A');
+    ASSERT_TRUE(square);
+    EXPECT_EQ(square->Rows[0], 0xFFFFu);
+    EXPECT_EQ(square->Rows[15], 0u);
+}
+
 } // namespace
