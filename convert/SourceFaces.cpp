@@ -1,6 +1,7 @@
 #include "SourceFaces.h"
 
 #include "Unicode.h"
+#include "Utf8.h"
 
 #include <cstdlib>
 

@@ -5,6 +5,7 @@
 #include "EditorSettings.h"
 #include "FontEditor.h"
 #include "GlyphOperationActions.h"
+#include "ShowInFront.h"
 #include "Texts.h"
 #include "TracingSample.h"
 #include "TracingSampleDialog.h"
@@ -189,8 +190,5 @@ bool GlyphCanvasWindow::useSample(const std::optional<EditorSettings::TracingSam
 
 void GlyphCanvasWindow::showAndRaise()
 {
-    show();
-    raise();
-    activateWindow();
-    canvas_->setFocus(Qt::OtherFocusReason);
+    showInFront(*this, *canvas_);
 }

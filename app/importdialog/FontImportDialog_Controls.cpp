@@ -171,8 +171,8 @@ void FontImportDialog::fitSize()
 {
     if (fitting_)
         return;
-    if (const auto problem = readSource()) {
-        showOutcome(*problem);
+    if (const auto read = readSource(); !read) {
+        showOutcome(QString::fromStdString(read.error().message));
         return;
     }
     fitting_ = true;
