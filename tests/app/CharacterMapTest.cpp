@@ -81,6 +81,20 @@ protected:
 
     QString toolTipOf(int code) const { return window->FontMatrixList->item(code - FirstCode)->toolTip(); }
 
+    // A Cyrillic font from Terminus as the companion imports it, loaded with the load button, the
+    // shipped map chosen with Ctrl+M, and the preview opened with F2.
+    TextPreviewWindow* openTerminusInPreview()
+    {
+        const ProgramRun import = runProgram(
+            DRAVIK_FONT, {"import", debianfonts::Terminus16, "--map", "jcuken", "-o", "CYR.DAT"}, folder.path().toStdString());
+        EXPECT_EQ(import.ExitCode, 0) << import.Stderr;
+        answerNextFileDialog(pathOf(QStringLiteral("CYR.DAT")));
+        clickButton(window->Button1);
+        chooseMap(ShippedMap);
+        QTest::keyClick(window->FontMatrixList, Qt::Key_F2);
+        return workbench->textPreview();
+    }
+
     void expectShippedMap()
     {
         ASSERT_TRUE(window->Editor.characterMapFile().has_value());
@@ -246,14 +260,8 @@ TEST_F(CharacterMapInWindow, ThePreviewsTitleNamesTheFontsFileAndMapAndFollowsEv
 TEST_F(CharacterMapInWindow, ARussianSentenceTypedIntoThePreviewIsSetFromTheMapsSlots)
 {
     SKIP_WITHOUT_FONT(debianfonts::Terminus16);
-    const ProgramRun import = runProgram(DRAVIK_FONT, {"import", debianfonts::Terminus16, "--map", "jcuken", "-o", "CYR.DAT"},
-                                         folder.path().toStdString());
-    ASSERT_EQ(import.ExitCode, 0) << import.Stderr;
-    answerNextFileDialog(pathOf(QStringLiteral("CYR.DAT")));
-    clickButton(window->Button1);
-    chooseMap(ShippedMap);
-    QTest::keyClick(window->FontMatrixList, Qt::Key_F2);
-    TextPreviewWindow* preview = workbench->textPreview();
+    TextPreviewWindow* preview = nullptr;
+    ASSERT_NO_FATAL_FAILURE(preview = openTerminusInPreview());
     ASSERT_NE(preview, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(preview));
     QLineEdit* field = preview->textField();
@@ -286,14 +294,8 @@ TEST_F(CharacterMapInWindow, ARussianSentenceTypedIntoThePreviewIsSetFromTheMaps
 TEST_F(CharacterMapInWindow, ThePreviewStartsWithThePangramOfTheMapUntilTheUserChangesTheText)
 {
     SKIP_WITHOUT_FONT(debianfonts::Terminus16);
-    const ProgramRun import = runProgram(DRAVIK_FONT, {"import", debianfonts::Terminus16, "--map", "jcuken", "-o", "CYR.DAT"},
-                                         folder.path().toStdString());
-    ASSERT_EQ(import.ExitCode, 0) << import.Stderr;
-    answerNextFileDialog(pathOf(QStringLiteral("CYR.DAT")));
-    clickButton(window->Button1);
-    chooseMap(ShippedMap);
-    QTest::keyClick(window->FontMatrixList, Qt::Key_F2);
-    TextPreviewWindow* preview = workbench->textPreview();
+    TextPreviewWindow* preview = nullptr;
+    ASSERT_NO_FATAL_FAILURE(preview = openTerminusInPreview());
     ASSERT_NE(preview, nullptr);
     QLineEdit* field = preview->textField();
     const std::string russian = shippedJcukenMap().pangram();
