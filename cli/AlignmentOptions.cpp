@@ -1,15 +1,14 @@
 #include "AlignmentOptions.h"
 
+#include "DecimalOption.h"
 #include "GlyphOperations.h"
-
-#include <charconv>
 
 void addAlignmentOptions(CLI::App* command)
 {
     command->add_flag("--align-left{" + std::to_string(DefaultAlignLeftColumn) + "}")
         ->description("Shift each glyph so that its first lit column is N (--align-left=N, 0 to 4, default 0), then "
                       "the width as --auto-width gives it; an empty glyph stays as it is")
-        ->check(CLI::Range(0, MaxAlignLeftColumn))
+        ->check(decimalIn(0, MaxAlignLeftColumn))
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     command->add_flag("--monospace")
         ->description("Give every glyph edited the width of the widest of them")
@@ -29,7 +28,7 @@ std::optional<EditOperation> alignmentOperationOf(const std::string& option, con
         return std::nullopt;
     operation.What = EditOperation::Kind::AlignLeft;
     // The option's check has passed: the value is a number from 0 to 4.
-    std::from_chars(value.data(), value.data() + value.size(), operation.Amount);
+    operation.Amount = *decimalNumber(value);
     operation.Spelled = option + "=" + value;
     return operation;
 }

@@ -9,11 +9,11 @@
 
 #include <iostream>
 
-int runInfo(const InfoRequest& request)
+Result<int> runInfo(const InfoRequest& request)
 {
     const auto map = loadCharacterMap(request.MapFile);
     if (!map)
-        return ExitRefused;
+        return std::unexpected(map.error());
     int status = ExitSuccess;
     nlohmann::json all = nlohmann::json::array();
     bool first = true;
@@ -26,9 +26,11 @@ int runInfo(const InfoRequest& request)
         }
     };
     for (const std::string& file : request.Files) {
-        // A font to import is told by its content, as import tells it, and shows its faces.
+        // A font to import is told by its content, as import tells it, and shows its faces; each
+        // refused file is named, and the others are still shown.
         const auto bytes = readInput(file, MaxTextFormSize);
         if (!bytes) {
+            complain(bytes.error());
             status = ExitRefused;
             continue;
         }
@@ -36,17 +38,17 @@ int runInfo(const InfoRequest& request)
         if (isFreeTypeKind(kind)) {
             const auto faces = listSourceFaces(*bytes);
             if (!faces) {
-                complain(file, faces.error().message);
+                complain(fileFailure(file, faces.error()).error());
                 status = ExitRefused;
                 continue;
             }
             show(sourceFacesJson(file, fileKindName(kind), *faces), formatSourceFaces(file, fileKindName(kind), *faces));
             continue;
         }
-        const auto loaded = bytes->size() <= MaxFontFileSize ? gameFontOf(file, *bytes) : std::nullopt;
+        const auto loaded = bytes->size() <= MaxFontFileSize ? gameFontOf(file, *bytes)
+                                                             : fileFailure(file, tooLargeReason(MaxFontFileSize));
         if (!loaded) {
-            if (bytes->size() > MaxFontFileSize)
-                complain(file, tooLargeReason(MaxFontFileSize));
+            complain(loaded.error());
             status = ExitRefused;
             continue;
         }

@@ -39,7 +39,7 @@ GlyphCanvasWindow::GlyphCanvasWindow(FontEditor& editor, EditorCommands& command
     showFontInTitle(*this, editor, [] { return Texts::CanvasTitle; });
 
     canvas_ = new GlyphCanvas(editor);
-    canvas_->setCellSize(EditorSettings::number(CellSizeKey, canvas_->cellSize()));
+    canvas_->setCellSize(editor.settings().number(CellSizeKey, canvas_->cellSize(), GlyphCanvas::SmallestCell, GlyphCanvas::LargestCell));
     scrollArea_ = new QScrollArea(this);
     scrollArea_->setWidget(canvas_);
     // The canvas fills the area and centres the cells in it; the area scrolls once it is smaller.
@@ -65,8 +65,8 @@ GlyphCanvasWindow::GlyphCanvasWindow(FontEditor& editor, EditorCommands& command
     zoomOut_ = windowAction(this, Texts::ZoomOut, {QKeySequence::ZoomOut});
     connect(zoomIn_, &QAction::triggered, canvas_, &GlyphCanvas::zoomIn);
     connect(zoomOut_, &QAction::triggered, canvas_, &GlyphCanvas::zoomOut);
-    connect(canvas_, &GlyphCanvas::cellSizeChanged, this, [this](int pixels) {
-        editorSettings().setValue(CellSizeKey, pixels);
+    connect(canvas_, &GlyphCanvas::cellSizeChanged, this, [this, &editor](int pixels) {
+        editor.settings().setNumber(CellSizeKey, pixels);
         fitCanvas();
     });
 
@@ -160,18 +160,18 @@ void GlyphCanvasWindow::chooseSample()
     if (!useSample(choice))
         return;
     if (!editor_.fontFile().isEmpty())
-        EditorSettings::setTracingSampleOf(QFileInfo(editor_.fontFile()).canonicalFilePath(), choice);
+        rememberSampleOf(editor_.settings(), QFileInfo(editor_.fontFile()).canonicalFilePath(), choice);
 }
 
 void GlyphCanvasWindow::showSampleOfFont()
 {
     const QString file = editor_.fontFile();
-    const auto remembered = file.isEmpty() ? std::nullopt : EditorSettings::tracingSampleOf(QFileInfo(file).canonicalFilePath());
+    const auto remembered = file.isEmpty() ? std::nullopt : rememberedSampleOf(editor_.settings(), QFileInfo(file).canonicalFilePath());
     if (!useSample(remembered))
         useSample(std::nullopt);
 }
 
-bool GlyphCanvasWindow::useSample(const std::optional<EditorSettings::TracingSample>& choice)
+bool GlyphCanvasWindow::useSample(const std::optional<TracingSampleChoice>& choice)
 {
     std::unique_ptr<TracingSample> sample;
     if (choice) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EditorSettings.h"
 #include "GlyphCanvas.h"
+#include "TracingSample.h"
 
 #include <QWidget>
 
@@ -51,7 +51,7 @@ private:
     void chooseSample();
     void showSampleOfFont();
     // Shows the sample chosen, or none; false, saying why in the log, when it cannot be read.
-    bool useSample(const std::optional<EditorSettings::TracingSample>& choice);
+    bool useSample(const std::optional<TracingSampleChoice>& choice);
 
     GlyphCanvas* canvas_;
     QMenuBar* menuBar_;

@@ -17,7 +17,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-TracingSampleDialog::TracingSampleDialog(const std::optional<EditorSettings::TracingSample>& current, const QString& folder,
+TracingSampleDialog::TracingSampleDialog(const std::optional<TracingSampleChoice>& current, const QString& folder,
                                          QWidget* parent)
     : QDialog(parent), installed_(listInstalledFonts()), folder_(folder)
 {
@@ -81,11 +81,11 @@ TracingSampleDialog::TracingSampleDialog(const std::optional<EditorSettings::Tra
     showReady();
 }
 
-std::optional<EditorSettings::TracingSample> TracingSampleDialog::choice() const
+std::optional<TracingSampleChoice> TracingSampleDialog::choice() const
 {
     if (none_ || sourceFile().isEmpty())
         return std::nullopt;
-    return EditorSettings::TracingSample{sourceFile(), pixelSize_->value(), baseline_->value()};
+    return TracingSampleChoice{sourceFile(), pixelSize_->value(), baseline_->value()};
 }
 
 void TracingSampleDialog::chooseFile()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EditorSettings.h"
 #include "InstalledFonts.h"
+#include "TracingSample.h"
 
 #include <QDialog>
 
@@ -21,11 +21,11 @@ class TracingSampleDialog : public QDialog {
 
 public:
     // current: the sample shown now, its settings shown first; folder: where the file dialog opens.
-    TracingSampleDialog(const std::optional<EditorSettings::TracingSample>& current, const QString& folder,
+    TracingSampleDialog(const std::optional<TracingSampleChoice>& current, const QString& folder,
                         QWidget* parent = nullptr);
 
     // After OK the sample chosen, after "Без образца" none.
-    std::optional<EditorSettings::TracingSample> choice() const;
+    std::optional<TracingSampleChoice> choice() const;
 
     QRadioButton* fileSourceButton() const { return fromFile_; }
     QPushButton* chooseFileButton() const { return chooseFile_; }

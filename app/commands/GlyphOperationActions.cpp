@@ -21,12 +21,6 @@ namespace {
 const QString GapKey = QStringLiteral("overview/autoWidthGap");
 const QString AlignColumnKey = QStringLiteral("overview/alignLeftColumn");
 
-int rememberedChoice(const QString& key, int fallback, int last)
-{
-    const int value = EditorSettings::number(key, fallback);
-    return value >= 0 && value <= last ? value : fallback;
-}
-
 // The step takes the menu entry's name, without the dots of an entry that asks first.
 QString stepNameOf(const QString& menuText)
 {
@@ -73,8 +67,8 @@ GlyphOperationActions::GlyphOperationActions(FontEditor& editor, QWidget* window
 
     AutoWidth_ = action(Texts::AutoWidthGlyph, {});
     connect(AutoWidth_, &QAction::triggered, this, [this] { autoWidth(rememberedGap()); });
-    GapMenu_ = rememberedChoices(Texts::AutoWidthGapMenu, Texts::AutoWidthGap, MaxAutoWidthGap, GapKey, rememberedGap,
-                                 [this](int gap) { autoWidth(gap); });
+    GapMenu_ = rememberedChoices(Texts::AutoWidthGapMenu, Texts::AutoWidthGap, MaxAutoWidthGap, GapKey,
+                                 [this] { return rememberedGap(); }, [this](int gap) { autoWidth(gap); });
     Width_ = action(Texts::SetGlyphWidth, {});
     connect(Width_, &QAction::triggered, this, &GlyphOperationActions::askWidth);
     Bold_ = action(Texts::BoldGlyph, {QKeySequence(Qt::CTRL | Qt::Key_B)});
@@ -82,19 +76,19 @@ GlyphOperationActions::GlyphOperationActions(FontEditor& editor, QWidget* window
     AlignLeft_ = action(Texts::AlignLeftGlyph, {});
     connect(AlignLeft_, &QAction::triggered, this, [this] { alignLeft(rememberedAlignColumn()); });
     AlignMenu_ = rememberedChoices(Texts::AlignLeftMenu, Texts::AlignLeftColumn, MaxAlignLeftColumn, AlignColumnKey,
-                                   rememberedAlignColumn, [this](int column) { alignLeft(column); });
+                                   [this] { return rememberedAlignColumn(); }, [this](int column) { alignLeft(column); });
     Monospace_ = action(Texts::MonospaceGlyphs, {});
     connect(Monospace_, &QAction::triggered, this, &GlyphOperationActions::monospace);
 }
 
-int GlyphOperationActions::rememberedGap()
+int GlyphOperationActions::rememberedGap() const
 {
-    return rememberedChoice(GapKey, DefaultAutoWidthGap, MaxAutoWidthGap);
+    return Editor_.settings().number(GapKey, DefaultAutoWidthGap, 0, MaxAutoWidthGap);
 }
 
-int GlyphOperationActions::rememberedAlignColumn()
+int GlyphOperationActions::rememberedAlignColumn() const
 {
-    return rememberedChoice(AlignColumnKey, DefaultAlignLeftColumn, MaxAlignLeftColumn);
+    return Editor_.settings().number(AlignColumnKey, DefaultAlignLeftColumn, 0, MaxAlignLeftColumn);
 }
 
 QMenu* GlyphOperationActions::rememberedChoices(const QString& title, const QString& entry, int last, const QString& key,
@@ -107,8 +101,8 @@ QMenu* GlyphOperationActions::rememberedChoices(const QString& title, const QStr
         QAction* choice = menu->addAction(entry.arg(value));
         choice->setCheckable(true);
         choices->addAction(choice);
-        connect(choice, &QAction::triggered, this, [key, value, apply] {
-            editorSettings().setValue(key, value);
+        connect(choice, &QAction::triggered, this, [this, key, value, apply] {
+            Editor_.settings().setNumber(key, value);
             apply(value);
         });
     }

@@ -48,9 +48,9 @@ public:
     QMenu* alignLeftMenu() const { return AlignMenu_; }
 
     // The gap that "Автоширина" leaves, as last chosen (remembered between runs).
-    static int rememberedGap();
+    int rememberedGap() const;
     // The column "Выровнять влево" moves the first lit column to, as last chosen.
-    static int rememberedAlignColumn();
+    int rememberedAlignColumn() const;
 
 private:
     using Operation = std::function<bool(FontDocument&, int)>;
@@ -63,12 +63,12 @@ private:
     // were, each named in the log by the refusal's text.
     using Remade = std::function<Result<GlyphRecord>(const GlyphRecord&)>;
     void runRefusing(const QString& stepName, const Remade& remade, const QString& refusal);
-    void copy();
-    void paste();
     // A menu of the choices 0 to last, the one remembered under key ticked; choosing one
     // remembers it and applies it.
     QMenu* rememberedChoices(const QString& title, const QString& entry, int last, const QString& key,
                              const std::function<int()>& remembered, const std::function<void(int)>& apply);
+    void copy();
+    void paste();
     void autoWidth(int gap);
     void askWidth();
     void bold();

@@ -37,7 +37,7 @@ std::optional<InstalledFont> windowsFontFile(const QString& file)
     const auto bytes = readNamedFile(file, MaxTextFormSize);
     if (!bytes)
         return std::nullopt;
-    const auto faces = listSourceFaces(*bytes);
+    const auto faces = listSourceFaces(bytes->bytes);
     if (!faces || faces->empty())
         return std::nullopt;
     InstalledFont font{QString::fromStdString(faces->front().Family), QString::fromStdString(faces->front().Style), false,

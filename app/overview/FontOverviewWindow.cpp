@@ -32,10 +32,6 @@ const QString ScaleKey = QStringLiteral("overview/scale");
 const QString MapOrderKey = QStringLiteral("overview/mapOrder");
 constexpr int FirstScale = 3;
 
-int rememberedScale()
-{
-    return std::clamp(EditorSettings::number(ScaleKey, FirstScale), GlyphGridView::MinScale, GlyphGridView::MaxScale);
-}
 
 } // namespace
 
@@ -49,14 +45,14 @@ FontOverviewWindow::FontOverviewWindow(FontEditor& editor, EditorCommands& comma
 
     scaleBox_ = new QSpinBox(this);
     scaleBox_->setRange(GlyphGridView::MinScale, GlyphGridView::MaxScale);
-    scaleBox_->setValue(rememberedScale());
+    scaleBox_->setValue(editor_.settings().number(ScaleKey, FirstScale, GlyphGridView::MinScale, GlyphGridView::MaxScale));
     scaleBox_->setAccessibleName(QStringLiteral("Overview scale"));
     auto* scaleLabel = new QLabel(Texts::PreviewScaleLabel, this);
     scaleLabel->setBuddy(scaleBox_);
 
     orderBox_ = new QComboBox(this);
     orderBox_->addItems({Texts::OverviewOrderByCodes, Texts::OverviewOrderByMap});
-    orderBox_->setCurrentIndex(EditorSettings::number(MapOrderKey, 0) == 1 ? 1 : 0);
+    orderBox_->setCurrentIndex(editor_.settings().number(MapOrderKey, 0, 0, 1));
     orderBox_->setAccessibleName(QStringLiteral("Overview order"));
     auto* orderLabel = new QLabel(Texts::OverviewOrderLabel, this);
     orderLabel->setBuddy(orderBox_);
@@ -84,11 +80,11 @@ FontOverviewWindow::FontOverviewWindow(FontEditor& editor, EditorCommands& comma
 
     connect(scaleBox_, &QSpinBox::valueChanged, this, [this](int scale) {
         grid_->setScale(scale);
-        editorSettings().setValue(ScaleKey, scale);
+        editor_.settings().setNumber(ScaleKey, scale);
     });
     connect(orderBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
         grid_->setMapOrder(index == 1);
-        editorSettings().setValue(MapOrderKey, index);
+        editor_.settings().setNumber(MapOrderKey, index);
     });
     connect(grid_, &GlyphGridView::currentGlyphChosen, &editor_, &FontEditor::setCurrentGlyph);
     connect(grid_, &GlyphGridView::glyphDropped, this, &FontOverviewWindow::dropGlyph);

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class EditorCommands;
+class EditorSettings;
 class FontEditor;
 class QLineEdit;
 class QScrollArea;
@@ -47,6 +48,7 @@ private:
     // pangram, or a sentence of the ASCII letters without a map or a pangram.
     void showFirstText(const FontEditor& editor);
 
+    EditorSettings& settings_;
     QLineEdit* textField_;
     QSpinBox* scaleBox_;
     QSpinBox* spaceBox_;

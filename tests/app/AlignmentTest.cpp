@@ -52,13 +52,13 @@ TEST_F(AlignmentInOverview, AlignLeftOfTheWholeFontIsOneStepAndLeavesOnlyTheGlyp
     EXPECT_EQ(window->Editor.stepCount(), steps + 1);
     EXPECT_EQ(window->Editor.stepName(steps), QStringLiteral("Выровнять влево"));
     for (int glyph = 0; glyph < GlyphCount; ++glyph) {
-        const auto aligned = alignedLeftGlyph(before.glyph(glyph), 1, GlyphOperationActions::rememberedGap());
+        const auto aligned = alignedLeftGlyph(before.glyph(glyph), 1, overview->operations()->rememberedGap());
         EXPECT_EQ(font().glyph(glyph), aligned.value_or(before.glyph(glyph))) << glyph;
     }
     EXPECT_EQ(font().glyph(CapitalA), before.glyph(CapitalA));
     EXPECT_EQ(logLines().back(),
               QStringLiteral("Выровнять влево: Символ №65 'A' оставлен как был, пиксель вышел бы за столбец 15."));
-    EXPECT_EQ(GlyphOperationActions::rememberedAlignColumn(), 1);
+    EXPECT_EQ(overview->operations()->rememberedAlignColumn(), 1);
 
     // The same glyphs as the companion's edit of the font as it was.
     window->Editor.undo();
@@ -69,9 +69,9 @@ TEST_F(AlignmentInOverview, AlignLeftOfTheWholeFontIsOneStepAndLeavesOnlyTheGlyp
                                                           "--align-left=1"});
     ASSERT_EQ(companion.ExitCode, 0) << companion.Stderr;
     window->Editor.redo();
-    FontDocument aligned;
-    ASSERT_TRUE(readFont(fileBytes(pathOf("ALIGNED.DAT").toStdString()), aligned).accepted());
-    EXPECT_EQ(font().FontTable(), aligned.FontTable());
+    const auto aligned = readFont(fileBytes(pathOf("ALIGNED.DAT").toStdString()));
+    ASSERT_TRUE(aligned) << aligned.error().message;
+    EXPECT_EQ(font().FontTable(), aligned->FontTable());
 }
 
 TEST_F(AlignmentInOverview, TheMainWindowsAlignLeftTakesTheColumnRememberedAndTheAutowidthGap)

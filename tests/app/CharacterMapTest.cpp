@@ -320,7 +320,7 @@ TEST_F(CharacterMapInWindow, ThePreviewStartsWithThePangramOfTheMapUntilTheUserC
     ASSERT_TRUE(reactivateWindow());
     chooseMap(ShippedMap);
     EXPECT_EQ(field->text(), Texts::PreviewFirstText + QLatin1Char('!'));
-    EXPECT_EQ(EditorSettings::previewText(), std::optional(Texts::PreviewFirstText + QLatin1Char('!')));
+    EXPECT_EQ(window->Editor.settings().text(QStringLiteral("Preview/Text")), Texts::PreviewFirstText + QLatin1Char('!'));
 }
 
 } // namespace

@@ -54,7 +54,7 @@ TEST_F(OverviewInMapOrder, TheCellsStartWithAAndFollowTheMapsOrderWithTheOtherSl
     for (int place = 0; place < GlyphCount; ++place)
         ASSERT_EQ(glyphInCell(place), codes[std::size_t(place)] - FirstCode) << place;
     EXPECT_EQ(glyphInCell(GlyphCount), -1);
-    EXPECT_EQ(EditorSettings::number(QStringLiteral("overview/mapOrder"), 0), 1) << "the choice is remembered";
+    EXPECT_EQ(window->Editor.settings().number(QStringLiteral("overview/mapOrder"), 0, 0, 1), 1) << "the choice is remembered";
 
     // By code again, and the space's place before the first glyph is back.
     QTest::keyClick(overview->orderBox(), Qt::Key_Up);

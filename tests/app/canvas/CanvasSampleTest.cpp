@@ -45,9 +45,9 @@ protected:
             args.insert(args.end(), {"--map", "jcuken"});
         const ProgramRun run = runProgram(DRAVIK_FONT, args, folder.path().toStdString());
         EXPECT_EQ(run.ExitCode, 0) << run.Stderr;
-        FontDocument imported;
-        EXPECT_TRUE(readFont(readWholeFile(pathOf(QStringLiteral("SLOT.DAT"))), imported).accepted());
-        return imported.glyph(code - FirstCode);
+        const auto imported = readFont(readWholeFile(pathOf(QStringLiteral("SLOT.DAT"))));
+        EXPECT_TRUE(imported) << imported.error().message;
+        return imported ? imported->glyph(code - FirstCode) : GlyphRecord{};
     }
 
     // Every cell of the rows the font keeps shows the glyph lit, else the sample lighter, else unlit.
