@@ -13,6 +13,7 @@
 
 class FontEditor;
 class TracingSample;
+struct DeviceAxis;
 
 enum class CanvasTool { Pencil, Line, Rectangle, Fill, Selection };
 
@@ -90,6 +91,8 @@ private:
     // The top left corner of the grid: the grid is centred in whatever room the widget has.
     QPoint gridOrigin() const;
     int pitch() const { return cellSize_ + 1; }
+    DeviceAxis columnAxis(qreal ratio) const;
+    DeviceAxis rowAxis(qreal ratio) const;
     // The room the numbers take left of and above the grid, measured once for each font.
     int labelWidth() const { return labelRoom_.width(); }
     int labelHeight() const { return labelRoom_.height(); }

@@ -5,6 +5,7 @@
 #include "EditorSettings.h"
 #include "FontEditor.h"
 #include "GlyphOperationActions.h"
+#include "PixelArtIcon.h"
 #include "ShowInFront.h"
 #include "Texts.h"
 #include "TracingSample.h"
@@ -120,7 +121,7 @@ QAction* GlyphCanvasWindow::addToolAction(CanvasTool tool, const QString& name, 
     // A theme may name an icon it cannot draw here (an SVG without Qt's SVG plugin): ours then.
     QIcon icon = QIcon::fromTheme(themeIcon);
     if (icon.pixmap(toolBar_->iconSize()).isNull())
-        icon = QIcon(QStringLiteral(":/icons/%1.xpm").arg(fallbackIcon));
+        icon = pixelArtIcon(QPixmap(QStringLiteral(":/icons/%1.xpm").arg(fallbackIcon)));
     QAction* action = toolBar_->addAction(icon, name);
     action->setCheckable(true);
     action->setShortcut(QKeySequence(key));

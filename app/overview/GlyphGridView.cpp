@@ -1,5 +1,6 @@
 #include "GlyphGridView.h"
 
+#include "DevicePixels.h"
 #include "FontEditor.h"
 
 #include <QImage>
@@ -243,7 +244,16 @@ void GlyphGridView::paintCell(QPainter& painter, int glyph) const
             line[col] = record.pixel(row, col) ? lit : col >= record.Width ? BeyondWidth : Unlit;
     }
     const QRect box = pixelBox(glyph);
-    painter.drawImage(box, pixels);
+    {
+        // Each font pixel a whole number of device pixels, centred in its box: on a screen scaled by
+        // a fraction the glyph stays sharp and its pixels of one size.
+        const DevicePixelPainter device(painter);
+        const int pixel = devicePixelsPer(device.ratio(), Scale_);
+        const QRect area = device.fromLogical(box);
+        const QSize size(GlyphColumns * pixel, rows * pixel);
+        painter.drawImage(QRect(area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size),
+                          pixels);
+    }
 
     const QRect label(cell.left(), box.bottom() + 1, cell.width(), cell.bottom() - box.bottom());
     painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::WindowText));

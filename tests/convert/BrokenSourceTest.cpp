@@ -7,7 +7,7 @@
 #include "TextForm.h"
 #include "FontFormat.h"
 #include "DebianFonts.h"
-#include "ProgramRun.h"
+#include "CraftedFonts.h"
 #include "Bytes.h"
 #include "SampleFonts.h"
 #include "WindowsFontFiles.h"
@@ -19,12 +19,6 @@
 #include <random>
 
 namespace {
-
-Bytes gunzipped(const std::string& path)
-{
-    const ProgramRun run = runProgram("gzip", {"-dc", path});
-    return {run.Stdout.begin(), run.Stdout.end()};
-}
 
 struct SourceCase {
     const char* name;
@@ -42,7 +36,7 @@ const std::vector<SourceCase>& sourceCases()
 {
     static const std::vector<SourceCase> cases{
         {"GzippedPcf", [] { return fileBytes(debianfonts::Fixed9x15); }, FileKind::Gzip, ""},
-        {"Pcf", [] { return gunzipped(debianfonts::Fixed9x15); }, FileKind::Pcf, ""},
+        {"Pcf", [] { return gunzipped(fileBytes(debianfonts::Fixed9x15)); }, FileKind::Pcf, ""},
         {"TrueType", [] { return fileBytes(debianfonts::DejaVuSans); }, FileKind::Sfnt, ""},
         {"Bdf", [] { return exportBdf(gameLikeFont(8, 0), {}).value(); }, FileKind::Bdf, ""},
         {"PngSheet", [] { return exportPngSheet(gameLikeFont(8, 0), 1).value(); }, FileKind::Png, ""},
@@ -57,7 +51,7 @@ const std::vector<SourceCase>& sourceCases()
          "is not a font FreeType can read: unknown file format"},
         {"TruncatedGzippedPcf", [] { return firstBytes(fileBytes(debianfonts::Fixed9x15), 3000); }, FileKind::Gzip,
          "is not a font FreeType can read: unknown file format"},
-        {"TruncatedPcf", [] { return firstBytes(gunzipped(debianfonts::Fixed9x15), 20000); }, FileKind::Pcf,
+        {"TruncatedPcf", [] { return firstBytes(gunzipped(fileBytes(debianfonts::Fixed9x15)), 20000); }, FileKind::Pcf,
          "is not a font FreeType can read: unknown file format"},
         {"TruncatedTrueType", [] { return firstBytes(fileBytes(debianfonts::DejaVuSans), 30000); }, FileKind::Sfnt,
          "is not a font FreeType can read: unknown file format"},
@@ -107,7 +101,7 @@ TEST(DamagedSourceTest, RandomlyDamagedFontsGiveAResultOrAnError)
     lettered.Glyphs = {FntGlyph{'A', 9, {"#.#.#.#.#", ".#.#.#.#."}}, FntGlyph{0xC6, 12, {"############"}}};
     std::vector<FntFace> faces{lettered, lettered};
     faces[1].Version = 0x200;
-    const std::vector<Bytes> originals{fileBytes(debianfonts::DejaVuSans), gunzipped(debianfonts::Fixed9x15),
+    const std::vector<Bytes> originals{fileBytes(debianfonts::DejaVuSans), gunzipped(fileBytes(debianfonts::Fixed9x15)),
                                        windowsFon(faces), windowsFnt(lettered)};
     std::mt19937 random(12);
     for (const Bytes& original : originals) {
