@@ -46,10 +46,7 @@ TEST_F(ImportDialogTest, FittingTheSizeSetsTheSizeBaselineAndHeightAtWhichNoGlyp
         ASSERT_TRUE(dialog.okButton()->isEnabled());
         click(dialog.okButton());
     }));
-    const ProgramRun expected = companion({"import", LiberationMono, "-o", "EXPECTED.DAT", "--into", "OPEN.DAT", "--map",
-                                           "jcuken", "--size", "15", "--baseline", "13", "--height", "16", "--force"});
-    ASSERT_EQ(expected.ExitCode, 0) << expected.Stderr;
-    EXPECT_EQ(openDocument(), readWholeFile(pathOf(QStringLiteral("EXPECTED.DAT"))));
+    EXPECT_EQ(openDocument(), companionImportExactly(LiberationMono, "OPEN.DAT", {"--map", "jcuken", "--size", "15", "--baseline", "13", "--height", "16"}));
 }
 
 TEST_F(ImportDialogTest, AFitThatFindsNoSizeSaysWhyAndChangesNoSetting)
@@ -79,10 +76,7 @@ TEST_F(ImportDialogTest, TheBaselineMovesTheGlyphsAsTheCompanionsBaselineDoes)
     }));
     // The source's height follows its baseline: 10 + the descent of 4.
     EXPECT_EQ(window->Editor.font().FontHeight(), 14);
-    const ProgramRun expected = companion({"import", debianfonts::Terminus16, "-o", "EXPECTED.DAT", "--into", "OPEN.DAT",
-                                           "--baseline", "10", "--height", "14", "--crop", "--force"});
-    ASSERT_EQ(expected.ExitCode, 0) << expected.Stderr;
-    EXPECT_EQ(openDocument(), readWholeFile(pathOf(QStringLiteral("EXPECTED.DAT"))));
+    EXPECT_EQ(openDocument(), companionImportExactly(debianfonts::Terminus16, "OPEN.DAT", {"--baseline", "10", "--height", "14", "--crop"}));
 }
 
 TEST_F(ImportDialogTest, AWindowsFontFileIsOfferedAndImportedAsTheCompanionImportsIt)
