@@ -35,6 +35,13 @@ inline constexpr InterfaceText SelectionTool{QT_TRANSLATE_NOOP("Texts", "Выд�
 inline constexpr InterfaceText ZoomIn{QT_TRANSLATE_NOOP("Texts", "Увеличить")};
 inline constexpr InterfaceText ZoomOut{QT_TRANSLATE_NOOP("Texts", "Уменьшить")};
 inline constexpr InterfaceText MoveSelectionStep{QT_TRANSLATE_NOOP("Texts", "Перемещение выделения")};
+// The font the canvas traces over, and its dialog.
+inline constexpr InterfaceText TracingSampleAction{QT_TRANSLATE_NOOP("Texts", "Образец…")};
+inline constexpr InterfaceText TracingSampleTitle{QT_TRANSLATE_NOOP("Texts", "Образец")};
+inline constexpr InterfaceText TransferSample{QT_TRANSLATE_NOOP("Texts", "Перенести образец")};
+inline constexpr InterfaceText NoTracingSample{QT_TRANSLATE_NOOP("Texts", "Без образца")};
+//: %1: the sample's file, %2: why it cannot be read, as the import says it.
+inline constexpr InterfaceText TracingSampleUnreadable{QT_TRANSLATE_NOOP("Texts", "Образец не читается: %1: %2")};
 inline constexpr InterfaceText ClearSelectionStep{QT_TRANSLATE_NOOP("Texts", "Очистка выделения")};
 
 inline constexpr InterfaceText LoadStarted{QT_TRANSLATE_NOOP("Texts", "Загрузка шрифта...")};
@@ -104,10 +111,13 @@ inline constexpr InterfaceText ImportFileInUse{QT_TRANSLATE_NOOP("Texts", "Фа�
 inline constexpr InterfaceText ImportPixelSize{QT_TRANSLATE_NOOP("Texts", "Размер, пикселей:")};
 inline constexpr InterfaceText ImportHeight{QT_TRANSLATE_NOOP("Texts", "Высота, строк:")};
 inline constexpr InterfaceText ImportSourceHeight{QT_TRANSLATE_NOOP("Texts", "как в шрифте")};
+inline constexpr InterfaceText ImportBaseline{QT_TRANSLATE_NOOP("Texts", "Базовая линия под строкой:")};
+inline constexpr InterfaceText ImportFitSize{QT_TRANSLATE_NOOP("Texts", "Подобрать размер")};
+inline constexpr InterfaceText ImportFitting{QT_TRANSLATE_NOOP("Texts", "Размер подбирается…")};
+//: %1: why no size fits, as the import says it.
+inline constexpr InterfaceText ImportFitFailed{QT_TRANSLATE_NOOP("Texts", "Размер не подобран: %1")};
 inline constexpr InterfaceText ImportMap{QT_TRANSLATE_NOOP("Texts", "Таблица символов:")};
 inline constexpr InterfaceText ImportNoMap{QT_TRANSLATE_NOOP("Texts", "нет")};
-//: An installed bitmap font in the import's list: %1: its name, %2: its sizes ("12, 14").
-inline constexpr InterfaceText InstalledFontSizes{QT_TRANSLATE_NOOP("Texts", "%1 (%2 px)")};
 inline constexpr InterfaceText ImportRemoveMap{QT_TRANSLATE_NOOP("Texts", "Убрать")};
 inline constexpr InterfaceText ImportGlyphs{QT_TRANSLATE_NOOP("Texts", "Символы:")};
 inline constexpr InterfaceText ImportAllGlyphs{QT_TRANSLATE_NOOP("Texts", "все")};
@@ -116,8 +126,8 @@ inline constexpr InterfaceText ImportSelectedGlyph{QT_TRANSLATE_NOOP("Texts", "�
 inline constexpr InterfaceText ImportCrop{QT_TRANSLATE_NOOP("Texts", "Обрезать то, что не помещается в ячейку")};
 inline constexpr InterfaceText ImportPreviewCaption{QT_TRANSLATE_NOOP("Texts", "Шрифт после импорта:")};
 inline constexpr InterfaceText ImportNotesCaption{QT_TRANSLATE_NOOP("Texts", "Замечания:")};
-inline constexpr InterfaceText ImportFontFilter{
-    QT_TRANSLATE_NOOP("Texts", "Шрифты BDF, PCF, TrueType, OpenType (*.bdf *.pcf *.pcf.gz *.ttf *.otf *.ttc *.otc)")};
+inline constexpr InterfaceText ImportFontFilter{QT_TRANSLATE_NOOP(
+    "Texts", "Шрифты BDF, PCF, TrueType, OpenType, Windows (*.bdf *.pcf *.pcf.gz *.ttf *.otf *.ttc *.otc *.fon *.fnt)")};
 inline constexpr InterfaceText ImportMapFilter{QT_TRANSLATE_NOOP("Texts", "Таблицы символов (*.txt *.map)")};
 inline constexpr InterfaceText AllFilesFilter{QT_TRANSLATE_NOOP("Texts", "Все файлы (*)")};
 inline constexpr InterfaceText ImportNoSource{QT_TRANSLATE_NOOP("Texts", "Выберите файл шрифта или установленный шрифт.")};
@@ -154,6 +164,9 @@ inline constexpr InterfaceText CancelAnswer{QT_TRANSLATE_NOOP("Texts", "Отме
 
 // The overview of the whole font and the operations that came with it.
 inline constexpr InterfaceText OverviewTitle{QT_TRANSLATE_NOOP("Texts", "Обзор шрифта")};
+inline constexpr InterfaceText OverviewOrderLabel{QT_TRANSLATE_NOOP("Texts", "Упорядочить:")};
+inline constexpr InterfaceText OverviewOrderByCodes{QT_TRANSLATE_NOOP("Texts", "по кодам")};
+inline constexpr InterfaceText OverviewOrderByMap{QT_TRANSLATE_NOOP("Texts", "по таблице символов")};
 inline constexpr InterfaceText AutoWidthGlyph{QT_TRANSLATE_NOOP("Texts", "Автоширина")};
 inline constexpr InterfaceText AutoWidthGapMenu{QT_TRANSLATE_NOOP("Texts", "Автоширина с зазором")};
 //: %1: the gap in pixels.
@@ -161,6 +174,14 @@ inline constexpr InterfaceText AutoWidthGap{QT_TRANSLATE_NOOP("Texts", "зазо
 inline constexpr InterfaceText SetGlyphWidth{QT_TRANSLATE_NOOP("Texts", "Ширина…")};
 inline constexpr InterfaceText WidthDialogLabel{QT_TRANSLATE_NOOP("Texts", "Ширина символа (0–255):")};
 inline constexpr InterfaceText BoldGlyph{QT_TRANSLATE_NOOP("Texts", "Жирный")};
+inline constexpr InterfaceText AlignLeftGlyph{QT_TRANSLATE_NOOP("Texts", "Выровнять влево")};
+inline constexpr InterfaceText AlignLeftMenu{QT_TRANSLATE_NOOP("Texts", "Выровнять влево с отступом")};
+//: %1: the column the first lit column goes to.
+inline constexpr InterfaceText AlignLeftColumn{QT_TRANSLATE_NOOP("Texts", "отступ %1")};
+//: %1: the glyph's line, as the list shows it.
+inline constexpr InterfaceText AlignLeftRefused{
+    QT_TRANSLATE_NOOP("Texts", "Выровнять влево: %1 оставлен как был, пиксель вышел бы за столбец 15.")};
+inline constexpr InterfaceText MonospaceGlyphs{QT_TRANSLATE_NOOP("Texts", "Ширина по самому широкому")};
 //: %1: the glyph's line, as the list shows it.
 inline constexpr InterfaceText BoldRefused{QT_TRANSLATE_NOOP("Texts", "Жирный: %1 оставлен как был, пиксель в столбце 15 вышел бы за край.")};
 inline constexpr InterfaceText DragCopyStep{QT_TRANSLATE_NOOP("Texts", "Копирование символа")};
@@ -201,6 +222,7 @@ inline constexpr InterfaceText GlyphPixelsName{QT_TRANSLATE_NOOP("Texts", "Пи�
 inline constexpr InterfaceText GlyphPictureName{QT_TRANSLATE_NOOP("Texts", "Изображение символа")};
 inline constexpr InterfaceText OverviewGridName{QT_TRANSLATE_NOOP("Texts", "Обзор шрифта")};
 inline constexpr InterfaceText OverviewScaleName{QT_TRANSLATE_NOOP("Texts", "Масштаб обзора")};
+inline constexpr InterfaceText OverviewOrderName{QT_TRANSLATE_NOOP("Texts", "Порядок обзора")};
 inline constexpr InterfaceText CanvasName{QT_TRANSLATE_NOOP("Texts", "Холст символа")};
 inline constexpr InterfaceText PreviewTextName{QT_TRANSLATE_NOOP("Texts", "Текст для просмотра")};
 inline constexpr InterfaceText PreviewScaleName{QT_TRANSLATE_NOOP("Texts", "Масштаб просмотра")};
@@ -215,6 +237,7 @@ inline const QString EnglishLanguage = QStringLiteral("English");
 inline constexpr InterfaceText SystemLanguage{QT_TRANSLATE_NOOP("Texts", "Как в системе")};
 inline constexpr InterfaceText LanguageChosen{
     QT_TRANSLATE_NOOP("Texts", "Выбранный язык интерфейса будет применён при следующем запуске редактора.")};
+
 //: %1: the program's version.
 inline constexpr InterfaceText AboutText{QT_TRANSLATE_NOOP(
     "Texts", "<p><b>Dravik - Font Editor</b> %1</p>"

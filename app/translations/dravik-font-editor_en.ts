@@ -312,10 +312,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Шрифты BDF, PCF, TrueType, OpenType (*.bdf *.pcf *.pcf.gz *.ttf *.otf *.ttc *.otc)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Таблицы символов (*.txt *.map)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -533,11 +529,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 (%2 px)</source>
-        <extracomment>An installed bitmap font in the import&apos;s list: %1: its name, %2: its sizes (&quot;12, 14&quot;).</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Журнал сообщений</source>
         <translation type="unfinished"></translation>
     </message>
@@ -595,6 +586,86 @@
     </message>
     <message>
         <source>Выбранный язык интерфейса будет применён при следующем запуске редактора.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Образец…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Образец</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Перенести образец</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Без образца</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Образец не читается: %1: %2</source>
+        <extracomment>%1: the sample&apos;s file, %2: why it cannot be read, as the import says it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Базовая линия под строкой:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Подобрать размер</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Размер подбирается…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Размер не подобран: %1</source>
+        <extracomment>%1: why no size fits, as the import says it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Шрифты BDF, PCF, TrueType, OpenType, Windows (*.bdf *.pcf *.pcf.gz *.ttf *.otf *.ttc *.otc *.fon *.fnt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Упорядочить:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>по кодам</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>по таблице символов</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выровнять влево</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выровнять влево с отступом</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>отступ %1</source>
+        <extracomment>%1: the column the first lit column goes to.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Выровнять влево: %1 оставлен как был, пиксель вышел бы за столбец 15.</source>
+        <extracomment>%1: the glyph&apos;s line, as the list shows it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ширина по самому широкому</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Порядок обзора</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
