@@ -27,18 +27,18 @@ Result<char32_t> parseCharacter(std::string_view field)
         unsigned value = 0;
         const auto digits = field.substr(2);
         if (digits.empty())
-            return failure(quoted(field) + " is an empty code point");
+            return failure(Reason::words("%1 is an empty code point", quoted(field)));
         const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
         if (error != std::errc{} || end != digits.data() + digits.size() || value > MaxCodePoint
             || (value >= 0xD800 && value <= 0xDFFF))
-            return failure(quoted(field) + " is not a character's U+ number");
+            return failure(Reason::words("%1 is not a character's U+ number", quoted(field)));
         return char32_t(value);
     }
     const auto decoded = decodeUtf8(field);
     if (!decoded)
-        return failure("the character is not valid UTF-8");
+        return failure(Reason::words("the character is not valid UTF-8"));
     if (decoded->Length != field.size())
-        return failure(quoted(field) + " is more than one character");
+        return failure(Reason::words("%1 is more than one character", quoted(field)));
     return decoded->Character;
 }
 
@@ -76,7 +76,8 @@ Result<CharacterMap> parseCharacterMap(std::string_view text)
     constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(ByteOrderMark))
         text.remove_prefix(ByteOrderMark.size());
-    const auto refusal = [](int line, const std::string& reason) { return failure("line " + std::to_string(line) + ": " + reason); };
+    const auto refusal = [](int line, Reason reason) { return failure(Reason::words("line %1: %2",
+                                                                                    line, std::move(reason))); };
     CharacterMap map;
     std::array<int, GlyphCount> givenOnLine{};
     int lineNumber = 0;
@@ -88,7 +89,7 @@ Result<CharacterMap> parseCharacterMap(std::string_view text)
         if (line.starts_with(PangramComment)) {
             const std::string_view pangram = trimmed(line.substr(PangramComment.size()));
             if (!decodeUtf8Text(pangram))
-                return refusal(lineNumber, "the pangram is not valid UTF-8");
+                return refusal(lineNumber, Reason::words("the pangram is not valid UTF-8"));
             map.setPangram(std::string(pangram));
             continue;
         }
@@ -97,21 +98,21 @@ Result<CharacterMap> parseCharacterMap(std::string_view text)
 
         const auto gap = line.find_first_of(" \t");
         if (gap == std::string_view::npos)
-            return refusal(lineNumber, "expected \"CODE CHAR\" or \"CODE U+XXXX\"");
+            return refusal(lineNumber, Reason::words("expected \"CODE CHAR\" or \"CODE U+XXXX\""));
         const std::string_view codeField = line.substr(0, gap);
         const std::string_view charField = trimmed(line.substr(gap));
         int code = 0;
         const auto [codeEnd, codeError] = std::from_chars(codeField.data(), codeField.data() + codeField.size(), code);
         if (codeError != std::errc{} || codeEnd != codeField.data() + codeField.size()
             || code < FirstCode || code >= FirstCode + GlyphCount)
-            return refusal(lineNumber, quoted(codeField) + " is not a code from 33 to 126");
+            return refusal(lineNumber, Reason::words("%1 is not a code from 33 to 126", quoted(codeField)));
         const auto character = parseCharacter(charField);
         if (!character)
-            return refusal(lineNumber, character.error().message);
+            return refusal(lineNumber, character.error().reason);
         int& earlier = givenOnLine[std::size_t(code - FirstCode)];
         if (earlier != 0)
-            return refusal(lineNumber, "code " + std::to_string(code) + " is given twice, on lines " + std::to_string(earlier)
-                                           + " and " + std::to_string(lineNumber));
+            return refusal(lineNumber, Reason::words("code %1 is given twice, on lines %2 and %3",
+                                                     code, earlier, lineNumber));
         earlier = lineNumber;
         map.assign(code, *character);
     }

@@ -26,7 +26,7 @@ Result<CodePageCharacters> codePageCharacters(unsigned codePage)
 {
     const iconv_t opened = iconv_open("UTF-32LE", iconvName(codePage).c_str());
     if (opened == reinterpret_cast<iconv_t>(-1))
-        return failure("code page " + std::to_string(codePage) + " cannot be converted here: " + std::strerror(errno));
+        return failure(Reason::words("code page %1 cannot be converted here: %2", codePage, std::string(std::strerror(errno))));
     const Converter converter(opened);
     CodePageCharacters characters{};
     for (unsigned byte = 0; byte < characters.size(); ++byte) {

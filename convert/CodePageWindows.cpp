@@ -7,7 +7,7 @@
 Result<CodePageCharacters> codePageCharacters(unsigned codePage)
 {
     if (!::IsValidCodePage(codePage))
-        return failure("code page " + std::to_string(codePage) + " cannot be converted here: Windows does not have it");
+        return failure(Reason::words("code page %1 cannot be converted here: Windows does not have it", codePage));
     CodePageCharacters characters{};
     for (unsigned byte = 0; byte < characters.size(); ++byte) {
         const char in = char(byte);

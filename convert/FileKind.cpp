@@ -85,17 +85,22 @@ bool isFreeTypeKind(FileKind kind)
 
 std::string fileKindName(FileKind kind)
 {
+    return fileKindWords(kind).english();
+}
+
+Reason fileKindWords(FileKind kind)
+{
     switch (kind) {
-    case FileKind::Bdf: return "a BDF font";
-    case FileKind::Pcf: return "a PCF font";
-    case FileKind::Gzip: return "a gzip-compressed file";
-    case FileKind::Sfnt: return "a TrueType or OpenType font";
-    case FileKind::WindowsFonts: return "a Windows font file (.fon)";
-    case FileKind::WindowsFnt: return "a Windows bitmap font (.fnt)";
-    case FileKind::Png: return "a PNG image";
-    case FileKind::TextForm: return "the text form of a font";
-    case FileKind::GameFont: return "a game font";
+    case FileKind::Bdf: return Reason::words("a BDF font");
+    case FileKind::Pcf: return Reason::words("a PCF font");
+    case FileKind::Gzip: return Reason::words("a gzip-compressed file");
+    case FileKind::Sfnt: return Reason::words("a TrueType or OpenType font");
+    case FileKind::WindowsFonts: return Reason::words("a Windows font file (.fon)");
+    case FileKind::WindowsFnt: return Reason::words("a Windows bitmap font (.fnt)");
+    case FileKind::Png: return Reason::words("a PNG image");
+    case FileKind::TextForm: return Reason::words("the text form of a font");
+    case FileKind::GameFont: return Reason::words("a game font");
     case FileKind::Unknown: break;
     }
-    return "a file of unknown kind";
+    return Reason::words("a file of unknown kind");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Reason.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
@@ -25,3 +27,4 @@ bool isFreeTypeKind(FileKind kind);
 
 // "a PCF font", "a PNG image" ...: for messages.
 std::string fileKindName(FileKind kind);
+Reason fileKindWords(FileKind kind);

@@ -47,50 +47,52 @@ Result<std::unique_ptr<SourceReader>> readTextFormGlyphs(std::span<const std::ui
 Result<std::unique_ptr<SourceReader>> openSource(std::span<const std::uint8_t> bytes, const SourceOptions& options)
 {
     if (options.Baseline && (*options.Baseline < 1 || *options.Baseline > MaxFontHeight))
-        return failure("a baseline of " + std::to_string(*options.Baseline) + " is not from 1 to 16");
+        return failure(Reason::words("a baseline of %1 is not from 1 to 16", *options.Baseline));
     const FileKind kind = detectFileKind(bytes);
     if (isFreeTypeKind(kind))
         return readFreeTypeSource(bytes, options);
     if (kind != FileKind::Unknown && (options.Baseline || options.Face || options.CodePage))
-        return failure("is " + fileKindName(kind) + ", placed as it is: a face, a code page or a baseline is chosen only "
-                       "for a font (BDF, PCF, TrueType, OpenType, Windows .fon or .fnt)");
+        return failure(Reason::words("is %1, placed as it is: a face, a code page or a baseline is chosen only for a "
+                                     "font (BDF, PCF, TrueType, OpenType, Windows .fon or .fnt)", fileKindWords(kind)));
     switch (kind) {
     case FileKind::Png: return readSheetGlyphs(bytes);
     case FileKind::TextForm: return readTextFormGlyphs(bytes);
     case FileKind::GameFont: return readGameFontGlyphs(bytes);
     default: break;
     }
-    return failure("is not a font this program reads (BDF, PCF, TrueType, OpenType, Windows .fon or .fnt, a PNG "
-                   "sheet, the text form or a game font)");
+    return failure(Reason::words("is not a font this program reads (BDF, PCF, TrueType, OpenType, Windows .fon or "
+                                 ".fnt, a PNG sheet, the text form or a game font)"));
 }
 
 // Which edges of the cell a glyph's lit pixels cross, in words.
 struct Overflow {
     bool Left = false, Right = false, Above = false, Below = false;
     bool any() const { return Left || Right || Above || Below; }
-    std::string describe(int height) const
+    std::vector<Reason> describe(int height) const
     {
-        std::vector<std::string> parts;
+        std::vector<Reason> parts;
         if (Left)
-            parts.push_back("pixels left of its origin");
+            parts.push_back(Reason::words("pixels left of its origin"));
         if (Right)
-            parts.push_back("pixels beyond column 15");
+            parts.push_back(Reason::words("pixels beyond column 15"));
         if (Above)
-            parts.push_back("pixels above the top row");
+            parts.push_back(Reason::words("pixels above the top row"));
         if (Below)
-            parts.push_back("pixels below row " + std::to_string(height - 1));
-        std::string text;
-        for (const std::string& part : parts)
-            text += (text.empty() ? "" : ", ") + part;
-        return text;
+            parts.push_back(Reason::words("pixels below row %1", height - 1));
+        return parts;
     }
 };
 
 struct Placement {
     GlyphRecord Record;
-    std::string Problem;    // empty when it fits; otherwise what cropping cuts off
-    std::string Unfitting;  // what no cropping mends: an advance below 0
+    std::vector<Reason> Problems;     // none when it fits; otherwise what cropping cuts off
+    std::optional<Reason> Unfitting;  // what no cropping mends: an advance below 0
 };
+
+Reason listed(const std::vector<Reason>& parts)
+{
+    return Reason::joined(parts, Reason::words("%1, %2"));
+}
 
 Placement place(const SourceGlyph& source, const GlyphRecord& before, int height)
 {
@@ -111,15 +113,13 @@ Placement place(const SourceGlyph& source, const GlyphRecord& before, int height
                 placed.Record.Rows[std::size_t(row)] |= columnMask(col);
         }
     }
-    placed.Problem = overflow.describe(height);
+    placed.Problems = overflow.describe(height);
     if (source.Advance) {
         const long advance = *source.Advance;
         if (advance < 0)
-            placed.Unfitting = "an advance of " + std::to_string(advance) + " (below 0)";
-        if (advance > 255) {
-            placed.Problem += (placed.Problem.empty() ? "" : ", ") + std::string("an advance of ")
-                + std::to_string(advance) + " (above 255)";
-        }
+            placed.Unfitting = Reason::words("an advance of %1 (below 0)", advance);
+        if (advance > 255)
+            placed.Problems.push_back(Reason::words("an advance of %1 (above 255)", advance));
         placed.Record.Width = std::uint8_t(std::clamp<long>(advance, 0, 255));
     }
     return placed;
@@ -139,18 +139,23 @@ Result<int> chooseHeight(const PlacementOptions& options, const FontDocument& st
 {
     if (options.Height) {
         if (*options.Height < 1 || *options.Height > MaxFontHeight)
-            return failure("a height of " + std::to_string(*options.Height) + " is not from 1 to 16");
+            return failure(Reason::words("a height of %1 is not from 1 to 16", *options.Height));
         return *options.Height;
     }
     const int height = options.IntoStart && start.FontHeight() > 0 ? start.FontHeight() : source.Height;
     if (height > MaxFontHeight) {
-        const std::string detail = source.HeightDetail.empty() ? "" : " (" + source.HeightDetail + ")";
-        return failure("is " + std::to_string(height) + " pixels high" + detail
-                       + ", more than the 16 rows a glyph holds: choose a smaller size or a height");
+        if (source.HeightDetail.empty())
+            return failure(Reason::words("is %1 pixels high, more than the 16 rows a glyph holds: choose a smaller "
+                                         "size "
+                                         "or a height",
+                                         height));
+        return failure(Reason::words("is %1 pixels high (%2), more than the 16 rows a glyph holds: choose a smaller "
+                                     "size or a height",
+                                     height, source.HeightDetail));
     }
     // Only a whole font of the game may have no rows at all; a font or a picture without them is broken.
     if (height < 1 && !source.Trailer)
-        return failure("has no height");
+        return failure(Reason::words("has no height"));
     return height;
 }
 
@@ -227,17 +232,18 @@ Result<ImportResult> placeGlyphs(ImportSource& source, const FontDocument& start
         if (facts.AdvancesFromInk && options.IntoStart)
             glyph.Advance.reset();
         Placement placed = place(glyph, result.Font.glyph(i), *height);
-        if (!placed.Unfitting.empty()) {
-            const std::string reason = placed.Problem.empty() ? placed.Unfitting : placed.Problem + ", " + placed.Unfitting;
-            result.Notes.push_back({code, character, GlyphNoteKind::Refused, reason, false});
+        if (placed.Unfitting) {
+            placed.Problems.push_back(*placed.Unfitting);
+            result.Notes.push_back({code, character, GlyphNoteKind::Refused, listed(placed.Problems), false});
             continue;
         }
-        if (!placed.Problem.empty() && !options.Crop) {
-            result.Notes.push_back({code, character, GlyphNoteKind::Refused, placed.Problem});
+        if (!placed.Problems.empty() && !options.Crop) {
+            result.Notes.push_back({code, character, GlyphNoteKind::Refused, listed(placed.Problems)});
             continue;
         }
-        if (!placed.Problem.empty())
-            result.Notes.push_back({code, character, GlyphNoteKind::Cropped, placed.Problem + " cut off"});
+        if (!placed.Problems.empty())
+            result.Notes.push_back({code, character, GlyphNoteKind::Cropped, Reason::words("%1 cut off",
+                                                                                           listed(placed.Problems))});
         result.Font.setGlyph(i, placed.Record);
     }
     return result;
@@ -265,11 +271,16 @@ Result<ImportResult> importFont(std::span<const std::uint8_t> bytes, const FontD
         return std::unexpected(source.error());
     return placeGlyphs(*source, start, placement);
 }
-std::string describeNote(const GlyphNote& note)
+Reason noteReason(const GlyphNote& note)
 {
     const char32_t slotCharacter = char32_t(note.Code);
-    std::string text = "glyph " + std::to_string(note.Code) + " '" + characterLabel(slotCharacter) + "'";
     if (note.Character != slotCharacter)
-        text += " (" + describeCharacter(note.Character) + ")";
-    return text + ": " + note.Reason;
+        return Reason::words("glyph %1 '%2' (%3): %4", note.Code, characterLabel(slotCharacter),
+                             describeCharacter(note.Character), note.Reason);
+    return Reason::words("glyph %1 '%2': %3", note.Code, characterLabel(slotCharacter), note.Reason);
+}
+
+std::string describeNote(const GlyphNote& note)
+{
+    return noteReason(note).english();
 }

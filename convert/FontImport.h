@@ -68,7 +68,7 @@ struct GlyphNote {
     int Code = 0;
     char32_t Character = 0;  // the source character the slot asked for
     GlyphNoteKind Kind = GlyphNoteKind::Refused;
-    std::string Reason;      // e.g. "pixels left of its origin"
+    ::Reason Reason;         // e.g. "pixels left of its origin"
     // For a refusal: whether cutting off what falls outside the cell would let the glyph in.
     bool CropWouldFit = true;
 };
@@ -151,4 +151,5 @@ Result<ImportResult> importFont(std::span<const std::uint8_t> bytes, const FontD
                                 const SourceOptions& source, const PlacementOptions& placement);
 
 // "glyph 65 'A': pixels left of its origin", for a log line or a list in a dialog.
+Reason noteReason(const GlyphNote& note);
 std::string describeNote(const GlyphNote& note);

@@ -53,15 +53,15 @@ Result<void> chooseSize(FT_Face face, int pixelSize)
 {
     if (FT_IS_SCALABLE(face)) {
         if (const FT_Error error = FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixelSize)))
-            return failure(freeTypeFailure("cannot be set to that size", error));
+            return failure(Reason::words("cannot be set to that size: %1", freeTypeReason(error)));
         return {};
     }
     if (face->num_fixed_sizes > 0) {
         if (const FT_Error error = FT_Select_Size(face, nearestStrike(face, pixelSize)))
-            return failure(freeTypeFailure("its bitmaps cannot be selected", error));
+            return failure(Reason::words("its bitmaps cannot be selected: %1", freeTypeReason(error)));
         return {};
     }
-    return failure("has neither outlines nor bitmaps");
+    return failure(Reason::words("has neither outlines nor bitmaps"));
 }
 
 // Unicode where the font has it; otherwise its first map, read with the map's raw codes.
@@ -71,7 +71,7 @@ Result<void> chooseCharacterMap(FT_Face face)
         return {};
     if (face->num_charmaps > 0 && FT_Set_Charmap(face, face->charmaps[0]) == 0)
         return {};
-    return failure("has no character map");
+    return failure(Reason::words("has no character map"));
 }
 
 // A box of pixels: columns [Left, Right) from the origin, rows [Bottom, Top) up from the baseline.
@@ -80,7 +80,7 @@ struct PixelBox {
     int width() const { return std::max(Right - Left, 0); }
     int height() const { return std::max(Top - Bottom, 0); }
     bool tooLargeToReadWhole() const { return width() > MaxWholeGlyphSide || height() > MaxWholeGlyphSide; }
-    std::string describe() const { return std::to_string(width()) + " x " + std::to_string(height()) + " pixels"; }
+    Reason describe() const { return Reason::words("%1 x %2 pixels", width(), height()); }
 };
 
 PixelBox intersection(const PixelBox& a, const PixelBox& b)
@@ -103,10 +103,10 @@ Result<SourceGlyph> copyBitmap(const FT_Bitmap& bitmap, int left, int top)
     const long stride = std::labs(long(bitmap.pitch));
     const bool mono = bitmap.pixel_mode == FT_PIXEL_MODE_MONO;
     if (!mono && bitmap.pixel_mode != FT_PIXEL_MODE_GRAY)
-        return failure("its pixels come in a form that cannot be read");
+        return failure(Reason::words("its pixels come in a form that cannot be read"));
     const long needed = mono ? (glyph.Columns + 7) / 8 : glyph.Columns;
     if (bitmap.buffer == nullptr || stride < needed)
-        return failure("FreeType gave a bitmap too small for its size");
+        return failure(Reason::words("FreeType gave a bitmap too small for its size"));
 
     glyph.Lit.resize(std::size_t(glyph.Rows) * std::size_t(glyph.Columns));
     for (int row = 0; row < glyph.Rows; ++row) {
@@ -137,7 +137,8 @@ public:
         const auto fontCode = codeOf(character);
         const FT_UInt index = fontCode ? FT_Get_Char_Index(face(), *fontCode) : 0;
         if (index == 0)
-            return GlyphNote{code, character, GlyphNoteKind::Missing, "the source has no " + describeCharacter(character)};
+            return GlyphNote{code, character, GlyphNoteKind::Missing, Reason::words("the source has no %1",
+                                                                                    describeCharacter(character))};
         auto glyph = FT_IS_SCALABLE(face()) ? outlineGlyph(index, cell) : bitmapGlyph(index, character);
         if (auto* reason = std::get_if<Refusal>(&glyph))
             return GlyphNote{code, character, GlyphNoteKind::Refused, reason->Reason, reason->CropWouldFit};
@@ -146,7 +147,7 @@ public:
 
 private:
     struct Refusal {
-        std::string Reason;
+        ::Reason Reason;
         bool CropWouldFit = false;
     };
 
@@ -155,24 +156,24 @@ private:
     std::variant<SourceGlyph, Refusal> bitmapGlyph(FT_UInt index, char32_t character)
     {
         if (const FT_Error error = FT_Load_Glyph(face(), index, FT_LOAD_BITMAP_METRICS_ONLY))
-            return Refusal{freeTypeFailure("FreeType cannot read it", error)};
+            return Refusal{Reason::words("FreeType cannot read it: %1", freeTypeReason(error))};
         const FT_Glyph_Metrics& metrics = face()->glyph->metrics;
         const PixelBox box{floorPixels(metrics.horiBearingX), floorPixels(metrics.horiBearingX) + ceilPixels(metrics.width),
                            floorPixels(metrics.horiBearingY) - ceilPixels(metrics.height),
                            floorPixels(metrics.horiBearingY)};
         if (box.tooLargeToReadWhole())
-            return Refusal{"its bitmap of " + box.describe() + " is larger than the import reads ("
-                           + std::to_string(MaxWholeGlyphSide) + " a side)"};
+            return Refusal{Reason::words("its bitmap of %1 is larger than the import reads (%2 a side)", box.describe(),
+                                         MaxWholeGlyphSide)};
         long long advance = (metrics.horiAdvance + 32) >> 6;
         if (const auto given = sourceAdvances_.find(character); given != sourceAdvances_.end())
             advance = given->second;
 
         if (const FT_Error error = FT_Load_Glyph(face(), index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO))
-            return Refusal{freeTypeFailure("FreeType cannot render it", error)};
+            return Refusal{Reason::words("FreeType cannot render it: %1", freeTypeReason(error))};
         const FT_GlyphSlot slot = face()->glyph;
         auto copied = copyBitmap(slot->bitmap, slot->bitmap_left, ascent_ - slot->bitmap_top);
         if (!copied)
-            return Refusal{copied.error().message};
+            return Refusal{copied.error().reason};
         SourceGlyph glyph = std::move(*copied);
         glyph.Advance = long(std::clamp<long long>(advance, -0x7FFFFFFFLL, 0x7FFFFFFFLL));
         return glyph;
@@ -184,10 +185,10 @@ private:
     std::variant<SourceGlyph, Refusal> outlineGlyph(FT_UInt index, const GlyphCell& cell)
     {
         if (const FT_Error error = FT_Load_Glyph(face(), index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_MONO))
-            return Refusal{freeTypeFailure("FreeType cannot read it", error)};
+            return Refusal{Reason::words("FreeType cannot read it: %1", freeTypeReason(error))};
         const FT_GlyphSlot slot = face()->glyph;
         if (slot->format != FT_GLYPH_FORMAT_OUTLINE)
-            return Refusal{"it is not an outline"};
+            return Refusal{Reason::words("it is not an outline")};
         FT_BBox control{};
         FT_Outline_Get_CBox(&slot->outline, &control);
         const PixelBox box{floorPixels(control.xMin), ceilPixels(control.xMax), floorPixels(control.yMin),
@@ -198,7 +199,7 @@ private:
                                     ascent_ + CropMargin};
             window = intersection(box, nearCell);
         } else if (box.tooLargeToReadWhole()) {
-            return Refusal{"its outline of " + box.describe() + " reaches far outside the cell", true};
+            return Refusal{Reason::words("its outline of %1 reaches far outside the cell", box.describe()), true};
         }
 
         SourceGlyph glyph;
@@ -217,10 +218,10 @@ private:
         target.pixel_mode = FT_PIXEL_MODE_MONO;
         FT_Outline_Translate(&slot->outline, -FT_Pos(window.Left) * 64, -FT_Pos(window.Bottom) * 64);
         if (const FT_Error error = FT_Outline_Get_Bitmap(library_.get(), &slot->outline, &target))
-            return Refusal{freeTypeFailure("FreeType cannot render it", error)};
+            return Refusal{Reason::words("FreeType cannot render it: %1", freeTypeReason(error))};
         auto copied = copyBitmap(target, window.Left, ascent_ - window.Top);
         if (!copied)
-            return Refusal{copied.error().message};
+            return Refusal{copied.error().reason};
         copied->Advance = glyph.Advance;
         return std::move(*copied);
     }
@@ -278,8 +279,8 @@ Result<std::unique_ptr<SourceReader>> readFreeTypeSource(std::span<const std::ui
     facts.Ascent = ascent;
     facts.Descent = descent;
     facts.Scalable = FT_IS_SCALABLE(face.get());
-    facts.HeightDetail = (options.Baseline ? "baseline " : "ascent ") + std::to_string(ascent) + " + descent "
-        + std::to_string(descent);
+    facts.HeightDetail = options.Baseline ? Reason::words("baseline %1 + descent %2", ascent, descent)
+                                          : Reason::words("ascent %1 + descent %2", ascent, descent);
 
     std::map<unsigned long, long long> sourceAdvances;
     if (detectFileKind(bytes) == FileKind::Bdf) {

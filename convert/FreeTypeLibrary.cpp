@@ -61,19 +61,6 @@ void* reallocate(FT_Memory memory, long, long newSize, void* pointer)
     return moved + Header;
 }
 
-// FreeType's own table of messages, built the way its fterrors.h describes.
-const char* freeTypeMessage(FT_Error error)
-{
-#undef FTERRORS_H_
-#define FT_ERRORDEF(e, v, s) \
-    case v:                  \
-        return s;
-#define FT_ERROR_START_LIST switch (error) {
-#define FT_ERROR_END_LIST }
-#include FT_ERRORS_H
-    return "unknown error";
-}
-
 } // namespace
 
 FreeTypeLibrary::FreeTypeLibrary(std::unique_ptr<Budget> budget, std::unique_ptr<FT_MemoryRec_> memory,
@@ -98,7 +85,7 @@ Result<FreeTypeLibrary> FreeTypeLibrary::start(std::size_t budget)
     memory->realloc = reallocate;
     FT_Library library = nullptr;
     if (const FT_Error error = FT_New_Library(memory.get(), &library))
-        return failure(freeTypeFailure("FreeType cannot start", error));
+        return failure(Reason::words("FreeType cannot start: %1", freeTypeReason(error)));
     FT_Add_Default_Modules(library);
     FT_Set_Default_Properties(library);
     return FreeTypeLibrary(std::move(counted), std::move(memory), library);
@@ -110,7 +97,3 @@ FreeTypeLibrary::~FreeTypeLibrary()
         FT_Done_Library(library_);
 }
 
-std::string freeTypeFailure(const char* what, FT_Error error)
-{
-    return std::string(what) + ": " + freeTypeMessage(error);
-}

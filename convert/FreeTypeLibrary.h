@@ -41,5 +41,5 @@ struct FaceDeleter {
 };
 using Face = std::unique_ptr<std::remove_pointer_t<FT_Face>, FaceDeleter>;
 
-// "what: FreeType's message for error".
-std::string freeTypeFailure(const char* what, FT_Error error);
+// FreeType's own message for the error (FreeTypeErrors.cpp).
+Reason freeTypeReason(FT_Error error);

@@ -9,12 +9,12 @@ namespace {
 
 std::unexpected<Error> readFailure(const png_image& image)
 {
-    return failure(std::string("cannot be read as a PNG image: ") + image.message);
+    return failure(Reason::words("cannot be read as a PNG image: %1", std::string(image.message)));
 }
 
 std::unexpected<Error> writeFailure(const png_image& image)
 {
-    return failure(std::string("libpng cannot write the image: ") + image.message);
+    return failure(Reason::words("libpng cannot write the image: %1", std::string(image.message)));
 }
 
 } // namespace
@@ -47,11 +47,11 @@ Result<void> pictureSizeProblem(std::int64_t width, std::int64_t height)
 {
     const std::string size = std::to_string(width) + " x " + std::to_string(height) + " pixels";
     if (width > PNG_USER_WIDTH_MAX || height > PNG_USER_HEIGHT_MAX)
-        return failure("a picture of " + size + " is larger than PNG allows (" + std::to_string(PNG_USER_WIDTH_MAX)
-                       + " x " + std::to_string(PNG_USER_HEIGHT_MAX) + " at most)");
+        return failure(Reason::words("a picture of %1 is larger than PNG allows (%2 x %3 at most)",
+                                     size, PNG_USER_WIDTH_MAX, PNG_USER_HEIGHT_MAX));
     if (width * height > MaxPicturePixels)
-        return failure("a picture of " + size + " has more than the " + std::to_string(MaxPicturePixels)
-                       + " pixels (64 Mi) that a picture may take in memory");
+        return failure(Reason::words("a picture of %1 has more than the %2 pixels (64 Mi) that a picture may take in "
+                                     "memory", size, MaxPicturePixels));
     return {};
 }
 

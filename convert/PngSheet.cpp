@@ -26,9 +26,8 @@ Result<void> checkSheetSize(int width, int height)
         if (height % (SheetRows * scale) == 0 && height / (SheetRows * scale) <= MaxFontHeight)
             return {};
     }
-    return failure("is " + std::to_string(width) + " x " + std::to_string(height)
-                   + " pixels; a sheet at scale N of a font of height H (1 to 16) is 256 N pixels wide and 6 H N high "
-                     "(256 x 96 for height 16 at scale 1)");
+    return failure(Reason::words("is %1 x %2 pixels; a sheet at scale N of a font of height H (1 to 16) is 256 N "
+                                 "pixels wide and 6 H N high (256 x 96 for height 16 at scale 1)", width, height));
 }
 
 // The width a glyph drawn from its origin wants: its rightmost lit column, plus one blank one.
@@ -49,9 +48,9 @@ ExportOutput exportPngSheet(const FontDocument& font, int scale)
 {
     const int height = std::min<int>(font.FontHeight(), MaxFontHeight);
     if (height == 0)
-        return failure("has height 0: a sheet needs at least one row");
+        return failure(Reason::words("has height 0: a sheet needs at least one row"));
     if (scale < 1 || scale > MaxSheetScale)
-        return failure("a scale of " + std::to_string(scale) + " is not from 1 to 32");
+        return failure(Reason::words("a scale of %1 is not from 1 to 32", scale));
     GrayImage sheet = whiteImage(SheetWidthAtScaleOne, SheetRows * height);
     for (int i = 0; i < GlyphCount; ++i) {
         const int code = FirstCode + i;

@@ -21,7 +21,7 @@ struct RowsNeeded {
 // How one glyph sits at one size: the rows it needs, or why no baseline mends it.
 struct GlyphFit {
     RowsNeeded Rows;
-    std::string Problem;
+    Reason Problem;
 };
 
 GlyphFit judge(const SourceGlyph& glyph, int ascent)
@@ -40,15 +40,14 @@ GlyphFit judge(const SourceGlyph& glyph, int ascent)
             right |= glyph.Left + c >= GlyphColumns;
         }
     }
-    std::vector<std::string> problems;
+    std::vector<Reason> problems;
     if (left)
-        problems.push_back("pixels left of its origin");
+        problems.push_back(Reason::words("pixels left of its origin"));
     if (right)
-        problems.push_back("pixels beyond column 15");
+        problems.push_back(Reason::words("pixels beyond column 15"));
     if (glyph.Advance && (*glyph.Advance < 0 || *glyph.Advance > 255))
-        problems.push_back("an advance of " + std::to_string(*glyph.Advance));
-    for (const std::string& problem : problems)
-        fit.Problem += (fit.Problem.empty() ? "" : ", ") + problem;
+        problems.push_back(Reason::words("an advance of %1", *glyph.Advance));
+    fit.Problem = Reason::joined(problems, Reason::words("%1, %2"));
     return fit;
 }
 
@@ -74,7 +73,7 @@ Result<FittedSize> fitScalableSource(std::span<const std::uint8_t> bytes, const 
     else if (placement.IntoStart && start.FontHeight() > 0)
         height = start.FontHeight();
     if (height < 1 || height > MaxFontHeight)
-        return failure("a height of " + std::to_string(height) + " is not from 1 to 16");
+        return failure(Reason::words("a height of %1 is not from 1 to 16", height));
 
     // The glyph that kept the last size from fitting is tried first at the next: it is most
     // likely to be in the way again, and a size it rules out needs no other glyph read.
@@ -88,7 +87,7 @@ Result<FittedSize> fitScalableSource(std::span<const std::uint8_t> bytes, const 
             return std::unexpected(source.error());
         const SourceFacts& facts = source->reader_->facts();
         if (!facts.Scalable || !facts.Ascent || !facts.Descent)
-            return failure("is not a scalable font, whose size could be chosen to fit");
+            return failure(Reason::words("is not a scalable font, whose size could be chosen to fit"));
         SizeTrial trial;
         trial.Highest = height;
         trial.FontAscent = *facts.Ascent;
@@ -118,8 +117,12 @@ Result<FittedSize> fitScalableSource(std::span<const std::uint8_t> bytes, const 
                 }
                 if (trial.Lowest > trial.Highest && trial.InTheWay.empty())
                     trial.InTheWay.push_back({code, character, GlyphNoteKind::Refused,
-                                              "with the glyphs before it, more rows than the height of "
-                                                  + std::to_string(height) + (options.Baseline ? " at that baseline" : ""),
+                                              options.Baseline ? Reason::words("with the glyphs before it, more rows "
+                                                                               "than the height of %1 at that baseline",
+                                                                               height)
+                                                               : Reason::words("with the glyphs before it, more rows "
+                                                                               "than the height of %1",
+                                                                               height),
                                               false});
             }
             if (!trial.InTheWay.empty() && !everyGlyph) {
@@ -137,10 +140,11 @@ Result<FittedSize> fitScalableSource(std::span<const std::uint8_t> bytes, const 
         if (!trial->fits()) {
             if (size > 1)
                 continue;
-            std::string named;
+            std::vector<Reason> named;
             for (const GlyphNote& note : trial->InTheWay)
-                named += (named.empty() ? "" : "; ") + describeNote(note);
-            return failure("fits at no size from " + std::to_string(options.PixelSize) + " down: at size 1, " + named);
+                named.push_back(noteReason(note));
+            return failure(Reason::words("fits at no size from %1 down: at size 1, %2", options.PixelSize,
+                                         Reason::joined(named, Reason::words("%1; %2"))));
         }
         FittedSize fitted;
         fitted.PixelSize = size;
@@ -151,5 +155,5 @@ Result<FittedSize> fitScalableSource(std::span<const std::uint8_t> bytes, const 
                                      std::min(MaxFontHeight, fitted.Baseline + trial->Descent));
         return fitted;
     }
-    return failure("has no size to fit: the size is below 1");
+    return failure(Reason::words("has no size to fit: the size is below 1"));
 }

@@ -25,7 +25,7 @@ Result<Face> openFace(const FreeTypeLibrary& library, std::span<const std::uint8
 {
     FT_Face face = nullptr;
     if (const FT_Error error = FT_New_Memory_Face(library.get(), bytes.data(), FT_Long(bytes.size()), FT_Long(index), &face))
-        return failure(freeTypeFailure("is not a font FreeType can read", error));
+        return failure(Reason::words("is not a font FreeType can read: %1", freeTypeReason(error)));
     return Face(face);
 }
 
@@ -37,14 +37,13 @@ Result<long> faceCount(const FreeTypeLibrary& library, std::span<const std::uint
         return std::unexpected(first.error());
     const long count = (*first)->num_faces;
     if (count > MaxSourceFaces)
-        return failure("holds " + std::to_string(count) + " faces, more than the " + std::to_string(MaxSourceFaces)
-                       + " this program reads");
+        return failure(Reason::words("holds %1 faces, more than the %2 this program reads", count, MaxSourceFaces));
     return std::max(count, 1L);
 }
 
-std::string facesRange(long count)
+Reason facesRange(long count)
 {
-    return count == 1 ? "its one face is 0" : "its faces are 0 to " + std::to_string(count - 1);
+    return count == 1 ? Reason::words("its one face is 0") : Reason::words("its faces are 0 to %1", count - 1);
 }
 
 } // namespace
@@ -56,7 +55,7 @@ Result<Face> openSourceFace(const FreeTypeLibrary& library, std::span<const std:
         return std::unexpected(count.error());
     if (options.Face) {
         if (*options.Face < 0 || *options.Face >= *count)
-            return failure("has no face " + std::to_string(*options.Face) + ": " + facesRange(*count));
+            return failure(Reason::words("has no face %1: %2", *options.Face, facesRange(*count)));
         return openFace(library, bytes, *options.Face);
     }
     long nearest = 0;

@@ -33,7 +33,7 @@ struct GlyphCell {
 
 struct SourceFacts {
     int Height = 0;              // the source's own height
-    std::string HeightDetail;    // how that height came about, for a refusal: "ascent 15 + descent 4"
+    Reason HeightDetail;         // how that height came about, for a refusal: "ascent 15 + descent 4"
     // Set only by sources that hold a whole font of the game: the text form and a game font.
     std::optional<std::vector<std::uint8_t>> Trailer;
     // The advances are guesses from the ink (a PNG sheet): a font imported into keeps its widths.

@@ -97,11 +97,11 @@ std::string characterField(char32_t character)
 struct Parser {
     LineReader Lines;
     // "line N: why", N the line the reader stopped at.
-    std::string Error;
+    Reason Error;
 
-    bool fail(const std::string& reason)
+    bool fail(Reason reason)
     {
-        Error = "line " + std::to_string(Lines.number()) + ": " + reason;
+        Error = Reason::words("line %1: %2", Lines.number(), std::move(reason));
         return false;
     }
 
@@ -111,14 +111,14 @@ struct Parser {
         const auto code = parts.size() == 5 ? number(parts[1]) : std::nullopt;
         const auto width = parts.size() == 5 ? number(parts[4]) : std::nullopt;
         if (parts.size() != 5 || parts[0] != "glyph" || parts[3] != "width" || !code || !width)
-            return fail("expected \"glyph CODE CHAR width WIDTH\"");
+            return fail(Reason::words("expected \"glyph CODE CHAR width WIDTH\""));
         if (*code < FirstCode || *code >= FirstCode + GlyphCount)
-            return fail("glyph code " + std::to_string(*code) + " is not from 33 to 126");
+            return fail(Reason::words("glyph code %1 is not from 33 to 126", *code));
         if (*width < 0 || *width > 255)
-            return fail("width " + std::to_string(*width) + " is not from 0 to 255");
+            return fail(Reason::words("width %1 is not from 0 to 255", *width));
         const std::size_t index = std::size_t(*code - FirstCode);
         if (seen[index])
-            return fail("glyph " + std::to_string(*code) + " appears twice");
+            return fail(Reason::words("glyph %1 appears twice", *code));
         seen[index] = true;
 
         GlyphRecord& glyph = table[index];
@@ -126,11 +126,11 @@ struct Parser {
         for (int row = 0; row < height; ++row) {
             const auto line = Lines.next();
             if (!line || line->size() != GlyphColumns)
-                return fail("expected a row of 16 '#' or '.' for glyph " + std::to_string(*code));
+                return fail(Reason::words("expected a row of 16 '#' or '.' for glyph %1", *code));
             for (int col = 0; col < GlyphColumns; ++col) {
                 const char mark = (*line)[std::size_t(col)];
                 if (mark != LitMark && mark != OffMark)
-                    return fail(std::string("'") + mark + "' in a row: only '#' and '.' may be used");
+                    return fail(Reason::words("'%1' in a row: only '#' and '.' may be used", std::string(1, mark)));
                 if (mark == LitMark)
                     glyph.Rows[std::size_t(row)] |= columnMask(col);
             }
@@ -143,20 +143,20 @@ struct Parser {
         while (trailer.size() < std::size_t(count)) {
             const auto line = Lines.nextFilled();
             if (!line)
-                return fail("the trailer ends after " + std::to_string(trailer.size()) + " of " + std::to_string(count) + " bytes");
+                return fail(Reason::words("the trailer ends after %1 of %2 bytes", trailer.size(), count));
             if (line->size() % 2 != 0 || line->size() > 2 * TrailerBytesPerLine)
-                return fail("expected a line of up to 32 bytes in hexadecimal");
+                return fail(Reason::words("expected a line of up to 32 bytes in hexadecimal"));
             for (std::size_t i = 0; i < line->size(); i += 2) {
                 const auto byte = hexByte(line->substr(i, 2));
                 if (!byte)
-                    return fail(quoted(line->substr(i, 2)) + " is not a hexadecimal byte");
+                    return fail(Reason::words("%1 is not a hexadecimal byte", quoted(line->substr(i, 2))));
                 trailer.push_back(std::uint8_t(*byte));
             }
         }
         if (trailer.size() != std::size_t(count))
-            return fail("the trailer has more than the " + std::to_string(count) + " bytes announced");
+            return fail(Reason::words("the trailer has more than the %1 bytes announced", count));
         if (Lines.nextFilled())
-            return fail("text after the trailer");
+            return fail(Reason::words("text after the trailer"));
         return true;
     }
 
@@ -164,13 +164,13 @@ struct Parser {
     {
         const auto signature = Lines.next();
         if (!signature || *signature != TextFormSignature) {
-            fail("expected \"" + std::string(TextFormSignature) + "\"");
+            fail(Reason::words("expected \"%1\"", std::string(TextFormSignature)));
             return std::nullopt;
         }
         const auto heightLine = Lines.nextFilled();
         const auto height = heightLine ? namedNumber(*heightLine, "height", 0, MaxFontHeight) : std::nullopt;
         if (!height) {
-            fail("expected \"height H\" with H from 0 to 16");
+            fail(Reason::words("expected \"height H\" with H from 0 to 16"));
             return std::nullopt;
         }
         GlyphTable table = blankGlyphTable();
@@ -179,18 +179,18 @@ struct Parser {
         for (;;) {
             const auto line = Lines.nextFilled();
             if (!line) {
-                fail("expected \"trailer N\" at the end");
+                fail(Reason::words("expected \"trailer N\" at the end"));
                 return std::nullopt;
             }
             if (line->substr(0, 8) == "trailer ") {
                 const auto count = namedNumber(*line, "trailer", 0, 1L << 30);
                 if (!count) {
-                    fail("expected \"trailer N\"");
+                    fail(Reason::words("expected \"trailer N\""));
                     return std::nullopt;
                 }
                 for (int i = 0; i < GlyphCount; ++i) {
                     if (!seen[std::size_t(i)]) {
-                        fail("glyph " + std::to_string(FirstCode + i) + " is missing");
+                        fail(Reason::words("glyph %1 is missing", FirstCode + i));
                         return std::nullopt;
                     }
                 }

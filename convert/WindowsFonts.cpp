@@ -61,6 +61,24 @@ std::string describeCharset(int charset)
     return "charset " + std::to_string(charset) + (found ? std::string(" (") + found->Name + ")" : "");
 }
 
+namespace {
+
+// A charset that names no code page, as a refusal names it.
+Reason charsetWithoutCodePage(int charset)
+{
+    switch (charset) {
+    case FT_WinFNT_ID_DEFAULT: return Reason::words("charset %1 (default)", charset);
+    case FT_WinFNT_ID_SYMBOL: return Reason::words("charset %1 (symbol)", charset);
+    default: break;
+    }
+    const Charset* found = findCharset(charset);
+    if (found)
+        return Reason::words("charset %1 (%2)", charset, std::string(found->Name));
+    return Reason::words("charset %1", charset);
+}
+
+} // namespace
+
 std::optional<WindowsFaceFacts> windowsFaceFacts(FT_Face face)
 {
     FT_WinFNT_HeaderRec header{};
@@ -74,12 +92,12 @@ Result<std::map<char32_t, FT_ULong>> windowsFaceCodes(FT_Face face, std::optiona
 {
     const auto facts = windowsFaceFacts(face);
     if (!facts)
-        return failure("is not a Windows bitmap font, whose code page could be chosen");
+        return failure(Reason::words("is not a Windows bitmap font, whose code page could be chosen"));
     if (!codePage)
         codePage = charsetCodePage(facts->Charset);
     if (!codePage)
-        return failure("has the " + describeCharset(facts->Charset)
-                       + ", which names no code page this program knows: give the font's code page");
+        return failure(Reason::words("has the %1, which names no code page this program knows: give the font's code "
+                                     "page", charsetWithoutCodePage(facts->Charset)));
     const auto characters = codePageCharacters(*codePage);
     if (!characters)
         return std::unexpected(characters.error());

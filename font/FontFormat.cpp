@@ -12,13 +12,13 @@ constexpr std::size_t MiB = 1024 * 1024;
 Result<void> checkSize(std::span<const std::uint8_t> bytes)
 {
     if (bytes.size() > MaxFontFileSize)
-        return failure(tooLargeReason(MaxFontFileSize), ErrorKind::TooLarge);
+        return failure(tooLarge(MaxFontFileSize), ErrorKind::TooLarge);
     const int height = bytes.empty() ? 0 : bytes[0];
     if (!bytes.empty() && height > MaxFontHeight)
-        return failure("height " + std::to_string(height) + " is above 16", ErrorKind::HeightTooLarge);
+        return failure(Reason::words("height %1 is above 16", height), ErrorKind::HeightTooLarge);
     if (bytes.empty() || bytes.size() < fontSizeWithoutTrailer(height))
-        return failure("truncated: " + std::to_string(bytes.size()) + " bytes, but the height " + std::to_string(height)
-                           + " needs " + std::to_string(fontSizeWithoutTrailer(height)),
+        return failure(Reason::words("truncated: %1 bytes, but the height %2 needs %3", bytes.size(), height,
+                                     fontSizeWithoutTrailer(height)),
                        ErrorKind::Truncated);
     return {};
 }
@@ -45,11 +45,16 @@ std::size_t glyphRowsOffset(int height, int code)
     return HeaderSize + RowBytes * std::size_t(height) * std::size_t(code - FirstCode);
 }
 
-std::string tooLargeReason(std::size_t limit)
+Reason tooLarge(std::size_t limit)
 {
     if (limit % MiB == 0)
-        return "larger than " + std::to_string(limit / MiB) + " MiB";
-    return "larger than " + std::to_string(limit) + " bytes";
+        return Reason::words("larger than %1 MiB", limit / MiB);
+    return Reason::words("larger than %1 bytes", limit);
+}
+
+std::string tooLargeReason(std::size_t limit)
+{
+    return tooLarge(limit).english();
 }
 
 Result<FontDocument> readFont(std::span<const std::uint8_t> bytes)
@@ -73,7 +78,7 @@ Result<FontDocument> readFont(std::span<const std::uint8_t> bytes)
         document.replaceFont(table, std::uint8_t(height), std::move(trailer));
         return document;
     } catch (const std::bad_alloc&) {
-        return failure("out of memory", ErrorKind::OutOfMemory);
+        return failure(Reason::words("out of memory"), ErrorKind::OutOfMemory);
     }
 }
 

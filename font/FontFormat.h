@@ -14,6 +14,7 @@
 inline constexpr std::size_t MaxFontFileSize = 16u * 1024u * 1024u;
 
 // Why a file longer than the limit was refused: "larger than 16 MiB" for the font limit.
+Reason tooLarge(std::size_t limit);
 std::string tooLargeReason(std::size_t limit);
 
 // Bytes of a font of the given height (0 to 255) without its trailer: 95 + 188 * height.

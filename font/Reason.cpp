@@ -1,5 +1,15 @@
 #include "Reason.h"
 
+Reason Reason::joined(const std::vector<Reason>& parts, const Reason& pair)
+{
+    if (parts.empty())
+        return Reason{};
+    Reason all = parts.front();
+    for (std::size_t i = 1; i < parts.size(); ++i)
+        all = Reason{pair.Template, {std::move(all), parts[i]}, false};
+    return all;
+}
+
 std::string Reason::english() const
 {
     if (Literal)

@@ -30,6 +30,11 @@ struct Reason {
     static Reason words(std::string format, Given&&... values);
     // A value of the user's, said as it is.
     static Reason literal(std::string text) { return Reason{std::move(text), {}, true}; }
+    // The parts one after another, each joined to those before it as pair joins two ("%1, %2");
+    // empty words for no part.
+    static Reason joined(const std::vector<Reason>& parts, const Reason& pair);
+
+    bool empty() const { return Template.empty() && Values.empty(); }
 
     std::string english() const;
 };
@@ -48,8 +53,12 @@ Reason reasonOf(Number number)
 {
     return Reason::literal(std::to_string(number));
 }
-// A string literal as a value would be neither translated nor plainly the user's: say which.
+// A string literal as a value would be neither translated nor plainly the user's: say which. A
+// character or a truth value is no number to write out.
 Reason reasonOf(const char*) = delete;
+Reason reasonOf(char) = delete;
+Reason reasonOf(char32_t) = delete;
+Reason reasonOf(bool) = delete;
 
 template <class... Given>
 Reason Reason::words(std::string format, Given&&... values)

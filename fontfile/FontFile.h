@@ -20,7 +20,7 @@ struct LoadedFile {
 };
 
 // Reads a whole regular file of at most limit bytes; a longer one is refused by its size with
-// tooLargeReason(limit), without reading more than a byte past the limit. Nothing but a regular
+// tooLarge(limit), without reading more than a byte past the limit. Nothing but a regular
 // file is read (none for a folder, a FIFO, a socket or a device), a load never waits for a writer
 // to appear, and it never reads a file half rewritten by a save (it waits a few seconds for the
 // save to end, then gives up; a save that died is put right first). Running out of memory is a

@@ -27,7 +27,7 @@ Result<std::vector<std::uint8_t>> readWhole(const Platform& system, const File& 
         total += *got;
     }
     if (total > limit)
-        return failure(tooLargeReason(limit), ErrorKind::TooLarge);
+        return failure(tooLarge(limit), ErrorKind::TooLarge);
     bytes.resize(total);
     return bytes;
 }
@@ -58,8 +58,8 @@ Result<LoadedFile> load(const std::filesystem::path& path, std::size_t limit, co
             return loaded;
         }
         if (std::chrono::steady_clock::now() >= deadline)
-            return failure("another program is writing it (still locked after " + std::to_string(LockWait.count())
-                           + " seconds)");
+            return failure(Reason::words("another program is writing it (still locked after %1 seconds)",
+                                         LockWait.count()));
     }
 }
 
@@ -70,6 +70,6 @@ Result<LoadedFile> readFontFile(const std::filesystem::path& path, std::size_t l
     try {
         return load(path, limit, system);
     } catch (const std::bad_alloc&) {
-        return failure("out of memory", ErrorKind::OutOfMemory);
+        return failure(Reason::words("out of memory"), ErrorKind::OutOfMemory);
     }
 }

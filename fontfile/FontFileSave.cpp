@@ -11,11 +11,11 @@ namespace {
 Result<void> checkTarget(const Platform& system, const SaveTarget& target, OnExisting onExisting)
 {
     if (target.existing && target.existing->kind == ExistingFile::Kind::Folder)
-        return failure(messagePath(target.fullPath()) + " is a folder");
+        return failure(Reason::words("%1 is a folder", messagePath(target.fullPath())));
     if (target.existing && target.existing->kind == ExistingFile::Kind::Other)
-        return failure(messagePath(target.fullPath()) + " is not a regular file");
+        return failure(Reason::words("%1 is not a regular file", messagePath(target.fullPath())));
     if (target.existing && onExisting == OnExisting::Refuse)
-        return failure(messagePath(target.fullPath()) + " already exists", ErrorKind::AlreadyExists);
+        return failure(Reason::words("%1 already exists", messagePath(target.fullPath())), ErrorKind::AlreadyExists);
     return system.checkWritable(target);
 }
 
@@ -29,8 +29,8 @@ Result<void> replace(const Platform& system, const SaveTarget& target, std::span
     if (renamed || renamed.error().kind != ErrorKind::WouldLoseSomething)
         return renamed;
     if (auto rewritten = rewriteInPlace(system, target, bytes, deadline); !rewritten)
-        return failure(rewritten.error().message + " (written in place because a new file would not keep this: "
-                       + renamed.error().message + ")");
+        return failure(Reason::words("%1 (written in place because a new file would not keep this: %2)",
+                                     rewritten.error(), renamed.error()));
     return {};
 }
 
@@ -50,8 +50,8 @@ Result<SavedFile> save(const std::filesystem::path& path, std::span<const std::u
         return std::unexpected(restored.error());
     if (auto replaced = replace(system, *target, bytes, onExisting, deadline); !replaced) {
         if (*restored)
-            return failure(replaced.error().message + " (the file had been left half written by an interrupted save; "
-                           "its old content was put back first)", replaced.error().kind);
+            return failure(Reason::words("%1 (the file had been left half written by an interrupted save; its old "
+                                         "content was put back first)", replaced.error()), replaced.error().kind);
         return std::unexpected(replaced.error());
     }
     return SavedFile {*restored};
@@ -65,7 +65,7 @@ Result<SavedFile> writeFileSafely(const std::filesystem::path& path, std::span<c
     try {
         return save(path, bytes, onExisting, system);
     } catch (const std::bad_alloc&) {
-        return failure("out of memory", ErrorKind::OutOfMemory);
+        return failure(Reason::words("out of memory"), ErrorKind::OutOfMemory);
     }
 }
 
@@ -75,11 +75,10 @@ Result<SavedFile> saveFontFile(const std::filesystem::path& path, const FontDocu
     try {
         const std::vector<std::uint8_t> bytes = writeFont(font);
         if (bytes.size() > MaxFontFileSize)
-            return failure("the font would take " + std::to_string(bytes.size()) + " bytes, "
-                               + tooLargeReason(MaxFontFileSize) + ", more than a load reads back",
-                           ErrorKind::TooLarge);
+            return failure(Reason::words("the font would take %1 bytes, %2, more than a load reads back",
+                                         bytes.size(), tooLarge(MaxFontFileSize)), ErrorKind::TooLarge);
         return writeFileSafely(path, bytes, onExisting, system);
     } catch (const std::bad_alloc&) {
-        return failure("out of memory", ErrorKind::OutOfMemory);
+        return failure(Reason::words("out of memory"), ErrorKind::OutOfMemory);
     }
 }

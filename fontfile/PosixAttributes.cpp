@@ -76,7 +76,7 @@ Result<Attributes> readAttributes(int old)
             [&self, &name](char* buffer, std::size_t size) { return ::getxattr(self.c_str(), name.c_str(), buffer, size); },
             &value);
         if (error != 0)
-            return failure("attribute " + name + ": " + systemError(error));
+            return failure(Reason::words("attribute %1: %2", name, systemError(error)));
         attributes[name] = value;
     }
     return attributes;
@@ -93,11 +93,11 @@ Result<void> writeAttributes(int file, const Attributes& wanted)
         list.clear();
     for (const std::string& name : splitNames(list)) {
         if (!wanted.contains(name) && ::fremovexattr(file, name.c_str()) != 0)
-            return failure("cannot remove attribute " + name + ": " + systemError(errno));
+            return failure(Reason::words("cannot remove attribute %1: %2", name, systemError(errno)));
     }
     for (const auto& [name, value] : wanted) {
         if (::fsetxattr(file, name.c_str(), value.data(), value.size(), 0) != 0)
-            return failure("cannot set attribute " + name + ": " + systemError(errno));
+            return failure(Reason::words("cannot set attribute %1: %2", name, systemError(errno)));
     }
     return {};
 }
@@ -117,10 +117,10 @@ Result<void> SystemPlatform::carryOverAttributes(const SaveTarget& target, const
     const File oldFile(::openat(fd(target.folder.handle), target.name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
     struct stat old {};
     if (!oldFile.isOpen() || ::fstat(fd(oldFile), &old) != 0)
-        return failure("cannot read the attributes of " + described + ": " + systemError(errno));
+        return failure(Reason::words("cannot read the attributes of %1: %2", described, systemError(errno)));
     const auto attributes = readAttributes(fd(oldFile));
     if (!attributes)
-        return failure("cannot read the attributes of " + described + ": " + attributes.error().message);
+        return failure(Reason::words("cannot read the attributes of %1: %2", described, attributes.error()));
 
     // A change of owner clears setuid, setgid and file capabilities, so it comes first.
     const int file = fd(newFile);
@@ -128,20 +128,20 @@ Result<void> SystemPlatform::carryOverAttributes(const SaveTarget& target, const
     if (::fstat(file, &now) != 0)
         return failure(systemError(errno));
     if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) && ::fchown(file, old.st_uid, old.st_gid) != 0)
-        return failure("cannot give the new file owner " + std::to_string(old.st_uid) + " and group "
-                       + std::to_string(old.st_gid) + ": " + systemError(errno));
+        return failure(Reason::words("cannot give the new file owner %1 and group %2: %3",
+                                     old.st_uid, old.st_gid, systemError(errno)));
     if (auto written = writeAttributes(file, *attributes); !written)
         return written;
     // Setting an ACL also sets the group bits, so the mode is last.
     if (::fchmod(file, old.st_mode & 07777) != 0)
-        return failure("cannot set mode " + octal(old.st_mode) + ": " + systemError(errno));
+        return failure(Reason::words("cannot set mode %1: %2", octal(old.st_mode), systemError(errno)));
 
     // The system drops setgid silently for a group its caller is not in: look at what came out.
     if (::fstat(file, &now) != 0)
         return failure(systemError(errno));
     if ((now.st_mode & 07777) != (old.st_mode & 07777) || now.st_uid != old.st_uid || now.st_gid != old.st_gid)
-        return failure("the new file came out with mode " + octal(now.st_mode) + ", owner " + std::to_string(now.st_uid)
-                       + ", group " + std::to_string(now.st_gid));
+        return failure(Reason::words("the new file came out with mode %1, owner %2, group %3",
+                                     octal(now.st_mode), now.st_uid, now.st_gid));
     return {};
 }
 

@@ -22,11 +22,6 @@ namespace platform {
 
 namespace posix {
 
-std::string systemError(int error)
-{
-    return std::strerror(error);
-}
-
 FileIdentity identityOf(const struct stat& status)
 {
     return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
@@ -102,12 +97,12 @@ Result<void> lockWithin(int file, short type, Deadline deadline)
         if (withoutLocks(errno))
             return {};
         if (errno != EAGAIN && errno != EACCES)
-            return failure("cannot lock: " + systemError(errno));
+            return failure(Reason::words("cannot lock: %1", systemError(errno)));
         if (endingSignalWaits())
-            return failure("interrupted by a signal to end");
+            return failure(Reason::words("interrupted by a signal to end"));
         if (std::chrono::steady_clock::now() >= deadline)
-            return failure("another program is writing it (still locked after " + std::to_string(LockWait.count())
-                           + " seconds)");
+            return failure(Reason::words("another program is writing it (still locked after %1 seconds)",
+                                         LockWait.count()));
         std::this_thread::sleep_for(pause);
         pause = std::min(pause * 2, std::chrono::milliseconds(20));
     }
@@ -144,7 +139,7 @@ Result<void> renameEntry(const Folder& folder, const std::filesystem::path& from
     const std::string described = messagePath(folder.realPath / to);
     if (onExisting == OnExisting::Replace) {
         if (::renameat(handle, from.c_str(), handle, to.c_str()) != 0)
-            return failure("could not rename over " + described + ": " + systemError(errno));
+            return failure(Reason::words("could not rename over %1: %2", described, systemError(errno)));
         return {};
     }
     if (::renameat2(handle, from.c_str(), handle, to.c_str(), RENAME_NOREPLACE) == 0)
@@ -160,8 +155,8 @@ Result<void> renameEntry(const Folder& folder, const std::filesystem::path& from
         error = errno;
     }
     if (error == EEXIST)
-        return failure(described + " already exists", ErrorKind::AlreadyExists);
-    return failure("could not rename to " + described + ": " + systemError(error));
+        return failure(Reason::words("%1 already exists", described), ErrorKind::AlreadyExists);
+    return failure(Reason::words("could not rename to %1: %2", described, systemError(error)));
 }
 
 } // namespace
@@ -198,14 +193,14 @@ Result<File> SystemPlatform::openForReading(const std::filesystem::path& path, D
     // only once it is open, and anything but a regular file is refused before a single read.
     File file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!file.isOpen())
-        return failure(errno == ENOENT ? "no such file" : systemError(errno));
+        return failure(errno == ENOENT ? Reason::words("no such file") : systemError(errno));
     struct stat status {};
     if (::fstat(fd(file), &status) != 0)
         return failure(systemError(errno));
     if (S_ISDIR(status.st_mode))
-        return failure("is a folder");
+        return failure(Reason::words("is a folder"));
     if (!S_ISREG(status.st_mode))
-        return failure("is not a regular file");
+        return failure(Reason::words("is not a regular file"));
     if (auto locked = lockWithin(fd(file), F_RDLCK, deadline); !locked)
         return std::unexpected(locked.error());
     return file;
@@ -218,7 +213,7 @@ Result<std::size_t> SystemPlatform::readAt(const File& file, std::span<std::uint
         if (got >= 0)
             return static_cast<std::size_t>(got);
         if (errno != EINTR)
-            return failure(systemError(errno) + " reading at offset " + std::to_string(offset));
+            return failure(Reason::words("%1 reading at offset %2", systemError(errno), offset));
     }
 }
 
@@ -231,9 +226,9 @@ Result<void> SystemPlatform::writeAllAt(const File& file, std::span<const std::u
         if (written < 0 && errno == EINTR)
             continue;
         if (written < 0)
-            return failure(systemError(errno) + " at offset " + std::to_string(offset + done));
+            return failure(Reason::words("%1 at offset %2", systemError(errno), offset + done));
         if (written == 0)
-            return failure("nothing written at offset " + std::to_string(offset + done));
+            return failure(Reason::words("nothing written at offset %1", offset + done));
         done += static_cast<std::size_t>(written);
     }
     return {};
@@ -242,14 +237,14 @@ Result<void> SystemPlatform::writeAllAt(const File& file, std::span<const std::u
 Result<void> SystemPlatform::setLength(const File& file, std::uint64_t length) const
 {
     if (::ftruncate(fd(file), static_cast<off_t>(length)) != 0)
-        return failure("cannot set the length: " + systemError(errno));
+        return failure(Reason::words("cannot set the length: %1", systemError(errno)));
     return {};
 }
 
 Result<void> SystemPlatform::syncFile(const File& file) const
 {
     if (::fsync(fd(file)) != 0)
-        return failure("cannot sync: " + systemError(errno));
+        return failure(Reason::words("cannot sync: %1", systemError(errno)));
     return {};
 }
 
@@ -285,7 +280,7 @@ Result<NewFile> SystemPlatform::createHiddenFile(const Folder& folder, bool priv
             return failure(systemError(errno));
         return NewFile {std::move(file), std::move(name), std::move(guard)};
     }
-    return failure("no free hidden name after " + std::to_string(NameTries) + " tries");
+    return failure(Reason::words("no free hidden name after %1 tries", NameTries));
 }
 
 Result<File> SystemPlatform::lockExisting(const SaveTarget& target, LockPurpose purpose, Deadline deadline) const
@@ -298,16 +293,16 @@ Result<File> SystemPlatform::lockExisting(const SaveTarget& target, LockPurpose 
     for (;;) {
         File file(::openat(folder, target.name.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         if (!file.isOpen())
-            return failure("cannot open " + described + ": " + systemError(errno));
+            return failure(Reason::words("cannot open %1: %2", described, systemError(errno)));
         struct stat opened {};
         if (::fstat(fd(file), &opened) != 0 || !S_ISREG(opened.st_mode))
-            return failure(described + " changed while it was being saved");
+            return failure(Reason::words("%1 changed while it was being saved", described));
         if (auto locked = lockWithin(fd(file), F_WRLCK, deadline); !locked)
-            return failure("cannot lock " + described + ": " + locked.error().message);
+            return failure(Reason::words("cannot lock %1: %2", described, locked.error()));
         if (names(target.folder, target.name, identityOf(opened)))
             return file;
         if (std::chrono::steady_clock::now() >= deadline)
-            return failure(described + " keeps being replaced by other programs");
+            return failure(Reason::words("%1 keeps being replaced by other programs", described));
     }
 }
 
@@ -318,7 +313,7 @@ Result<std::optional<File>> SystemPlatform::openEntry(const Folder& folder, cons
         return std::optional<File>(std::move(file));
     if (errno == ENOENT)
         return std::optional<File>();
-    return failure("cannot open " + messagePath(folder.realPath / name) + ": " + systemError(errno));
+    return failure(Reason::words("cannot open %1: %2", messagePath(folder.realPath / name), systemError(errno)));
 }
 
 Result<Platform::LockAttempt> SystemPlatform::tryLock(const File& file) const
@@ -335,7 +330,7 @@ Result<Platform::LockAttempt> SystemPlatform::tryLock(const File& file) const
             return LockAttempt::Held;
         if (withoutLocks(errno))
             return LockAttempt::Unsupported;
-        return failure("cannot lock: " + systemError(errno));
+        return failure(Reason::words("cannot lock: %1", systemError(errno)));
     }
 }
 
@@ -355,7 +350,7 @@ Result<std::vector<std::filesystem::path>> SystemPlatform::temporaryNames(const 
     DIR* entries = ::fdopendir(listing);
     if (!entries) {
         ::close(listing);
-        return failure("cannot list " + messagePath(folder.realPath) + ": " + systemError(errno));
+        return failure(Reason::words("cannot list %1: %2", messagePath(folder.realPath), systemError(errno)));
     }
     while (const dirent* entry = ::readdir(entries)) {
         if (isTemporaryName(entry->d_name))
@@ -377,14 +372,14 @@ Result<void> SystemPlatform::rename(const Folder& folder, NewFile& file, const s
 Result<void> SystemPlatform::removeFile(const Folder& folder, const std::filesystem::path& name) const
 {
     if (::unlinkat(fd(folder.handle), name.c_str(), 0) != 0)
-        return failure("cannot delete " + messagePath(folder.realPath / name) + ": " + systemError(errno));
+        return failure(Reason::words("cannot delete %1: %2", messagePath(folder.realPath / name), systemError(errno)));
     return {};
 }
 
 Result<void> SystemPlatform::syncFolder(const Folder& folder) const
 {
     if (folder.canSync && ::fsync(fd(folder.handle)) != 0)
-        return failure("could not sync folder: " + systemError(errno));
+        return failure(Reason::words("could not sync folder: %1", systemError(errno)));
     return {};
 }
 

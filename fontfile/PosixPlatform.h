@@ -16,7 +16,8 @@ namespace platform {
 
 namespace posix {
 
-std::string systemError(int error);
+// Why a call of the system failed (its errno), in words (PosixErrors.cpp).
+Reason systemError(int error);
 
 inline int fd(const File& file)
 {

@@ -50,7 +50,7 @@ Result<WalkPosition> startOf(const std::string& path)
     WalkPosition position;
     position.folder = File(::open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (!position.folder.isOpen())
-        return failure("cannot open the current folder: " + systemError(errno));
+        return failure(Reason::words("cannot open the current folder: %1", systemError(errno)));
     if (absolute) {
         position.realPath = "/";
         position.shown = "/";
@@ -58,7 +58,7 @@ Result<WalkPosition> startOf(const std::string& path)
     }
     char current[PATH_MAX];
     if (!::getcwd(current, sizeof current))
-        return failure("cannot find the current folder: " + systemError(errno));
+        return failure(Reason::words("cannot find the current folder: %1", systemError(errno)));
     position.realPath = current;
     return position;
 }
@@ -86,13 +86,16 @@ Result<std::string> linkTarget(const WalkPosition& at, const std::string& name, 
     const std::string described = messagePath(at.realPath / name);
     const int folder = fd(at.folder);
     if (inProcessFiles(folder))
-        return failure(described + " is a link of the system's (a process's file or folder), not a file to save to");
+        return failure(Reason::words("%1 is a link of the system's (a process's file or folder), not a file to save to",
+                                     described));
     if (!mayFollow(folder, status))
-        return failure(described + " is a link in a folder that anyone may write to, made by another user: not followed");
+        return failure(Reason::words("%1 is a link in a folder that anyone may write to, made by another user: not "
+                                     "followed", described));
     char link[PATH_MAX];
     const ssize_t length = ::readlinkat(folder, name.c_str(), link, sizeof link);
     if (length < 0 || static_cast<std::size_t>(length) >= sizeof link)
-        return failure("cannot read link " + described + ": " + systemError(length < 0 ? errno : ENAMETOOLONG));
+        return failure(Reason::words("cannot read link %1: %2",
+                                     described, systemError(length < 0 ? errno : ENAMETOOLONG)));
     return std::string(link, static_cast<std::size_t>(length));
 }
 
@@ -106,7 +109,8 @@ Result<Folder> openedFolder(WalkPosition&& at)
     if (handle < 0 && errno == EACCES)
         handle = ::openat(fd(at.folder), ".", O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (handle < 0)
-        return failure("cannot write to folder " + messagePath(folder.realPath) + ": " + systemError(errno));
+        return failure(Reason::words("cannot write to folder %1: %2",
+                                     messagePath(folder.realPath), systemError(errno)));
     folder.handle = File(handle);
     return folder;
 }
@@ -118,7 +122,7 @@ Result<void> writable(int folder, const char* name, mode_t mode)
     if (::faccessat(folder, name, W_OK, 0) != 0)
         return failure(systemError(errno));
     if ((mode & 0222) == 0)
-        return failure("no write permission in its mode");
+        return failure(Reason::words("no write permission in its mode"));
     return {};
 }
 
@@ -138,11 +142,12 @@ Result<SaveTarget> SystemPlatform::resolveSaveTarget(const std::filesystem::path
         const bool last = pending.empty();
         if (name.empty() || name == "." || name == "..") {
             if (last)
-                return failure(messagePath(at.shown.empty() ? at.realPath : at.shown) + " is a folder");
+                return failure(Reason::words("%1 is a folder", messagePath(at.shown.empty() ? at.realPath : at.shown)));
             if (name == "..") {
                 at.folder = File(::openat(fd(at.folder), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
                 if (!at.folder.isOpen())
-                    return failure("cannot reach the folder above " + messagePath(at.realPath) + ": " + systemError(errno));
+                    return failure(Reason::words("cannot reach the folder above %1: %2",
+                                                 messagePath(at.realPath), systemError(errno)));
                 at.realPath = at.realPath.parent_path();
                 at.shown /= name;
             }
@@ -158,12 +163,12 @@ Result<SaveTarget> SystemPlatform::resolveSaveTarget(const std::filesystem::path
                 return SaveTarget {std::move(*folder), name, std::nullopt};
             }
             if (error == ENOENT)
-                return failure("folder " + messagePath(at.shown / name) + " does not exist");
-            return failure("cannot reach " + messagePath(at.realPath / name) + ": " + systemError(error));
+                return failure(Reason::words("folder %1 does not exist", messagePath(at.shown / name)));
+            return failure(Reason::words("cannot reach %1: %2", messagePath(at.realPath / name), systemError(error)));
         }
         if (S_ISLNK(status.st_mode)) {
             if (++links > MaxLinkDepth)
-                return failure(messagePath(path) + ": too many levels of symbolic links");
+                return failure(Reason::words("%1: too many levels of symbolic links", messagePath(path)));
             const auto target = linkTarget(at, name, status);
             if (!target)
                 return std::unexpected(target.error());
@@ -187,15 +192,17 @@ Result<SaveTarget> SystemPlatform::resolveSaveTarget(const std::filesystem::path
             return SaveTarget {std::move(*folder), name, existingFrom(status)};
         }
         if (!S_ISDIR(status.st_mode))
-            return failure("cannot write to folder " + messagePath(at.realPath / name) + ": " + systemError(ENOTDIR));
+            return failure(Reason::words("cannot write to folder %1: %2",
+                                         messagePath(at.realPath / name), systemError(ENOTDIR)));
         File next(::openat(fd(at.folder), name.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!next.isOpen())
-            return failure("cannot write to folder " + messagePath(at.realPath / name) + ": " + systemError(errno));
+            return failure(Reason::words("cannot write to folder %1: %2",
+                                         messagePath(at.realPath / name), systemError(errno)));
         at.folder = std::move(next);
         at.realPath /= name;
         at.shown /= name;
     }
-    return failure(messagePath(path) + " names no file");
+    return failure(Reason::words("%1 names no file", messagePath(path)));
 }
 
 Result<void> SystemPlatform::checkWritable(const SaveTarget& target) const
@@ -204,15 +211,17 @@ Result<void> SystemPlatform::checkWritable(const SaveTarget& target) const
     if (target.existing) {
         struct stat status {};
         if (::fstatat(folder, target.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
-            return failure("cannot reach " + messagePath(target.fullPath()) + ": " + systemError(errno));
+            return failure(Reason::words("cannot reach %1: %2", messagePath(target.fullPath()), systemError(errno)));
         if (auto problem = writable(folder, target.name.c_str(), status.st_mode); !problem)
-            return failure("cannot replace " + messagePath(target.fullPath()) + ": " + problem.error().message);
+            return failure(Reason::words("cannot replace %1: %2", messagePath(target.fullPath()), problem.error()));
     }
     struct stat status {};
     if (::fstat(folder, &status) != 0)
-        return failure("cannot write to folder " + messagePath(target.folder.realPath) + ": " + systemError(errno));
+        return failure(Reason::words("cannot write to folder %1: %2",
+                                     messagePath(target.folder.realPath), systemError(errno)));
     if (auto problem = writable(folder, ".", status.st_mode); !problem)
-        return failure("cannot write to folder " + messagePath(target.folder.realPath) + ": " + problem.error().message);
+        return failure(Reason::words("cannot write to folder %1: %2",
+                                     messagePath(target.folder.realPath), problem.error()));
     return {};
 }
 

@@ -43,21 +43,22 @@ Result<void> replaceByRename(const Platform& system, const SaveTarget& target, s
     // private until it has the old file's mode.
     auto created = system.createHiddenFile(target.folder, target.existing.has_value());
     if (!created)
-        return failure("cannot create a file in " + messagePath(target.folder.realPath) + ": " + created.error().message);
+        return failure(Reason::words("cannot create a file in %1: %2",
+                                     messagePath(target.folder.realPath), created.error()));
     PendingFile file(system, target.folder, std::move(*created));
 
     if (auto written = system.writeAllAt(file.file(), bytes, 0); !written)
-        return failure("could not write: " + written.error().message);
+        return failure(Reason::words("could not write: %1", written.error()));
     if (target.existing) {
         if (auto carried = system.carryOverAttributes(target, file.file()); !carried)
-            return failure(carried.error().message, ErrorKind::WouldLoseSomething);
+            return failure(carried.error().reason, ErrorKind::WouldLoseSomething);
     }
     // The sync catches errors that file systems such as NFS only report at that point, and the
     // close those that they report at the close; the guard keeps the file's lock meanwhile.
     if (auto synced = system.syncFile(file.file()); !synced)
         return std::unexpected(synced.error());
     if (auto closed = file.file().close(); !closed)
-        return failure("could not close: " + closed.error().message);
+        return failure(Reason::words("could not close: %1", closed.error()));
     // A save in place or a load of the old file may be under way: it finishes first.
     std::optional<File> oldFileLock;
     if (target.existing) {
@@ -70,6 +71,6 @@ Result<void> replaceByRename(const Platform& system, const SaveTarget& target, s
         return std::unexpected(renamed.error());
     file.markRenamed();
     if (auto synced = system.syncFolder(target.folder); !synced)
-        return failure("the new file is in place, but " + synced.error().message);
+        return failure(Reason::words("the new file is in place, but %1", synced.error()));
     return {};
 }

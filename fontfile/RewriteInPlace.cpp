@@ -25,7 +25,7 @@ Result<void> rewriteInPlace(const Platform& system, const SaveTarget& target, st
     // The lock is held to the end: no other save or load meets the file half written.
     const auto file = system.lockExisting(target, LockPurpose::ForRewrite, deadline);
     if (!file)
-        return failure("cannot rewrite " + described + " in place: " + file.error().message);
+        return failure(Reason::words("cannot rewrite %1 in place: %2", described, file.error()));
 
     auto record = RewriteRecord::keep(system, target, *file, bytes);
     if (!record)
@@ -33,17 +33,18 @@ Result<void> rewriteInPlace(const Platform& system, const SaveTarget& target, st
 
     if (auto written = overwrite(system, *file, bytes); !written) {
         if (auto back = record->putBack(*file); !back)
-            return failure("could not rewrite " + described + " in place: " + written.error().message
-                           + "; putting the old content back failed too (" + back.error().message + "): it is kept in "
-                           + messagePath(record->path()) + ", and the next load or save of the file puts it back");
+            return failure(Reason::words("could not rewrite %1 in place: %2; putting the old content back failed too "
+                                         "(%3): it is kept in %4, and the next load or save of the file puts it back",
+                                         described, written.error(), back.error(), messagePath(record->path())));
         (void)record->remove();
-        return failure("could not rewrite " + described + " in place: " + written.error().message + "; the old content is back");
+        return failure(Reason::words("could not rewrite %1 in place: %2; the old content is back",
+                                     described, written.error()));
     }
     // A record left behind would put the old content back at the next load: then it is back now.
     if (auto removed = record->remove(); !removed) {
         (void)record->putBack(*file);
-        return failure("could not remove the record of the rewrite of " + described + " (" + removed.error().message
-                       + "); the old content is back");
+        return failure(Reason::words("could not remove the record of the rewrite of %1 (%2); the old content is back",
+                                     described, removed.error()));
     }
     return {};
 }

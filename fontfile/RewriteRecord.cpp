@@ -169,8 +169,8 @@ Result<bool> restoreFrom(const Platform& system, const SaveTarget& target, const
     std::array<std::uint8_t, HeaderSize> headerBytes {};
     const auto got = system.readAt(record, headerBytes, 0);
     if (!got)
-        return failure(described + " was left half written by an interrupted save, and its record cannot be read: ",
-                       got.error());
+        return failure(Reason::words("%1 was left half written by an interrupted save, and its record cannot be read: "
+                                     "%2", described), got.error());
     const auto header = decode(std::span(headerBytes).first(*got));
     const auto recordLength = lengthOf(system, record);
     // Records are renamed into place only once whole: this one was damaged since, and is of no use.
@@ -182,14 +182,16 @@ Result<bool> restoreFrom(const Platform& system, const SaveTarget& target, const
 
     const auto file = system.lockExisting(target, LockPurpose::ForRewrite, deadline);
     if (!file)
-        return failure(described + " was left half written by an interrupted save, and the old content cannot be put "
-                       "back from " + messagePath(target.folder.realPath / name) + ": ", file.error());
+        return failure(Reason::words("%1 was left half written by an interrupted save, and the old content cannot be "
+                                     "put back from %2: %3",
+                                     described, messagePath(target.folder.realPath / name)), file.error());
     const auto now = system.describe(*file);
     if (!now || now->identity != header->identity)
         return false;
     const auto fits = leftByTheRewrite(system, *file, record, *header);
     if (!fits)
-        return failure("cannot compare " + described + " with the record of an interrupted save: ", fits.error());
+        return failure(Reason::words("cannot compare %1 with the record of an interrupted save: %2",
+                                     described), fits.error());
     if (!*fits) {
         (void)system.removeFile(target.folder, name);
         return false;
@@ -197,16 +199,17 @@ Result<bool> restoreFrom(const Platform& system, const SaveTarget& target, const
     const auto copied = copyBytes(system, record, HeaderSize, *file, 0, header->oldLength);
     Result<void> back = copied ? Result<void>() : std::unexpected(copied.error());
     if (back && *copied != header->oldLength)
-        back = failure("the record holds less than it says");
+        back = failure(Reason::words("the record holds less than it says"));
     if (back)
         back = system.setLength(*file, header->oldLength);
     if (back)
         back = system.syncFile(*file);
     if (!back)
-        return failure(described + " was left half written by an interrupted save, and putting the old content back from "
-                       + messagePath(target.folder.realPath / name) + " failed: ", back.error());
+        return failure(Reason::words("%1 was left half written by an interrupted save, and putting the old content "
+                                     "back from %2 failed: %3",
+                                     described, messagePath(target.folder.realPath / name)), back.error());
     if (auto removed = system.removeFile(target.folder, name); !removed)
-        return failure("the old content of " + described + " is back, but ", removed.error());
+        return failure(Reason::words("the old content of %1 is back, but %2", described), removed.error());
     (void)system.syncFolder(target.folder);
     return true;
 }
@@ -235,7 +238,8 @@ Result<RewriteRecord> RewriteRecord::keep(const Platform& system, const SaveTarg
         return std::unexpected(identity.error());
     auto created = system.createHiddenFile(target.folder, true);
     if (!created)
-        return failure("cannot create a file in " + messagePath(target.folder.realPath) + ": ", created.error());
+        return failure(Reason::words("cannot create a file in %1: %2",
+                                     messagePath(target.folder.realPath)), created.error());
     const auto dropTemporary = [&] {
         (void)created->file.close();
         (void)system.removeFile(target.folder, created->name);
@@ -253,12 +257,14 @@ Result<RewriteRecord> RewriteRecord::keep(const Platform& system, const SaveTarg
         kept = system.rename(target.folder, *created, name, OnExisting::Refuse);
     if (!kept) {
         dropTemporary();
-        return failure("could not keep a record of " + messagePath(target.fullPath()) + ": " + kept.error().message);
+        return failure(Reason::words("could not keep a record of %1: %2",
+                                     messagePath(target.fullPath()), kept.error()));
     }
     // The record's own lock says that this rewrite is running; created stays open to hold it.
     if (auto synced = system.syncFolder(target.folder); !synced) {
         (void)system.removeFile(target.folder, name);
-        return failure("could not keep a record of " + messagePath(target.fullPath()) + ": " + synced.error().message);
+        return failure(Reason::words("could not keep a record of %1: %2",
+                                     messagePath(target.fullPath()), synced.error()));
     }
     return RewriteRecord(system, target.folder, std::move(*created), std::move(name), *oldLength);
 }
@@ -269,7 +275,7 @@ Result<void> RewriteRecord::putBack(const File& file) const
     if (!copied)
         return std::unexpected(copied.error());
     if (*copied != oldLength_)
-        return failure("the record holds " + std::to_string(*copied) + " bytes instead of " + std::to_string(oldLength_));
+        return failure(Reason::words("the record holds %1 bytes instead of %2", *copied, oldLength_));
     if (auto cut = system_->setLength(file, oldLength_); !cut)
         return cut;
     return system_->syncFile(file);
@@ -295,8 +301,8 @@ Result<bool> putRightInterruptedRewrite(const Platform& system, const SaveTarget
             return false;
         // A rewrite runs, or another program puts this one right: it ends soon.
         if (std::chrono::steady_clock::now() >= deadline)
-            return failure("cannot read " + messagePath(target.fullPath()) + ": another program is writing it (still "
-                           "locked after " + std::to_string(LockWait.count()) + " seconds)");
+            return failure(Reason::words("cannot read %1: another program is writing it (still locked after %2 seconds)",
+                                         messagePath(target.fullPath()), LockWait.count()));
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 }

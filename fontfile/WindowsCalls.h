@@ -18,8 +18,8 @@ HANDLE handleOf(const File& file);
 File owned(HANDLE handle);
 // The path as the wide calls take it: full, in the \\?\ form.
 std::wstring wide(const std::filesystem::path& path);
-// The system's own words for an error code, in English where the system has them.
-std::string systemError(DWORD error);
+// Why a call of the system failed (its error code), in words.
+Reason systemError(DWORD error);
 std::unexpected<Error> lastError();
 HANDLE openHandle(const std::filesystem::path& path, DWORD access, DWORD flags);
 Result<ExistingFile> describeHandle(HANDLE handle);

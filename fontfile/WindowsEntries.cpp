@@ -68,7 +68,7 @@ Result<NewFile> SystemPlatform::createHiddenFile(const Folder& folder, bool priv
 
     std::random_device seed;
     std::uniform_int_distribution<unsigned> digit(0, 15);
-    Result<NewFile> created = failure("no free hidden name after " + std::to_string(NameTries) + " tries");
+    Result<NewFile> created = failure(Reason::words("no free hidden name after %1 tries", NameTries));
     for (int attempt = 0; attempt < NameTries; ++attempt) {
         std::wstring name = TemporaryPrefix;
         for (std::size_t i = 0; i < TemporaryNoise; ++i)
@@ -117,7 +117,7 @@ Result<std::optional<File>> SystemPlatform::openEntry(const Folder& folder, cons
     const DWORD error = ::GetLastError();
     if (error == ERROR_FILE_NOT_FOUND)
         return std::optional<File>();
-    return failure("cannot open " + messagePath(folder.realPath / name) + ": " + systemError(error));
+    return failure(Reason::words("cannot open %1: %2", messagePath(folder.realPath / name), systemError(error)));
 }
 Result<Platform::LockAttempt> SystemPlatform::tryLock(const File& file) const
 {
@@ -129,7 +129,7 @@ Result<Platform::LockAttempt> SystemPlatform::tryLock(const File& file) const
         return LockAttempt::Held;
     if (error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_FUNCTION)
         return LockAttempt::Unsupported;
-    return failure("cannot lock: " + systemError(error));
+    return failure(Reason::words("cannot lock: %1", systemError(error)));
 }
 
 bool SystemPlatform::names(const Folder& folder, const std::filesystem::path& name, const FileIdentity& identity) const
@@ -174,7 +174,8 @@ Result<void> SystemPlatform::rename(const Folder& folder, NewFile& file, const s
             return {};
         }
         if (::GetLastError() != ERROR_FILE_NOT_FOUND)
-            return failure("cannot replace " + messagePath(folder.realPath / to) + ": " + systemError(::GetLastError()));
+            return failure(Reason::words("cannot replace %1: %2",
+                                         messagePath(folder.realPath / to), systemError(::GetLastError())));
     }
     // A new font is not hidden as its temporary file was.
     if (const DWORD attributes = ::GetFileAttributesW(source.c_str());
@@ -187,8 +188,8 @@ Result<void> SystemPlatform::rename(const Folder& folder, NewFile& file, const s
     }
     const DWORD error = ::GetLastError();
     if (onExisting == OnExisting::Refuse && (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS))
-        return failure(messagePath(folder.realPath / to) + " already exists", ErrorKind::AlreadyExists);
-    return failure("cannot rename to " + messagePath(folder.realPath / to) + ": " + systemError(error));
+        return failure(Reason::words("%1 already exists", messagePath(folder.realPath / to)), ErrorKind::AlreadyExists);
+    return failure(Reason::words("cannot rename to %1: %2", messagePath(folder.realPath / to), systemError(error)));
 }
 
 Result<void> SystemPlatform::removeFile(const Folder& folder, const std::filesystem::path& name) const

@@ -64,7 +64,7 @@ std::string utf8(std::wstring_view name)
 Result<void> whyNameRefused(std::wstring_view path)
 {
     if (path.starts_with(DeviceNamespace))
-        return failure("names a device, not a file");
+        return failure(Reason::words("names a device, not a file"));
     std::size_t start = path.starts_with(Extended) ? Extended.size() : 0;
     bool first = true;
     while (start <= path.size()) {
@@ -78,11 +78,13 @@ Result<void> whyNameRefused(std::wstring_view path)
         if (name.empty() || name == L"." || name == L".." || drive)
             continue;
         if (name.back() == L'.' || name.back() == L' ')
-            return failure("the name \"" + utf8(name) + "\" ends with a dot or a space, which Windows would drop");
+            return failure(Reason::words("the name \"%1\" ends with a dot or a space, which Windows would drop",
+                                         utf8(name)));
         if (name.find(L':') != std::wstring_view::npos)
-            return failure("the name \"" + utf8(name) + "\" has a colon, which Windows takes for a stream of a file");
+            return failure(Reason::words("the name \"%1\" has a colon, which Windows takes for a stream of a file",
+                                         utf8(name)));
         if (isDeviceName(name))
-            return failure("the name \"" + utf8(name) + "\" is kept by Windows for a device");
+            return failure(Reason::words("the name \"%1\" is kept by Windows for a device", utf8(name)));
     }
     return {};
 }

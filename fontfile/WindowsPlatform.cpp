@@ -54,22 +54,22 @@ std::wstring wide(const std::filesystem::path& path)
     return extendedPath(path.native());
 }
 
-// The system's own words for an error code, in English where the system has them.
-std::string systemError(DWORD error)
+// Words of our own for the errors a load or a save meets most, the system's own English for the rest.
+Reason systemError(DWORD error)
 {
     switch (error) {
     case ERROR_FILE_NOT_FOUND:
-        return "no such file";
+        return Reason::words("no such file");
     case ERROR_PATH_NOT_FOUND:
-        return "no such folder";
+        return Reason::words("no such folder");
     case ERROR_ACCESS_DENIED:
-        return "permission denied";
+        return Reason::words("permission denied");
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-        return "the file is in use by another program";
+        return Reason::words("the file is in use by another program");
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
-        return "no space left on the disk";
+        return Reason::words("no space left on the disk");
     default:
         break;
     }
@@ -81,7 +81,9 @@ std::string systemError(DWORD error)
     ::LocalFree(message);
     while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L'.' || text.back() == L' '))
         text.pop_back();
-    return text.empty() ? "Windows error " + std::to_string(error) : windows::utf8(text);
+    if (text.empty())
+        return Reason::words("Windows error %1", error);
+    return Reason::literal(windows::utf8(text));
 }
 
 std::unexpected<Error> lastError()
@@ -153,10 +155,10 @@ Result<void> lockWhole(const File& file, bool exclusive, Deadline deadline)
         if (error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_FUNCTION)
             return {};
         if (error != ERROR_LOCK_VIOLATION && error != ERROR_IO_PENDING)
-            return failure("cannot lock: " + systemError(error));
+            return failure(Reason::words("cannot lock: %1", systemError(error)));
         if (std::chrono::steady_clock::now() >= deadline)
-            return failure("another program is writing it (still locked after " + std::to_string(LockWait.count())
-                           + " seconds)");
+            return failure(Reason::words("another program is writing it (still locked after %1 seconds)",
+                                         LockWait.count()));
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
 }
@@ -185,12 +187,12 @@ Result<Folder> openFolder(const std::filesystem::path& path)
         handle = File();
         const DWORD error = ::GetLastError();
         if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND)
-            return failure("folder " + messagePath(firstMissingFolder(path)) + " does not exist");
-        return failure("cannot write to folder " + messagePath(path) + ": " + systemError(error));
+            return failure(Reason::words("folder %1 does not exist", messagePath(firstMissingFolder(path))));
+        return failure(Reason::words("cannot write to folder %1: %2", messagePath(path), systemError(error)));
     }
     auto real = finalPath(handleOf(handle), path);
     if (!real)
-        return failure("cannot write to folder " + messagePath(path) + ": " + real.error().message);
+        return failure(Reason::words("cannot write to folder %1: %2", messagePath(path), real.error()));
     Folder folder;
     folder.handle = std::move(handle);
     folder.realPath = *real;
@@ -237,20 +239,21 @@ Result<File> SystemPlatform::openForReading(const std::filesystem::path& path, D
     if (const auto accepted = windows::whyNameRefused(path.native()); !accepted)
         return std::unexpected(accepted.error());
     if (endsWithSeparator(path))
-        return failure("is a folder");
+        return failure(Reason::words("is a folder"));
     File file = owned(openHandle(path, GENERIC_READ, 0));
     if (handleOf(file) == INVALID_HANDLE_VALUE) {
         file = File();
         const DWORD error = ::GetLastError();
-        return failure(error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? "no such file" : systemError(error));
+        return failure(error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? Reason::words("no such file")
+                                                                                     : systemError(error));
     }
     const auto existing = describeHandle(handleOf(file));
     if (!existing)
         return std::unexpected(existing.error());
     if (existing->kind == ExistingFile::Kind::Folder)
-        return failure("is a folder");
+        return failure(Reason::words("is a folder"));
     if (existing->kind == ExistingFile::Kind::Other)
-        return failure("is not a regular file");
+        return failure(Reason::words("is not a regular file"));
     if (auto locked = lockWhole(file, false, deadline); !locked)
         return std::unexpected(locked.error());
     return file;
@@ -266,7 +269,7 @@ Result<std::size_t> SystemPlatform::readAt(const File& file, std::span<std::uint
     if (!::ReadFile(handleOf(file), bytes.data(), wanted, &got, &at)) {
         if (::GetLastError() == ERROR_HANDLE_EOF)
             return 0;
-        return failure(systemError(::GetLastError()) + " reading at offset " + std::to_string(offset));
+        return failure(Reason::words("%1 reading at offset %2", systemError(::GetLastError()), offset));
     }
     return got;
 }
@@ -281,9 +284,9 @@ Result<void> SystemPlatform::writeAllAt(const File& file, std::span<const std::u
         DWORD written = 0;
         const DWORD length = DWORD(std::min<std::size_t>(bytes.size() - done, ChunkSize));
         if (!::WriteFile(handleOf(file), bytes.data() + done, length, &written, &at))
-            return failure(systemError(::GetLastError()) + " at offset " + std::to_string(offset + done));
+            return failure(Reason::words("%1 at offset %2", systemError(::GetLastError()), offset + done));
         if (written == 0)
-            return failure("nothing written at offset " + std::to_string(offset + done));
+            return failure(Reason::words("nothing written at offset %1", offset + done));
         done += written;
     }
     return {};
@@ -294,25 +297,26 @@ Result<void> SystemPlatform::setLength(const File& file, std::uint64_t length) c
     FILE_END_OF_FILE_INFO end {};
     end.EndOfFile.QuadPart = LONGLONG(length);
     if (!::SetFileInformationByHandle(handleOf(file), FileEndOfFileInfo, &end, sizeof end))
-        return failure("cannot set the length: " + systemError(::GetLastError()));
+        return failure(Reason::words("cannot set the length: %1", systemError(::GetLastError())));
     return {};
 }
 
 Result<void> SystemPlatform::syncFile(const File& file) const
 {
     if (!::FlushFileBuffers(handleOf(file)))
-        return failure("cannot sync: " + systemError(::GetLastError()));
+        return failure(Reason::words("cannot sync: %1", systemError(::GetLastError())));
     return {};
 }
 
 Result<SaveTarget> SystemPlatform::resolveSaveTarget(const std::filesystem::path& path) const
 {
     if (const auto accepted = windows::whyNameRefused(path.native()); !accepted)
-        return failure(messagePath(path) + ": " + accepted.error().message);
+        return failure(Reason::words("%1: %2", messagePath(path), accepted.error()));
     if (endsWithSeparator(path)) {
         if (::GetFileAttributesW(wide(path).c_str()) == INVALID_FILE_ATTRIBUTES)
-            return failure("folder " + messagePath(firstMissingFolder(path.parent_path())) + " does not exist");
-        return failure(messagePath(path) + " is a folder");
+            return failure(Reason::words("folder %1 does not exist",
+                                         messagePath(firstMissingFolder(path.parent_path()))));
+        return failure(Reason::words("%1 is a folder", messagePath(path)));
     }
     const std::filesystem::path full = std::filesystem::path(windows::withoutExtendedPrefix(wide(path)));
 
@@ -321,7 +325,7 @@ Result<SaveTarget> SystemPlatform::resolveSaveTarget(const std::filesystem::path
     if (File followed = owned(openHandle(full, FILE_READ_ATTRIBUTES, 0)); handleOf(followed) != INVALID_HANDLE_VALUE) {
         auto resolved = finalPath(handleOf(followed), full);
         if (!resolved)
-            return failure("cannot reach " + messagePath(full) + ": " + resolved.error().message);
+            return failure(Reason::words("cannot reach %1: %2", messagePath(full), resolved.error()));
         real = *resolved;
     } else {
         followed = File();
@@ -331,18 +335,19 @@ Result<SaveTarget> SystemPlatform::resolveSaveTarget(const std::filesystem::path
         if (error == ERROR_FILE_NOT_FOUND) {
             File link = owned(openHandle(full, FILE_READ_ATTRIBUTES, FILE_FLAG_OPEN_REPARSE_POINT));
             if (handleOf(link) != INVALID_HANDLE_VALUE)
-                return failure(messagePath(full) + " is a link that leads nowhere");
+                return failure(Reason::words("%1 is a link that leads nowhere", messagePath(full)));
             link = File();
         } else if (error == ERROR_PATH_NOT_FOUND) {
-            return failure("folder " + messagePath(firstMissingFolder(path.parent_path())) + " does not exist");
+            return failure(Reason::words("folder %1 does not exist",
+                                         messagePath(firstMissingFolder(path.parent_path()))));
         } else {
-            return failure("cannot reach " + messagePath(full) + ": " + systemError(error));
+            return failure(Reason::words("cannot reach %1: %2", messagePath(full), systemError(error)));
         }
     }
 
     const std::filesystem::path name = real.filename();
     if (name.empty() || name == L"." || name == L"..")
-        return failure(messagePath(real) + " is a folder");
+        return failure(Reason::words("%1 is a folder", messagePath(real)));
     auto folder = openFolder(real.parent_path());
     if (!folder)
         return std::unexpected(folder.error());
@@ -352,12 +357,13 @@ Result<SaveTarget> SystemPlatform::resolveSaveTarget(const std::filesystem::path
         handleOf(entry) != INVALID_HANDLE_VALUE) {
         auto existing = describeHandle(handleOf(entry));
         if (!existing)
-            return failure("cannot reach " + messagePath(target.fullPath()) + ": " + existing.error().message);
+            return failure(Reason::words("cannot reach %1: %2", messagePath(target.fullPath()), existing.error()));
         target.existing = *existing;
     } else {
         entry = File();
         if (::GetLastError() != ERROR_FILE_NOT_FOUND)
-            return failure("cannot reach " + messagePath(target.fullPath()) + ": " + systemError(::GetLastError()));
+            return failure(Reason::words("cannot reach %1: %2",
+                                         messagePath(target.fullPath()), systemError(::GetLastError())));
     }
     return target;
 }
@@ -368,15 +374,16 @@ Result<void> SystemPlatform::checkWritable(const SaveTarget& target) const
     if (target.existing) {
         const DWORD attributes = ::GetFileAttributesW(wide(file).c_str());
         if (attributes == INVALID_FILE_ATTRIBUTES)
-            return failure("cannot reach " + messagePath(file) + ": " + systemError(::GetLastError()));
+            return failure(Reason::words("cannot reach %1: %2", messagePath(file), systemError(::GetLastError())));
         if (attributes & FILE_ATTRIBUTE_READONLY)
-            return failure("cannot replace " + messagePath(file) + ": it has the read-only attribute");
+            return failure(Reason::words("cannot replace %1: it has the read-only attribute", messagePath(file)));
     }
     // The folder's access list decides whether a file may be added and removed there.
     File folder = owned(openHandle(target.folder.realPath, FILE_ADD_FILE | FILE_DELETE_CHILD, 0));
     if (handleOf(folder) == INVALID_HANDLE_VALUE) {
         folder = File();
-        return failure("cannot write to folder " + messagePath(target.folder.realPath) + ": " + systemError(::GetLastError()));
+        return failure(Reason::words("cannot write to folder %1: %2",
+                                     messagePath(target.folder.realPath), systemError(::GetLastError())));
     }
     return {};
 }
@@ -390,7 +397,8 @@ Result<void> SystemPlatform::carryOverAttributes(const SaveTarget& target, const
     const std::filesystem::path old = target.fullPath();
     const DWORD attributes = ::GetFileAttributesW(wide(old).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
-        return failure("cannot read the attributes of " + messagePath(old) + ": " + systemError(::GetLastError()));
+        return failure(Reason::words("cannot read the attributes of %1: %2",
+                                     messagePath(old), systemError(::GetLastError())));
     FILE_BASIC_INFO basic {};
     if (!::GetFileInformationByHandleEx(handleOf(newFile), FileBasicInfo, &basic, sizeof basic))
         return lastError();
@@ -398,7 +406,7 @@ Result<void> SystemPlatform::carryOverAttributes(const SaveTarget& target, const
                                      | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED);
     basic.FileAttributes = kept ? kept : FILE_ATTRIBUTE_NORMAL;
     if (!::SetFileInformationByHandle(handleOf(newFile), FileBasicInfo, &basic, sizeof basic))
-        return failure("cannot set the attributes: " + systemError(::GetLastError()));
+        return failure(Reason::words("cannot set the attributes: %1", systemError(::GetLastError())));
     return {};
 }
 
@@ -412,19 +420,19 @@ Result<File> SystemPlatform::lockExisting(const SaveTarget& target, LockPurpose 
         File file = owned(openHandle(path, access, FILE_FLAG_OPEN_REPARSE_POINT));
         if (handleOf(file) == INVALID_HANDLE_VALUE) {
             file = File();
-            return failure("cannot open " + messagePath(path) + ": " + systemError(::GetLastError()));
+            return failure(Reason::words("cannot open %1: %2", messagePath(path), systemError(::GetLastError())));
         }
         const auto locked = describeHandle(handleOf(file));
         if (!locked)
-            return failure("cannot open " + messagePath(path) + ": " + locked.error().message);
+            return failure(Reason::words("cannot open %1: %2", messagePath(path), locked.error()));
         if (locked->kind != ExistingFile::Kind::Regular)
-            return failure(messagePath(path) + " is not a regular file");
+            return failure(Reason::words("%1 is not a regular file", messagePath(path)));
         if (auto held = lockWhole(file, true, deadline); !held)
-            return failure(messagePath(path) + ": " + held.error().message);
+            return failure(Reason::words("%1: %2", messagePath(path), held.error()));
         if (names(target.folder, target.name, locked->identity))
             return file;
         if (std::chrono::steady_clock::now() >= deadline)
-            return failure(messagePath(path) + " keeps being replaced by another program");
+            return failure(Reason::words("%1 keeps being replaced by another program", messagePath(path)));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "FontEditor.h"
 #include "GlyphOperationActions.h"
 #include "PixelArtIcon.h"
+#include "ReasonLine.h"
 #include "ShowInFront.h"
 #include "Texts.h"
 #include "TracingSample.h"
@@ -179,7 +180,7 @@ bool GlyphCanvasWindow::useSample(const std::optional<TracingSampleChoice>& choi
         auto read = TracingSample::read(*choice);
         if (!read) {
             editor_.report(Texts::TracingSampleUnreadable.arg(QDir::toNativeSeparators(choice->File),
-                                                               QString::fromStdString(read.error().message)));
+                                                               said(read.error().reason)));
             return false;
         }
         sample = std::make_unique<TracingSample>(std::move(*read));

@@ -5,6 +5,7 @@
 #include "FileDialogSetUp.h"
 #include "FontEditor.h"
 #include "MapFolders.h"
+#include "ReasonLine.h"
 #include "SystemPath.h"
 #include "Texts.h"
 
@@ -200,7 +201,7 @@ void DocumentCommands::chooseCharacterMap(QWidget* window)
     const QString path = QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
     const auto read = readCharacterMapFile(path);
     if (!read) {
-        Editor_.report(QString::fromStdString(read.error().message));
+        Editor_.report(said(read.error().reason));
         return;
     }
     Editor_.setCharacterMap(*read, path.toStdString());

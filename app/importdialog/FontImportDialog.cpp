@@ -3,6 +3,7 @@
 #include "CharacterMapFile.h"
 #include "FileDialogSetUp.h"
 #include "ImportPreviewView.h"
+#include "ReasonLine.h"
 #include "Texts.h"
 #include "TextForm.h"
 #include "SystemPath.h"
@@ -154,7 +155,7 @@ void FontImportDialog::chooseMapFile()
     removeMap_->setEnabled(true);
     const auto read = readCharacterMapFile(path);
     map_ = read.value_or(CharacterMap{});
-    mapProblem_ = read ? QString() : QString::fromStdString(read.error().message);
+    mapProblem_ = read ? QString() : said(read.error().reason);
     refresh();
 }
 
@@ -181,7 +182,7 @@ Result<void> FontImportDialog::readSource()
     if (path.isEmpty()) {
         sourcePath_.clear();
         sourceBytes_ = failure("no source chosen");
-        return failure(Texts::ImportNoSource.toStdString());
+        return failure(Reason::literal(Texts::ImportNoSource.toStdString()));
     }
     if (path != sourcePath_) {
         sourcePath_ = path;
@@ -194,8 +195,9 @@ Result<void> FontImportDialog::readSource()
     }
     if (!sourceBytes_) {
         if (sourceBytes_.error().kind == ErrorKind::TooLarge)
-            return failure(Texts::ImportTooLarge.arg(MaxTextFormSize / (1024 * 1024)).arg(QDir::toNativeSeparators(path)).toStdString());
-        return failure(Texts::ImportUnreadable.arg(QDir::toNativeSeparators(path)).toStdString());
+            return failure(Reason::literal(
+                Texts::ImportTooLarge.arg(MaxTextFormSize / (1024 * 1024)).arg(QDir::toNativeSeparators(path)).toStdString()));
+        return failure(Reason::literal(Texts::ImportUnreadable.arg(QDir::toNativeSeparators(path)).toStdString()));
     }
     return {};
 }
@@ -207,7 +209,7 @@ void FontImportDialog::refresh()
     result_ = ImportResult{};
     result_.Font = start_;
     if (const auto read = readSource(); !read) {
-        showOutcome(QString::fromStdString(read.error().message));
+        showOutcome(said(read.error().reason));
         return;
     }
     if (!mapProblem_.isEmpty()) {
@@ -236,7 +238,7 @@ void FontImportDialog::refresh()
 void FontImportDialog::showPreview(const Result<ImportResult>& outcome, const QString& path)
 {
     if (!outcome) {
-        showOutcome(Texts::ImportBrokenSource.arg(QDir::toNativeSeparators(path), QString::fromStdString(outcome.error().message)));
+        showOutcome(Texts::ImportBrokenSource.arg(QDir::toNativeSeparators(path), said(outcome.error().reason)));
         return;
     }
     result_ = *outcome;
@@ -250,7 +252,7 @@ void FontImportDialog::showOutcome(const QString& problem)
     std::array<bool, GlyphCount> refused{};
     notes_->clear();
     for (const GlyphNote& note : result_.Notes) {
-        auto* item = new QListWidgetItem(QString::fromStdString(describeNote(note)), notes_);
+        auto* item = new QListWidgetItem(said(noteReason(note)), notes_);
         if (note.Kind == GlyphNoteKind::Refused) {
             refused[std::size_t(note.Code - FirstCode)] = true;
             item->setForeground(ProblemColour);

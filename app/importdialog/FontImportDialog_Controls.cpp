@@ -3,6 +3,7 @@
 
 #include "FontImportDialog.h"
 
+#include "ReasonLine.h"
 #include "Texts.h"
 #include "FontFormat.h"
 
@@ -172,7 +173,7 @@ void FontImportDialog::fitSize()
     if (fitting_)
         return;
     if (const auto read = readSource(); !read) {
-        showOutcome(QString::fromStdString(read.error().message));
+        showOutcome(said(read.error().reason));
         return;
     }
     fitting_ = true;
@@ -198,7 +199,7 @@ void FontImportDialog::showFit(const Result<FittedSize>& outcome)
     fitting_ = false;
     fit_->setEnabled(true);
     if (!outcome) {
-        problem_->setText(Texts::ImportFitFailed.arg(QString::fromStdString(outcome.error().message)));
+        problem_->setText(Texts::ImportFitFailed.arg(said(outcome.error().reason)));
         emit fitShown();
         return;
     }

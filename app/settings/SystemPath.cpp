@@ -6,13 +6,13 @@
 Result<std::filesystem::path> systemPath(const QString& path)
 {
     if (path.contains(QChar::ReplacementCharacter))
-        return failure("the name cannot be given to the system unchanged");
+        return failure(Reason::words("the name cannot be given to the system unchanged"));
 #ifdef _WIN32
     return systemPath(path.toUtf8().toStdString());
 #else
     const QByteArray encoded = QFile::encodeName(path);
     if (QFile::decodeName(encoded) != path)
-        return failure("the name cannot be given to the system unchanged");
+        return failure(Reason::words("the name cannot be given to the system unchanged"));
     return systemPath(encoded.toStdString());
 #endif
 }

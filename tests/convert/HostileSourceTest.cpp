@@ -147,7 +147,7 @@ TEST_P(HostileSourceTest, EveryGlyphIsJudgedByItsMetricsInBoundedMemory)
         const GlyphNote& note = imported->Notes[std::size_t(i)];
         EXPECT_EQ(note.Code, FirstCode + i);
         EXPECT_EQ(note.Kind, GetParam().kind) << describeNote(note);
-        EXPECT_EQ(note.Reason, GetParam().reason);
+        EXPECT_EQ(note.Reason.english(), GetParam().reason);
         if (note.Kind == GlyphNoteKind::Refused) {
             EXPECT_EQ(note.CropWouldFit, GetParam().cropWouldFit) << describeNote(note);
         }
