@@ -1,5 +1,7 @@
 #include "ScreenshotProgram.h"
 
+#include "EditorSettings.h"
+#include "InterfaceLanguage.h"
 #include "TForm1.h"
 #include "FontFormat.h"
 #include "DialogDriver.h"
@@ -22,6 +24,10 @@ ScreenshotRun::ScreenshotRun(int& argc, char** argv, const char* fallbackOutput)
 {
     // The editor's settings and Qt's file dialog history go to a folder of the run's own.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings_.path()));
+    if (qEnvironmentVariable("SCREENSHOT_LANGUAGE") == QStringLiteral("en")) {
+        EditorSettings settings;
+        chooseLanguage(settings, InterfaceLanguage::English);
+    }
 }
 
 int& ScreenshotRun::offscreenUnlessSet(int& argc)

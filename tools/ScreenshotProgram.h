@@ -15,7 +15,8 @@ class TForm1;
 // The application object of a screenshot program, made on the offscreen platform unless
 // QT_QPA_PLATFORM says otherwise, and the output file: the first argument, or fallback. The
 // windows' settings live in a folder of the run's own, so that a screenshot shows what a first
-// start shows and what the program sets is not the user's to remember.
+// start shows and what the program sets is not the user's to remember; SCREENSHOT_LANGUAGE=en
+// (or ru, the default) chooses the interface's language there, as the menu would for the next start.
 class ScreenshotRun {
 public:
     ScreenshotRun(int& argc, char** argv, const char* fallbackOutput);

@@ -56,7 +56,7 @@ TEST_F(ImportDialogTest, AFitThatFindsNoSizeSaysWhyAndChangesNoSetting)
         QTest::mouseClick(dialog.fitButton(), Qt::LeftButton);
         EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.fitPending(); }, 20000)) << "no fit came";
         EXPECT_EQ(dialog.problemLabel()->text(),
-                  QStringLiteral("Размер не подобран: is not a scalable font, whose size could be chosen to fit"));
+                  QStringLiteral("Размер не подобран: это не масштабируемый шрифт, чей размер можно было бы подобрать"));
         EXPECT_EQ(dialog.pixelSizeBox()->value(), 16);
         EXPECT_EQ(dialog.baselineBox()->value(), 0);
     }));

@@ -43,15 +43,15 @@ class BrokenSource : public ImportDialogTest, public testing::WithParamInterface
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenSource,
     testing::Values(
-        BrokenCase{"Empty", [] { return Bytes{}; }, QStringLiteral("Шрифт не импортируется: %1: is not a font")},
+        BrokenCase{"Empty", [] { return Bytes{}; }, QStringLiteral("Шрифт не импортируется: %1: это не шрифт")},
         BrokenCase{"Text", [] { return Bytes{'h', 'e', 'l', 'l', 'o', '\n'}; },
-                   QStringLiteral("Шрифт не импортируется: %1: is not a font")},
+                   QStringLiteral("Шрифт не импортируется: %1: это не шрифт")},
         BrokenCase{"CutPcfGz", [] { return firstBytes(fileBytes(debianfonts::Fixed9x15), 3000); },
                    QStringLiteral("Шрифт не импортируется: %1: ")},
         BrokenCase{"CutTrueType", [] { return firstBytes(fileBytes(debianfonts::DejaVuSans), 5000); },
                    QStringLiteral("Шрифт не импортируется: %1: ")},
         BrokenCase{"GameFontLargerThan16MiB", [] { return Bytes(16 * 1024 * 1024 + 1, 0); },
-                   QStringLiteral("Шрифт не импортируется: %1: larger than 16 MiB")},
+                   QStringLiteral("Шрифт не импортируется: %1: больше 16 МиБ")},
         // The text form of the largest font is about twice its size: the limit of every source.
         BrokenCase{"LargerThanTheLargestTextForm", [] { return Bytes(34 * 1024 * 1024 + 1, 0); },
                    QStringLiteral("Файл больше 34 МБ: %1")}),
@@ -98,7 +98,7 @@ TEST_F(ImportDialogTest, AHugeGlyphIsRefusedByItsMetricsOffTheGuiThreadAndCroppe
 
         const QStringList notes = notesOf(dialog);
         ASSERT_EQ(notes.size(), GlyphCount);
-        EXPECT_EQ(notes.front(), QStringLiteral("glyph 33 '!': its outline of 30000 x 30000 pixels reaches far outside the cell"));
+        EXPECT_EQ(notes.front(), QStringLiteral("символ 33 '!': его контур 30000 x 30000 пикселей далеко выходит за ячейку"));
         EXPECT_TRUE(dialog.preview()->isMarkedRefused(CapitalA));
         EXPECT_FALSE(dialog.okButton()->isEnabled());
         click(dialog.cropBox());
@@ -159,14 +159,14 @@ TEST_F(ImportDialogTest, AGlyphThatDoesNotFitIsMarkedAndNamedUntilCropped)
         const QPoint frame(-2, preview->cellRect(0).height() / 2);
         EXPECT_EQ(shown.pixelColor(preview->cellRect(CapitalJ).topLeft() + frame), QColor(0xE0, 0x20, 0x20));
         EXPECT_NE(shown.pixelColor(preview->cellRect(CapitalA).topLeft() + frame), QColor(0xE0, 0x20, 0x20));
-        EXPECT_EQ(notesOf(dialog), QStringList{QStringLiteral("glyph 74 'J': pixels left of its origin")});
+        EXPECT_EQ(notesOf(dialog), QStringList{QStringLiteral("символ 74 'J': пиксели левее начала символа")});
         EXPECT_FALSE(dialog.okButton()->isEnabled());
         EXPECT_FALSE(dialog.problemLabel()->text().isEmpty());
 
         EXPECT_FALSE(dialog.cropBox()->isChecked());
         click(dialog.cropBox());
         EXPECT_FALSE(dialog.preview()->isMarkedRefused(CapitalJ));
-        EXPECT_EQ(notesOf(dialog), QStringList{QStringLiteral("glyph 74 'J': pixels left of its origin cut off")});
+        EXPECT_EQ(notesOf(dialog), QStringList{QStringLiteral("символ 74 'J': обрезано: пиксели левее начала символа")});
         EXPECT_TRUE(dialog.okButton()->isEnabled());
         click(dialog.okButton());
     }));
@@ -207,7 +207,7 @@ TEST_F(ImportDialogTest, ABadMapShowsItsLineAndAGoodOneIsUsedAsTheCompanionUsesI
         chooseSourceFile(dialog, debianfonts::Terminus16);
         chooseMapFile(dialog, bad);
         EXPECT_TRUE(dialog.problemLabel()->text().startsWith(
-            QStringLiteral("Ошибка в таблице символов %1: line 3: ").arg(QDir::toNativeSeparators(bad))))
+            QStringLiteral("Ошибка в таблице символов %1: строка 3: ").arg(QDir::toNativeSeparators(bad))))
             << dialog.problemLabel()->text().toStdString();
         EXPECT_FALSE(dialog.okButton()->isEnabled());
         click(dialog.removeMapButton());

@@ -116,7 +116,7 @@ TEST_F(UnsavedChanges, ACancelledOrFailedSaveKeepsTheWindowOpen)
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("WORK.DAT")));
     answerNextMessageBox(Texts::SaveAnswer);
     EXPECT_FALSE(closes());
-    expectFailedSave(2, QStringLiteral("WORK.DAT is a folder"));
+    expectFailedSave(2, QStringLiteral("WORK.DAT — папка"));
     EXPECT_TRUE(window->Editor.isModified());
 }
 

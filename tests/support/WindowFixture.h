@@ -6,6 +6,7 @@
 #include "FontDocument.h"
 #include "DialogDriver.h"
 #include "SampleFonts.h"
+#include "QStringPrinting.h"
 
 #include <gtest/gtest.h>
 
