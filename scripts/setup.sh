@@ -2,7 +2,7 @@
 # Sourced by the scripts; $1 is what they do: run, test, bench or fuzz. Each needs what the
 # editor needs to run, plus its own.
 
-run_packages="cmake g++ make qt6-base-dev qt6-translations-l10n librsvg2-bin fonts-liberation fonts-dejavu-core libfreetype-dev libpng-dev libcli11-dev nlohmann-json3-dev libfontconfig-dev"
+run_packages="cmake g++ make qt6-base-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev librsvg2-bin fonts-liberation fonts-dejavu-core libfreetype-dev libpng-dev libcli11-dev nlohmann-json3-dev libfontconfig-dev"
 test_packages="libgtest-dev xvfb xdotool x11-utils dpkg-dev file appstream desktop-file-utils groff-base acl xfonts-base xfonts-terminus pcf2bdf strace xkb-data libxkbcommon-dev"
 bench_packages="libbenchmark-dev xfonts-base pcf2bdf xvfb"
 fuzz_packages="clang-16 libclang-rt-16-dev"

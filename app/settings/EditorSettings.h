@@ -25,8 +25,9 @@
 // than a moment, leaves the settings unwritten, said once by notWritten. A value out of its range,
 // and a count of entries beyond what the file holds, are taken as not there.
 //
-// The main window's own behaviour never depends on any of it: only the windows and dialogs that
-// came after it, and the map of each font file, are kept.
+// The main window's own behaviour never depends on any of it beyond the language of its texts
+// (InterfaceLanguage.h): only the windows and dialogs that came after it, the map of each font
+// file and the interface's language are kept.
 class EditorSettings : public QObject {
     Q_OBJECT
 

@@ -582,7 +582,7 @@
     </message>
     <message>
         <source>Как в системе</source>
-        <translation>As the system</translation>
+        <translation>As the system&apos;s</translation>
     </message>
     <message>
         <source>Выбранный язык интерфейса будет применён при следующем запуске редактора.</source>
