@@ -2,13 +2,17 @@
 
 #include "DocumentCommands.h"
 #include "DocumentFiles.h"
+#include "DocumentRecovery.h"
 #include "EditorCommands.h"
 #include "EditorSettings.h"
+#include "EndingSignals.h"
 #include "FontEditor.h"
 #include "FontImportDialog.h"
 #include "FontOverviewWindow.h"
 #include "GlyphCanvasWindow.h"
 #include "RecentFonts.h"
+#include "RecoveryCommands.h"
+#include "StateFolder.h"
 #include "TForm1.h"
 #include "TextPreviewWindow.h"
 #include "Texts.h"
@@ -17,14 +21,18 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QRadioButton>
+#include <QSessionManager>
 
 Workbench::Workbench()
     : Editor_(std::make_unique<FontEditor>()), Files_(std::make_unique<DocumentFiles>(*Editor_)),
+      Recovery_(std::make_unique<DocumentRecovery>(*Editor_, *Files_, editorStateFolder())),
       Documents_(std::make_unique<DocumentCommands>(*Editor_, *Files_)),
+      RecoveryCommands_(std::make_unique<RecoveryCommands>(*Editor_, *Recovery_, *Documents_)),
       Commands_(std::make_unique<EditorCommands>(*Editor_, *Documents_)),
       MainWindow_(std::make_unique<TForm1>(*Editor_, *Commands_, *Documents_))
 {
     connect(Files_.get(), &DocumentFiles::fileUsed, this, &RecentFonts::add);
+    connect(Documents_.get(), &DocumentCommands::changesDiscarded, Recovery_.get(), &DocumentRecovery::discardChanges);
     connect(Commands_->showMainWindow(), &QAction::triggered, this, &Workbench::showMainWindow);
     connect(Commands_->showTextPreview(), &QAction::triggered, this, &Workbench::openTextPreview);
     connect(Commands_->showOverview(), &QAction::triggered, this, &Workbench::openOverview);
@@ -43,7 +51,29 @@ Workbench::~Workbench()
 void Workbench::start(const QStringList& arguments)
 {
     MainWindow_->show();
+    RecoveryCommands_->offerLeftCopies(MainWindow_.get());
     MainWindow_->loadFileArgument(arguments);
+}
+
+void Workbench::endOnSystemSignals()
+{
+    EndingSignals_ = std::make_unique<EndingSignals>();
+    connect(EndingSignals_.get(), &EndingSignals::received, this, &Workbench::endWithoutAsking);
+#if QT_CONFIG(sessionmanager)
+    // The session may end the editor any moment after this, without asking it again.
+    connect(qApp, &QGuiApplication::commitDataRequest, Recovery_.get(), &DocumentRecovery::keepForNextStart);
+#endif
+}
+
+void Workbench::endWithoutAsking()
+{
+    Editor_->endStroke();
+    Recovery_->keepForNextStart();
+    // exit, not quit: quit would close the windows, and closing asks about unsaved changes. Every
+    // event loop running ends, a dialog's among them; the call queued ends the application's own
+    // loop should it not have started yet (a signal during the questions at start).
+    QCoreApplication::exit(0);
+    QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 void Workbench::showMainWindow()

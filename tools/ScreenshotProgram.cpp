@@ -5,6 +5,7 @@
 #include "DialogDriver.h"
 #include "FileBytes.h"
 
+#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -21,6 +22,8 @@ ScreenshotRun::ScreenshotRun(int& argc, char** argv, const char* fallbackOutput)
       output_(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString::fromLatin1(fallbackOutput))
 {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+    // Nor does a recovery copy of the demo font reach the user's own editor.
+    qputenv("XDG_STATE_HOME", QFile::encodeName(settings_.path()));
 }
 
 int& ScreenshotRun::offscreenUnlessSet(int& argc)

@@ -170,7 +170,10 @@ bool DocumentCommands::confirmUnsavedChanges(QWidget* window)
     takeBackTheKeyboard(window);
     if (box.clickedButton() == saveButton)
         return save(window);
-    return box.clickedButton() == discard;
+    if (box.clickedButton() != discard)
+        return false;
+    emit changesDiscarded();
+    return true;
 }
 
 void DocumentCommands::chooseCharacterMap(QWidget* window)

@@ -138,6 +138,23 @@ inline const QString SaveAnswer = QStringLiteral("Сохранить");
 inline const QString DiscardAnswer = QStringLiteral("Не сохранять");
 inline const QString CancelAnswer = QStringLiteral("Отмена");
 
+// The recovery copies of unsaved changes. %1: the font's file name, %2: when the copy was made.
+inline const QString RecoveryQuestion = QStringLiteral("Восстановить несохранённые изменения шрифта %1 (%2)?");
+// The time in the question, as a Russian desktop shows a date and time.
+inline const QString RecoveryTimeFormat = QStringLiteral("dd.MM.yyyy HH:mm");
+// The name in the question of a font that has no file yet (a new or an imported one).
+inline const QString UntitledFont = QStringLiteral("без имени");
+inline const QString RestoreAnswer = QStringLiteral("Восстановить");
+inline const QString DeleteAnswer = QStringLiteral("Удалить");
+inline const QString LaterAnswer = QStringLiteral("Позже");
+// %1: the font's file name.
+inline const QString RecoveryRestored = QStringLiteral("Восстановлены несохранённые изменения шрифта %1.");
+// %1: the copy's file.
+inline const QString RecoveryUnreadable = QStringLiteral("Копия для восстановления не читается и оставлена на месте: %1");
+inline const QString RecoveryCopyKept = QStringLiteral("Копия для восстановления оставлена на месте: %1");
+// %1: the folder of the copies.
+inline const QString RecoveryWriteFailed = QStringLiteral("Не удалось записать копию для восстановления в папку %1.");
+
 // The overview of the whole font and the operations that came with it.
 inline const QString OverviewTitle = QStringLiteral("Обзор шрифта");
 inline const QString AutoWidthGlyph = QStringLiteral("Автоширина");

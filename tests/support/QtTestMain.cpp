@@ -26,10 +26,11 @@ int main(int argc, char** argv)
     // As the editor's own main() does, so that a save beyond the file-size limit fails instead.
     ignoreFileSizeSignal();
     testing::InitGoogleTest(&argc, argv);
-    // The editor's settings, and Qt's file dialog history, go to a folder of the run's own: the
-    // user's are never read or touched.
+    // The editor's settings, Qt's file dialog history and the recovery copies go to a folder of
+    // the run's own: the user's are never read or touched.
     const QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+    qputenv("XDG_STATE_HOME", settings.path().toLocal8Bit());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     TApplication application(argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new ForgetSettings);
