@@ -27,11 +27,16 @@ bool isCharacter(quint32 value)
 
 QByteArray contentOf(const RecoveryDocument& document)
 {
-    const std::vector<std::uint8_t> font = writeFont(document.font);
+    // All 16 rows of every glyph, and the height apart: the rows below the height are no part of
+    // the font's file but still the document's, back when the height grows again.
+    FontDocument allRows = document.font;
+    allRows.setHeight(MaxFontHeight);
+    const std::vector<std::uint8_t> font = writeFont(allRows);
     QByteArray content;
     QDataStream out(&content, QIODevice::WriteOnly);
     out.setVersion(StreamVersion);
     out << QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()), qsizetype(font.size()));
+    out << quint8(document.font.FontHeight());
     out << bytesOf(document.font.WorkingDir()) << bytesOf(document.font.FontFileName());
     out << document.mapFile.has_value() << document.mapFile.value_or(QString());
     for (int code = FirstCode; code < FirstCode + GlyphCount; ++code)
@@ -45,11 +50,12 @@ Result<RecoveryDocument> documentOf(const QByteArray& content)
     QDataStream in(content);
     in.setVersion(StreamVersion);
     QByteArray font;
+    quint8 height = 0;
     QByteArray folder;
     QByteArray name;
     bool mapped = false;
     QString mapFile;
-    in >> font >> folder >> name >> mapped >> mapFile;
+    in >> font >> height >> folder >> name >> mapped >> mapFile;
     RecoveryDocument document;
     for (int code = FirstCode; code < FirstCode + GlyphCount; ++code) {
         quint32 character = 0;
@@ -62,8 +68,10 @@ Result<RecoveryDocument> documentOf(const QByteArray& content)
     if (in.status() != QDataStream::Ok || !in.atEnd())
         return failure("the content is damaged");
     const auto* fontBytes = reinterpret_cast<const std::uint8_t*>(font.constData());
-    if (!readFont(std::span(fontBytes, std::size_t(font.size())), document.font).accepted())
+    if (!readFont(std::span(fontBytes, std::size_t(font.size())), document.font).accepted()
+        || document.font.FontHeight() != MaxFontHeight || height > MaxFontHeight)
         return failure("the font in it is damaged");
+    document.font.setHeight(height);
     document.font.setFileName(folder.toStdString(), name.toStdString());
     if (mapped)
         document.mapFile = mapFile;

@@ -15,7 +15,8 @@
 // What a recovery copy keeps of a document with unsaved changes: enough to go on where the
 // editor stopped, whatever happened to the files since.
 struct RecoveryDocument {
-    // Glyphs, height and trailer as the game's format holds them, and the font file's folder and name.
+    // Glyphs, height and trailer, as the game's format holds them with all 16 rows, and the font
+    // file's folder and name.
     FontDocument font;
     // The map's letters themselves, so that the copy outlives the map file.
     CharacterMap map;

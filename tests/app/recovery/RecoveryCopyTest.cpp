@@ -48,6 +48,15 @@ RecoveryDocument importedWithMapDocument()
     return document;
 }
 
+// A height lowered under painted rows: the file would not keep them, the document does.
+RecoveryDocument rowsBelowTheHeightDocument()
+{
+    RecoveryDocument document = mappedDocument();
+    document.font.setPixel(5, 14, 3, true);
+    document.font.setHeight(4);
+    return document;
+}
+
 RecoveryDocument largestDocument()
 {
     RecoveryDocument document = mappedDocument();
@@ -77,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Documents, RecoveryCopyRoundTrip,
                          testing::Values(RoundTripCase{"FileAndMap", mappedDocument},
                                          RoundTripCase{"NoFileNoMap", untitledDocument},
                                          RoundTripCase{"MapWithoutFile", importedWithMapDocument},
+                                         RoundTripCase{"RowsBelowTheHeight", rowsBelowTheHeightDocument},
                                          RoundTripCase{"LargestFont", largestDocument}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -148,8 +158,15 @@ TEST(RecoveryCopyDamage, SoundEnvelopeAroundBadContentIsRefused)
     QDataStream out(&noFont, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_6_4);
     out << QByteArray("\x0c\x01\x02\x03\x04");
-    const qsizetype fontField = 4 + qsizetype(writeFont(mappedDocument().font).size());
+    FontDocument allRows = mappedDocument().font;
+    allRows.setHeight(MaxFontHeight);
+    const qsizetype fontField = 4 + qsizetype(writeFont(allRows).size());
     EXPECT_TRUE(refused(envelope(noFont + content.mid(fontField))));
+    // The height after the font's bytes, beyond the 16 rows a glyph holds.
+    QByteArray tooHigh = content;
+    ASSERT_EQ(tooHigh[fontField], char(12));
+    tooHigh[fontField] = char(17);
+    EXPECT_TRUE(refused(envelope(tooHigh)));
 }
 
 TEST(RecoveryCopyDamage, MapValueThatIsNoCharacterIsRefused)
