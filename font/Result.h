@@ -1,6 +1,7 @@
 #pragma once
 
 #include <expected>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -14,6 +15,14 @@ enum class ErrorKind {
     WouldLoseSomething,
     // The memory ran out.
     OutOfMemory,
+    // A file is where one was to be made, and was not to be replaced.
+    AlreadyExists,
+    // A font file shorter than its height byte says (an empty one too).
+    Truncated,
+    // A font file whose height byte is above 16.
+    HeightTooLarge,
+    // A command line the companion cannot take (its exit status 2).
+    Usage,
 };
 
 // Why not: the kind for the program, the message for a person (in English; the windows put their
@@ -37,4 +46,16 @@ inline std::unexpected<Error> failure(std::string why, ErrorKind kind = ErrorKin
 inline std::unexpected<Error> failure(const std::string& context, const Error& cause)
 {
     return std::unexpected<Error>(Error{cause.kind, context + cause.message});
+}
+
+// Runs a call that gives a Result; memory running out in it is one more failure, of its own kind,
+// instead of an exception that would end the program.
+template <class Call>
+auto orOutOfMemory(Call&& call) -> decltype(call())
+{
+    try {
+        return call();
+    } catch (const std::bad_alloc&) {
+        return failure("out of memory", ErrorKind::OutOfMemory);
+    }
 }

@@ -11,7 +11,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
-#include <QSettings>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,8 +21,9 @@ ScreenshotRun::ScreenshotRun(int& argc, char** argv, const char* fallbackOutput)
     : application_(offscreenUnlessSet(argc), argv),
       output_(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString::fromLatin1(fallbackOutput))
 {
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
-    // Nor does a recovery copy of the demo font reach the user's own editor.
+    // The editor's settings, Qt's file dialog history and the recovery copies of the demo font go
+    // to a folder of the run's own.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings_.path()));
     qputenv("XDG_STATE_HOME", QFile::encodeName(settings_.path()));
 }
 

@@ -5,6 +5,7 @@
 #include "EditorSettings.h"
 #include "FontEditor.h"
 #include "GlyphOperationActions.h"
+#include "ShowInFront.h"
 #include "Texts.h"
 #include "WindowAction.h"
 #include "WindowTitle.h"
@@ -34,7 +35,7 @@ GlyphCanvasWindow::GlyphCanvasWindow(FontEditor& editor, EditorCommands& command
     showFontInTitle(*this, editor, [] { return Texts::CanvasTitle; });
 
     canvas_ = new GlyphCanvas(editor);
-    canvas_->setCellSize(EditorSettings::number(CellSizeKey, canvas_->cellSize()));
+    canvas_->setCellSize(editor.settings().number(CellSizeKey, canvas_->cellSize(), GlyphCanvas::SmallestCell, GlyphCanvas::LargestCell));
     scrollArea_ = new QScrollArea(this);
     scrollArea_->setWidget(canvas_);
     // The canvas fills the area and centres the cells in it; the area scrolls once it is smaller.
@@ -60,8 +61,8 @@ GlyphCanvasWindow::GlyphCanvasWindow(FontEditor& editor, EditorCommands& command
     zoomOut_ = windowAction(this, Texts::ZoomOut, {QKeySequence::ZoomOut});
     connect(zoomIn_, &QAction::triggered, canvas_, &GlyphCanvas::zoomIn);
     connect(zoomOut_, &QAction::triggered, canvas_, &GlyphCanvas::zoomOut);
-    connect(canvas_, &GlyphCanvas::cellSizeChanged, this, [this](int pixels) {
-        editorSettings().setValue(CellSizeKey, pixels);
+    connect(canvas_, &GlyphCanvas::cellSizeChanged, this, [this, &editor](int pixels) {
+        editor.settings().setNumber(CellSizeKey, pixels);
         fitCanvas();
     });
 
@@ -128,8 +129,5 @@ QAction* GlyphCanvasWindow::addToolAction(CanvasTool tool, const QString& name, 
 
 void GlyphCanvasWindow::showAndRaise()
 {
-    show();
-    raise();
-    activateWindow();
-    canvas_->setFocus(Qt::OtherFocusReason);
+    showInFront(*this, *canvas_);
 }

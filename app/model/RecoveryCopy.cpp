@@ -5,6 +5,7 @@
 #include <QIODevice>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -68,9 +69,10 @@ Result<RecoveryDocument> documentOf(const QByteArray& content)
     if (in.status() != QDataStream::Ok || !in.atEnd())
         return failure("the content is damaged");
     const auto* fontBytes = reinterpret_cast<const std::uint8_t*>(font.constData());
-    if (!readFont(std::span(fontBytes, std::size_t(font.size())), document.font).accepted()
-        || document.font.FontHeight() != MaxFontHeight || height > MaxFontHeight)
+    Result<FontDocument> read = readFont(std::span(fontBytes, std::size_t(font.size())));
+    if (!read || read->FontHeight() != MaxFontHeight || height > MaxFontHeight)
         return failure("the font in it is damaged");
+    document.font = std::move(*read);
     document.font.setHeight(height);
     document.font.setFileName(folder.toStdString(), name.toStdString());
     if (mapped)

@@ -56,10 +56,11 @@ LeftRecoveryCopy::~LeftRecoveryCopy() = default;
 
 Result<RecoveryDocument> LeftRecoveryCopy::read() const
 {
-    const auto bytes = readNamedFile(Path_, std::size_t(MaxRecoveryCopySize));
-    if (!bytes)
-        return std::unexpected(bytes.error());
-    return decodeRecoveryCopy(QByteArray(reinterpret_cast<const char*>(bytes->data()), qsizetype(bytes->size())));
+    const auto file = readNamedFile(Path_, std::size_t(MaxRecoveryCopySize));
+    if (!file)
+        return std::unexpected(file.error());
+    const std::vector<std::uint8_t>& bytes = file->bytes;
+    return decodeRecoveryCopy(QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
 }
 
 void LeftRecoveryCopy::remove()

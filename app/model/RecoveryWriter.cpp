@@ -91,9 +91,13 @@ Result<void> RecoveryWriter::writeCopy(const RecoveryDocument& document)
         const QByteArray bytes = encodeRecoveryCopy(document);
         const auto path = systemPath(CopyPath_);
         if (!path)
-            return failure("the state folder's name cannot be given to the system");
+            return std::unexpected(path.error());
         // The same replace as a save: a kill at any moment leaves the previous copy or this one.
-        return writeFileSafely(*path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())));
+        const auto saved = writeFileSafely(
+            *path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())));
+        if (!saved)
+            return std::unexpected(saved.error());
+        return {};
     }();
     if (!result && !Failing_) {
         const QString reason = QString::fromStdString(result.error().message);

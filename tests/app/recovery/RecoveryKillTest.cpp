@@ -326,8 +326,7 @@ TEST_P(RecoverySignal, SaveWaitingAtTheSignalEndsCleanly)
 
     const Bytes left = readWholeFile(fontPath());
     const bool saved = left != writeFont(sampleFont(12, 30));
-    FontDocument font;
-    EXPECT_TRUE(readFont(left, font).accepted());
+    EXPECT_TRUE(readFont(left).has_value());
     EXPECT_EQ(QDir(home.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("FONT.DAT")}));
     const auto found = copies();
     if (saved) {
