@@ -3,18 +3,16 @@
 #include "DocumentCommands.h"
 #include "DocumentRecovery.h"
 #include "FontEditor.h"
+#include "Question.h"
 #include "RecoveryFolder.h"
 #include "Texts.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QGuiApplication>
-#include <QMessageBox>
-#include <QPushButton>
 
 namespace {
 
-enum class Answer { Restore, Delete, Later };
+// In the order of their buttons.
+enum class Choice { Restore, Delete, Later };
 
 QString fontNameOf(const RecoveryDocument& document)
 {
@@ -22,21 +20,15 @@ QString fontNameOf(const RecoveryDocument& document)
     return name.empty() ? Texts::UntitledFont : QString::fromStdString(name);
 }
 
-Answer ask(QWidget* window, const RecoveryDocument& document)
+Choice ask(QWidget* window, const RecoveryDocument& document)
 {
     const QString when = document.written.toLocalTime().toString(Texts::RecoveryTimeFormat);
-    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
-                    Texts::RecoveryQuestion.arg(fontNameOf(document), when), QMessageBox::NoButton, window);
-    QPushButton* restore = box.addButton(Texts::RestoreAnswer, QMessageBox::AcceptRole);
-    QPushButton* remove = box.addButton(Texts::DeleteAnswer, QMessageBox::DestructiveRole);
-    QPushButton* later = box.addButton(Texts::LaterAnswer, QMessageBox::RejectRole);
-    box.setDefaultButton(restore);
     // Closing the question decides nothing: the copy waits for the next start.
-    box.setEscapeButton(later);
-    box.exec();
-    if (box.clickedButton() == restore)
-        return Answer::Restore;
-    return box.clickedButton() == remove ? Answer::Delete : Answer::Later;
+    return Choice(askQuestion(window, Texts::RecoveryQuestion.arg(fontNameOf(document), when),
+                              {{Texts::RestoreAnswer, QMessageBox::AcceptRole},
+                               {Texts::DeleteAnswer, QMessageBox::DestructiveRole},
+                               {Texts::LaterAnswer, QMessageBox::RejectRole}},
+                              int(Choice::Restore)));
 }
 
 } // namespace
@@ -56,17 +48,17 @@ void RecoveryCommands::offerLeftCopies(QWidget* window)
             continue;
         }
         switch (ask(window, *document)) {
-        case Answer::Restore:
+        case Choice::Restore:
             // A copy restored before this one may have changes of its own by now.
             if (!Documents_.confirmUnsavedChanges(window))
                 break;
             Recovery_.restore(copy, *document);
             Editor_.report(Texts::RecoveryRestored.arg(fontNameOf(*document)));
             break;
-        case Answer::Delete:
+        case Choice::Delete:
             copy.remove();
             break;
-        case Answer::Later:
+        case Choice::Later:
             break;
         }
     }

@@ -254,6 +254,14 @@ protected:
                 digest = document->digest;
         return digest;
     }
+    // One copy, of the last document, and nothing of it in the font's file.
+    void expectOnlyInTheCopy(const QByteArray& last) const
+    {
+        const auto found = copies();
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(documentDigest(found.front()), last);
+        EXPECT_EQ(readWholeFile(fontPath()), writeFont(sampleFont(12, 30)));
+    }
     void expectEndedQuietly(ChildEditor& child, const QByteArrayList& questions = {})
     {
         child.signal(GetParam().number);
@@ -270,11 +278,7 @@ TEST_P(RecoverySignal, UnsavedChangesAreWrittenAtOnceAndKept)
     const QByteArray last = lastDigest(child);
     // Sooner than the copy would have been written after the last change.
     expectEndedQuietly(child);
-    const auto found = copies();
-    ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(documentDigest(found.front()), last);
-    // Nothing of it reached the font's file.
-    EXPECT_EQ(readWholeFile(fontPath()), writeFont(sampleFont(12, 30)));
+    expectOnlyInTheCopy(last);
 }
 
 TEST_P(RecoverySignal, WithNothingUnsavedNothingIsLeft)
@@ -295,10 +299,7 @@ TEST_P(RecoverySignal, QuestionUpAtTheSignalIsAbandoned)
     // Only the close's question, asked before the signal; nothing after it.
     expectEndedQuietly(child, asked);
     ASSERT_EQ(asked.size(), 1);
-    const auto found = copies();
-    ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(documentDigest(found.front()), last);
-    EXPECT_EQ(readWholeFile(fontPath()), writeFont(sampleFont(12, 30)));
+    expectOnlyInTheCopy(last);
 }
 
 // A save that waits for another program's lock on the font when the signal comes is finished or
@@ -328,13 +329,10 @@ TEST_P(RecoverySignal, SaveWaitingAtTheSignalEndsCleanly)
     const bool saved = left != writeFont(sampleFont(12, 30));
     EXPECT_TRUE(readFont(left).has_value());
     EXPECT_EQ(QDir(home.path()).entryList(QDir::Files | QDir::Hidden), QStringList({QStringLiteral("FONT.DAT")}));
-    const auto found = copies();
-    if (saved) {
-        EXPECT_TRUE(found.empty());
-    } else {
-        ASSERT_EQ(found.size(), 1u);
-        EXPECT_EQ(documentDigest(found.front()), last);
-    }
+    if (saved)
+        EXPECT_TRUE(copies().empty());
+    else
+        expectOnlyInTheCopy(last);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, RecoverySignal,
