@@ -136,6 +136,12 @@ TEST_F(RecoveryFolder, CopyOfAProcessThatDiedIsOfferedAndCopyOfALiveOneIsNot)
     ASSERT_EQ(read(ready[0], &byte, 1), 1);
     ASSERT_EQ(byte, 'y');
     EXPECT_EQ(offered(), QStringList({copyPath(QStringLiteral("font-dead.recovery"))}));
+    // However long the live editor has run.
+    QFile lockFile(copyPath(QStringLiteral("font-alive.recovery.lock")));
+    ASSERT_TRUE(lockFile.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    lockFile.close();
+    EXPECT_EQ(offered(), QStringList({copyPath(QStringLiteral("font-dead.recovery"))}));
     kill(alive, SIGKILL);
     waitpid(alive, nullptr, 0);
     EXPECT_EQ(offered().size(), 2);

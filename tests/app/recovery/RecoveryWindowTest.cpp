@@ -11,6 +11,7 @@
 #include "DialogDriver.h"
 #include "FileBytes.h"
 #include "QStringPrinting.h"
+#include "UnansweredDialogGuard.h"
 #include "WindowFixture.h"
 
 #include <QAbstractButton>
@@ -38,6 +39,18 @@ struct AnsweredQuestions {
     QStringList defaults;
 };
 
+// The same font to the user: the same pixels of all 16 rows, widths, height, trailer and file.
+// (A font made before any load has glyph codes of 0, which no file keeps; a restore numbers the
+// glyphs by their slots, as a load does.)
+bool sameFont(const FontDocument& a, const FontDocument& b)
+{
+    for (int glyph = 0; glyph < GlyphCount; ++glyph)
+        if (a.glyph(glyph).Rows != b.glyph(glyph).Rows || a.glyph(glyph).Width != b.glyph(glyph).Width)
+            return false;
+    return a.FontHeight() == b.FontHeight() && a.TrailerBuffer() == b.TrailerBuffer()
+        && a.FontFileName() == b.FontFileName() && a.WorkingDir() == b.WorkingDir();
+}
+
 class RecoveryInWindow : public WindowFixture {
 protected:
     void SetUp() override
@@ -49,6 +62,7 @@ protected:
     }
     void TearDown() override
     {
+        EXPECT_EQ(unanswered.takeClosed(), QStringList()) << "a question came that the test did not expect";
         WindowFixture::TearDown();
         qputenv("XDG_STATE_HOME", runState);
     }
@@ -77,7 +91,7 @@ protected:
         since.start();
         while (since.elapsed() <= milliseconds) {
             const auto copy = ownCopy();
-            if (copy && copy->font == window->Editor.font())
+            if (copy && sameFont(copy->font, window->Editor.font()))
                 return true;
             QTest::qWait(20);
         }
@@ -140,6 +154,8 @@ protected:
 
     QTemporaryDir state;
     QByteArray runState;
+    // A question no one answers is closed, and named at the end, instead of hanging the test.
+    UnansweredDialogGuard unanswered;
 };
 
 TEST_F(RecoveryInWindow, PaintedStrokeIsInTheCopyWithinTwoSecondsAndFollowsLaterChanges)
@@ -174,13 +190,20 @@ TEST_F(RecoveryInWindow, StrokeUnderWayIsCopiedBeforeItsRelease)
     pressPixel(button, 6, 6);
     moveToPixel(6, 6);
     ASSERT_TRUE(window->Editor.strokeInProgress());
-    EXPECT_TRUE(copyHoldsTheFont());
+    ASSERT_TRUE(copyHoldsTheFont());
     EXPECT_NE(ownCopy()->font.pixel(0, 6, 6), lit);
     releasePixel(button, 6, 6);
 }
 
 // What leaves nothing unsaved, or lets the changes go.
 enum class Settling { SaveInPlace, UndoBackToTheSavedFont, LoadAnotherFontWithoutSaving, CloseWithoutSaving, CloseSaving };
+
+std::string settlingName(const testing::TestParamInfo<Settling>& info)
+{
+    const char* const names[] = {"SaveInPlace", "UndoBackToTheSavedFont", "LoadAnotherFontWithoutSaving",
+                                 "CloseWithoutSaving", "CloseSaving"};
+    return names[int(info.param)];
+}
 
 class RecoveryRemoval : public RecoveryInWindow, public testing::WithParamInterface<Settling> {};
 
@@ -210,7 +233,7 @@ TEST_P(RecoveryRemoval, CopyGoesWhenNothingIsLeftUnsaved)
         break;
     }
     ASSERT_FALSE(window->Editor.isModified() && GetParam() != Settling::CloseWithoutSaving);
-    QTRY_VERIFY_WITH_TIMEOUT(recoveryFiles().isEmpty(), 2000);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return recoveryFiles().isEmpty(); }, 2000));
     // And none comes back later.
     QTest::qWait(int(DocumentRecovery::Delay.count()) + 300);
     EXPECT_TRUE(recoveryFiles().isEmpty());
@@ -219,7 +242,8 @@ TEST_P(RecoveryRemoval, CopyGoesWhenNothingIsLeftUnsaved)
 INSTANTIATE_TEST_SUITE_P(Acts, RecoveryRemoval,
                          testing::Values(Settling::SaveInPlace, Settling::UndoBackToTheSavedFont,
                                          Settling::LoadAnotherFontWithoutSaving, Settling::CloseWithoutSaving,
-                                         Settling::CloseSaving));
+                                         Settling::CloseSaving),
+                         settlingName);
 
 TEST_F(RecoveryInWindow, CancelledCloseKeepsTheCopy)
 {
@@ -284,7 +308,30 @@ TEST_F(RecoveryInWindow, RestoredDocumentIsTheOneLeftUnsavedWithItsMapAndAnEmpty
     QTest::keyClick(window->FontMatrixList, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(readWholeFile(pathOf(QStringLiteral("FONT.DAT"))), writeFont(painted));
     EXPECT_FALSE(editor.isModified());
-    QTRY_VERIFY_WITH_TIMEOUT(recoveryFiles().isEmpty(), 2000);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return recoveryFiles().isEmpty(); }, 2000));
+}
+
+// A font that never had a file (imported into an empty editor) is named as such, and its first
+// save after the restore asks for a name.
+TEST_F(RecoveryInWindow, FontWithoutAFileIsOfferedAsUntitledAndSavedUnderANameAsked)
+{
+    window->Editor.importFont(sampleFont(9, 4), std::nullopt);
+    ASSERT_TRUE(window->Editor.fontFile().isEmpty());
+    ASSERT_TRUE(copyHoldsTheFont());
+    const FontDocument imported = window->Editor.font();
+    startEditor();
+    const AnsweredQuestions shown = startAnswering({Texts::RestoreAnswer});
+    ASSERT_EQ(shown.texts.size(), 1);
+    EXPECT_TRUE(shown.texts[0].startsWith(Texts::RecoveryQuestion.arg(Texts::UntitledFont, QString()).chopped(3)))
+        << shown.texts[0].toStdString();
+    EXPECT_TRUE(sameFont(window->Editor.font(), imported));
+    EXPECT_TRUE(window->Editor.fontFile().isEmpty());
+    ASSERT_TRUE(reactivateWindow());
+    const auto dialog = answerNextFileDialog(pathOf(QStringLiteral("NAMED.DAT")));
+    QTest::keyClick(window->FontMatrixList, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(dialog->seen);
+    EXPECT_EQ(readWholeFile(pathOf(QStringLiteral("NAMED.DAT"))), writeFont(imported));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return recoveryFiles().isEmpty(); }, 2000));
 }
 
 TEST_F(RecoveryInWindow, SaveInPlaceAfterARestoreAsksWhenTheFileWasWrittenSince)
@@ -417,7 +464,7 @@ TEST_F(RecoveryInWindow, FontOnTheCommandLineComesAfterTheRestoreAndAsksAboutIt)
     EXPECT_EQ(shown.texts[1], Texts::UnsavedQuestion);
     EXPECT_EQ(window->Editor.font().FontFileName(), "NEXT.DAT");
     EXPECT_FALSE(window->Editor.isModified());
-    QTRY_VERIFY_WITH_TIMEOUT(recoveryFiles().isEmpty(), 2000);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return recoveryFiles().isEmpty(); }, 2000));
 }
 
 } // namespace
