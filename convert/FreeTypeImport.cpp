@@ -3,7 +3,9 @@
 #include "BdfAdvances.h"
 #include "FileKind.h"
 #include "FreeTypeLibrary.h"
+#include "SourceFaces.h"
 #include "Unicode.h"
+#include "WindowsFonts.h"
 
 #include FT_OUTLINE_H
 
@@ -21,11 +23,6 @@ namespace {
 constexpr int MaxWholeGlyphSide = 512;
 // Around the cell, the pixels a cropped outline is rendered in, to tell which edges it crosses.
 constexpr int CropMargin = 16;
-
-struct FaceDeleter {
-    void operator()(FT_Face face) const { FT_Done_Face(face); }
-};
-using Face = std::unique_ptr<std::remove_pointer_t<FT_Face>, FaceDeleter>;
 
 int floorPixels(FT_Pos value)
 {
@@ -127,16 +124,18 @@ class FreeTypeReader : public SourceReader {
 public:
     // The face reads from bytes and allocates from library: both move in with it, their buffers
     // staying where they are.
+    // codes: the font's own code of each character, for a font whose codes are not Unicode's.
     FreeTypeReader(SourceFacts facts, std::vector<std::uint8_t> bytes, FreeTypeLibrary library, Face face, int ascent,
-                   std::map<unsigned long, long long> sourceAdvances)
+                   std::map<unsigned long, long long> sourceAdvances, std::optional<std::map<char32_t, FT_ULong>> codes)
         : SourceReader(std::move(facts)), bytes_(std::move(bytes)), library_(std::move(library)), face_(std::move(face)),
-          ascent_(ascent), sourceAdvances_(std::move(sourceAdvances))
+          ascent_(ascent), sourceAdvances_(std::move(sourceAdvances)), codes_(std::move(codes))
     {
     }
 
     GlyphReading glyph(int code, char32_t character, const GlyphCell& cell) override
     {
-        const FT_UInt index = FT_Get_Char_Index(face(), FT_ULong(character));
+        const auto fontCode = codeOf(character);
+        const FT_UInt index = fontCode ? FT_Get_Char_Index(face(), *fontCode) : 0;
         if (index == 0)
             return GlyphNote{code, character, GlyphNoteKind::Missing, "the source has no " + describeCharacter(character)};
         auto glyph = FT_IS_SCALABLE(face()) ? outlineGlyph(index, cell) : bitmapGlyph(index, character);
@@ -228,11 +227,23 @@ private:
 
     FT_Face face() const { return face_.get(); }
 
+    // None for a character that the font's codes do not hold.
+    std::optional<FT_ULong> codeOf(char32_t character) const
+    {
+        if (!codes_)
+            return FT_ULong(character);
+        const auto found = codes_->find(character);
+        if (found == codes_->end())
+            return std::nullopt;
+        return found->second;
+    }
+
     std::vector<std::uint8_t> bytes_;
     FreeTypeLibrary library_;
     Face face_;
     int ascent_ = 0;
     std::map<unsigned long, long long> sourceAdvances_;
+    std::optional<std::map<char32_t, FT_ULong>> codes_;
 };
 
 } // namespace
@@ -243,20 +254,32 @@ Result<std::unique_ptr<SourceReader>> readFreeTypeSource(std::span<const std::ui
     auto library = FreeTypeLibrary::start();
     if (!library)
         return std::unexpected(library.error());
-    FT_Face rawFace = nullptr;
-    if (const FT_Error error = FT_New_Memory_Face(library->get(), copy.data(), FT_Long(copy.size()), 0, &rawFace))
-        return failure(freeTypeFailure("is not a font FreeType can read", error));
-    Face face(rawFace);
+    auto opened = openSourceFace(*library, copy, options);
+    if (!opened)
+        return std::unexpected(opened.error());
+    Face face = std::move(*opened);
     if (auto chosen = chooseSize(face.get(), options.PixelSize); !chosen)
         return std::unexpected(chosen.error());
     if (auto chosen = chooseCharacterMap(face.get()); !chosen)
         return std::unexpected(chosen.error());
+    std::optional<std::map<char32_t, FT_ULong>> codes;
+    if (windowsFaceFacts(face.get()) || options.CodePage) {
+        auto read = windowsFaceCodes(face.get(), options.CodePage);
+        if (!read)
+            return std::unexpected(read.error());
+        codes = std::move(*read);
+    }
 
     SourceFacts facts;
-    const int ascent = ceilPixels(face->size->metrics.ascender);
+    const int fontAscent = ceilPixels(face->size->metrics.ascender);
+    const int ascent = options.Baseline.value_or(fontAscent);
     const int descent = ceilPixels(-face->size->metrics.descender);
     facts.Height = ascent + descent;
-    facts.HeightDetail = "ascent " + std::to_string(ascent) + " + descent " + std::to_string(descent);
+    facts.Ascent = ascent;
+    facts.Descent = descent;
+    facts.Scalable = FT_IS_SCALABLE(face.get());
+    facts.HeightDetail = (options.Baseline ? "baseline " : "ascent ") + std::to_string(ascent) + " + descent "
+        + std::to_string(descent);
 
     std::map<unsigned long, long long> sourceAdvances;
     if (detectFileKind(bytes) == FileKind::Bdf) {
@@ -266,5 +289,5 @@ Result<std::unique_ptr<SourceReader>> readFreeTypeSource(std::span<const std::ui
         sourceAdvances = bdfAdvances(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), wanted);
     }
     return std::make_unique<FreeTypeReader>(std::move(facts), std::move(copy), std::move(*library), std::move(face),
-                                            ascent, std::move(sourceAdvances));
+                                            ascent, std::move(sourceAdvances), std::move(codes));
 }

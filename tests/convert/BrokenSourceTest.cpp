@@ -7,9 +7,10 @@
 #include "TextForm.h"
 #include "FontFormat.h"
 #include "DebianFonts.h"
-#include "ProgramRun.h"
+#include "CraftedFonts.h"
 #include "Bytes.h"
 #include "SampleFonts.h"
+#include "WindowsFontFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,6 @@
 #include <random>
 
 namespace {
-
-Bytes gunzipped(const std::string& path)
-{
-    const ProgramRun run = runProgram("gzip", {"-dc", path});
-    return {run.Stdout.begin(), run.Stdout.end()};
-}
 
 struct SourceCase {
     const char* name;
@@ -41,15 +36,22 @@ const std::vector<SourceCase>& sourceCases()
 {
     static const std::vector<SourceCase> cases{
         {"GzippedPcf", [] { return fileBytes(debianfonts::Fixed9x15); }, FileKind::Gzip, ""},
-        {"Pcf", [] { return gunzipped(debianfonts::Fixed9x15); }, FileKind::Pcf, ""},
+        {"Pcf", [] { return gunzipped(fileBytes(debianfonts::Fixed9x15)); }, FileKind::Pcf, ""},
         {"TrueType", [] { return fileBytes(debianfonts::DejaVuSans); }, FileKind::Sfnt, ""},
         {"Bdf", [] { return exportBdf(gameLikeFont(8, 0), {}).value(); }, FileKind::Bdf, ""},
         {"PngSheet", [] { return exportPngSheet(gameLikeFont(8, 0), 1).value(); }, FileKind::Png, ""},
         {"TextForm", [] { return textBytes(writeTextForm(gameLikeFont(8, 3))); }, FileKind::TextForm, ""},
         {"GameFont", [] { return writeFont(gameLikeFont(8, 3)); }, FileKind::GameFont, ""},
+        {"WindowsFnt", [] { return windowsFnt(FntFace{}); }, FileKind::WindowsFnt, ""},
+        {"WindowsFon", [] { return windowsFon({FntFace{}, FntFace{}}); }, FileKind::WindowsFonts, ""},
+        {"TruncatedWindowsFnt", [] { return firstBytes(windowsFnt(FntFace{}), 60); }, FileKind::Unknown,
+         "is not a font this program reads (BDF, PCF, TrueType, OpenType, Windows .fon or .fnt, a PNG sheet, the text "
+         "form or a game font)"},
+        {"TruncatedWindowsFon", [] { return firstBytes(windowsFon({FntFace{}, FntFace{}}), 3000); }, FileKind::WindowsFonts,
+         "is not a font FreeType can read: unknown file format"},
         {"TruncatedGzippedPcf", [] { return firstBytes(fileBytes(debianfonts::Fixed9x15), 3000); }, FileKind::Gzip,
          "is not a font FreeType can read: unknown file format"},
-        {"TruncatedPcf", [] { return firstBytes(gunzipped(debianfonts::Fixed9x15), 20000); }, FileKind::Pcf,
+        {"TruncatedPcf", [] { return firstBytes(gunzipped(fileBytes(debianfonts::Fixed9x15)), 20000); }, FileKind::Pcf,
          "is not a font FreeType can read: unknown file format"},
         {"TruncatedTrueType", [] { return firstBytes(fileBytes(debianfonts::DejaVuSans), 30000); }, FileKind::Sfnt,
          "is not a font FreeType can read: unknown file format"},
@@ -60,9 +62,9 @@ const std::vector<SourceCase>& sourceCases()
         {"TruncatedTextForm", [] { return firstBytes(textBytes(writeTextForm(gameLikeFont(8, 3))), 500); },
          FileKind::TextForm, "line 32: expected a row of 16 '#' or '.' for glyph 35"},
         {"TruncatedGameFont", [] { return firstBytes(writeFont(gameLikeFont(8, 0)), 1000); }, FileKind::Unknown,
-         "is not a font this program reads (BDF, PCF, TrueType, OpenType, a PNG sheet, the text form or a game font)"},
+         "is not a font this program reads (BDF, PCF, TrueType, OpenType, Windows .fon or .fnt, a PNG sheet, the text form or a game font)"},
         {"Empty", [] { return Bytes{}; }, FileKind::Unknown,
-         "is not a font this program reads (BDF, PCF, TrueType, OpenType, a PNG sheet, the text form or a game font)"},
+         "is not a font this program reads (BDF, PCF, TrueType, OpenType, Windows .fon or .fnt, a PNG sheet, the text form or a game font)"},
     };
     return cases;
 }
@@ -95,7 +97,12 @@ TEST(DamagedSourceTest, RandomlyDamagedFontsGiveAResultOrAnError)
 {
     SKIP_WITHOUT_FONT(debianfonts::DejaVuSans);
     SKIP_WITHOUT_FONT(debianfonts::Fixed9x15);
-    const std::vector<Bytes> originals{fileBytes(debianfonts::DejaVuSans), gunzipped(debianfonts::Fixed9x15)};
+    FntFace lettered;
+    lettered.Glyphs = {FntGlyph{'A', 9, {"#.#.#.#.#", ".#.#.#.#."}}, FntGlyph{0xC6, 12, {"############"}}};
+    std::vector<FntFace> faces{lettered, lettered};
+    faces[1].Version = 0x200;
+    const std::vector<Bytes> originals{fileBytes(debianfonts::DejaVuSans), gunzipped(fileBytes(debianfonts::Fixed9x15)),
+                                       windowsFon(faces), windowsFnt(lettered)};
     std::mt19937 random(12);
     for (const Bytes& original : originals) {
         for (int round = 0; round < 20; ++round) {
