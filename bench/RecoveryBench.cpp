@@ -1,8 +1,8 @@
 // The recovery copy of the largest font the editor reads (16 MiB) written while the user goes on:
-// after an edit, keys come every few milliseconds through the second or so in which the copy is
-// made and written; each key is timed from its press to the end of the repaint it asked for, and
-// the slowest of them is the iteration's time. The copy is made on the window's thread and written
-// on the writer's, so no key should wait for the disk.
+// after an edit, keys come one after another through the second or so in which the copy is made
+// and written, and the slowest key, from when it was due to the end of its repaint, is the
+// iteration's time. The document is copied on the window's thread and written on the writer's,
+// so no key should wait for the disk.
 
 #include "DocumentRecovery.h"
 #include "FontEditor.h"
@@ -15,11 +15,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -32,7 +34,7 @@ void turnPixel(FontEditor& model, int glyph)
     model.editGlyphs(QStringLiteral("bench"), {glyph}, [](FontDocument& font, int g) { return font.setPixel(g, 0, 0, !font.pixel(g, 0, 0)); });
 }
 
-constexpr auto KeyPause = std::chrono::milliseconds(4);
+constexpr auto KeyPause = std::chrono::milliseconds(1);
 
 struct LargeFontEditor {
     QTemporaryDir folder;
@@ -57,8 +59,11 @@ struct LargeFontEditor {
 
 LargeFontEditor* editor = nullptr;
 
-// Keys every few milliseconds for as long as the copy takes after an edit (the copy's delay and
-// its write), each timed from its press to the end of its repaint; the slowest is the time.
+// Keys for as long as the copy takes after an edit (the copy's delay and its write), one a
+// millisecond after the last was answered, from the event loop as the user's come. A key's time
+// runs from the moment it was due, so that one kept waiting behind other work on the window's
+// thread (the copy of the document for the writer) counts that wait, to the end of its repaint;
+// the slowest key is the iteration's time.
 void slowestKey(benchmark::State& state, bool edit)
 {
     FontEditor& model = editor->workbench->editor();
@@ -72,19 +77,30 @@ void slowestKey(benchmark::State& state, bool edit)
         if (edit)
             turnPixel(model, glyph);
         glyph = (glyph + 1) % GlyphCount;
-        double slowest = 0;
-        // An event loop runs between two keys, as between two of the user's.
-        const auto until = std::chrono::steady_clock::now() + DocumentRecovery::Delay + std::chrono::milliseconds(600);
-        while (std::chrono::steady_clock::now() < until) {
-            slowest = std::max(slowest, secondsOf([list] {
-                QTest::keyClick(list, list->currentRow() + 1 < list->count() ? Qt::Key_Down : Qt::Key_Home);
-                QCoreApplication::processEvents();
-            }));
+        std::chrono::steady_clock::duration slowest {};
+        QEventLoop loop;
+        QTimer keyTimer;
+        keyTimer.setTimerType(Qt::PreciseTimer);
+        keyTimer.setSingleShot(true);
+        auto due = std::chrono::steady_clock::now() + KeyPause;
+        const auto until = due + DocumentRecovery::Delay + std::chrono::milliseconds(600);
+        QObject::connect(&keyTimer, &QTimer::timeout, [&] {
+            QTest::keyClick(list, list->currentRow() + 1 < list->count() ? Qt::Key_Down : Qt::Key_Home);
+            QCoreApplication::processEvents();
+            const auto answered = std::chrono::steady_clock::now();
+            slowest = std::max(slowest, answered - due);
             ++keys;
-            QTest::qWait(int(KeyPause.count()));
-        }
+            if (answered >= until) {
+                loop.quit();
+                return;
+            }
+            due = answered + KeyPause;
+            keyTimer.start(KeyPause);
+        });
+        keyTimer.start(KeyPause);
+        loop.exec();
         written += QFileInfo(copy).lastModified() != before ? 1 : 0;
-        state.SetIterationTime(slowest);
+        state.SetIterationTime(std::chrono::duration<double>(slowest).count());
     }
     state.counters["keys"] = benchmark::Counter(keys, benchmark::Counter::kAvgIterations);
     // 1 when every iteration overlapped a copy's write, as it must to say anything.
