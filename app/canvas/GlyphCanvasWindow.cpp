@@ -40,14 +40,11 @@ GlyphCanvasWindow::GlyphCanvasWindow(FontEditor& editor, QWidget* mainWindow) : 
     toolBar_ = new QToolBar(this);
     toolBar_->setIconSize(QSize(16, 16));
     auto* tools = new QActionGroup(this);
-    for (QAction* action :
-         {addToolAction(CanvasTool::Pencil, Texts::PencilTool, QStringLiteral("draw-freehand"), QStringLiteral("tool-pencil"), Qt::Key_P),
-          addToolAction(CanvasTool::Line, Texts::LineTool, QStringLiteral("draw-line"), QStringLiteral("tool-line"), Qt::Key_L),
-          addToolAction(CanvasTool::Rectangle, Texts::RectangleTool, QStringLiteral("draw-rectangle"),
-                        QStringLiteral("tool-rectangle"), Qt::Key_R),
-          addToolAction(CanvasTool::Fill, Texts::FillTool, QStringLiteral("color-fill"), QStringLiteral("tool-fill"), Qt::Key_F),
-          addToolAction(CanvasTool::Selection, Texts::SelectionTool, QStringLiteral("select-rectangular"),
-                        QStringLiteral("tool-selection"), Qt::Key_S)})
+    for (QAction* action : {addToolAction(CanvasTool::Pencil, Texts::PencilTool, QStringLiteral("tool-pencil"), Qt::Key_P),
+                            addToolAction(CanvasTool::Line, Texts::LineTool, QStringLiteral("tool-line"), Qt::Key_L),
+                            addToolAction(CanvasTool::Rectangle, Texts::RectangleTool, QStringLiteral("tool-rectangle"), Qt::Key_R),
+                            addToolAction(CanvasTool::Fill, Texts::FillTool, QStringLiteral("tool-fill"), Qt::Key_F),
+                            addToolAction(CanvasTool::Selection, Texts::SelectionTool, QStringLiteral("tool-selection"), Qt::Key_S)})
         tools->addAction(action);
     toolAction(canvas_->tool())->setChecked(true);
     connect(canvas_, &GlyphCanvas::toolChanged, this, [this](CanvasTool tool) { toolAction(tool)->setChecked(true); });
@@ -89,14 +86,11 @@ void GlyphCanvasWindow::fitCanvas()
     resize(room);
 }
 
-QAction* GlyphCanvasWindow::addToolAction(CanvasTool tool, const QString& name, const QString& themeIcon,
-                                          const QString& fallbackIcon, Qt::Key key)
+QAction* GlyphCanvasWindow::addToolAction(CanvasTool tool, const QString& name, const QString& icon, Qt::Key key)
 {
-    // A theme may name an icon it cannot draw here (an SVG without Qt's SVG plugin): ours then.
-    QIcon icon = QIcon::fromTheme(themeIcon);
-    if (icon.pixmap(toolBar_->iconSize()).isNull())
-        icon = QIcon(QStringLiteral(":/icons/%1.xpm").arg(fallbackIcon));
-    QAction* action = toolBar_->addAction(icon, name);
+    // Our own icons, never the theme's: looking a name up in the icon theme searches every folder
+    // of it, which made opening the window several times slower than everything else it does.
+    QAction* action = toolBar_->addAction(QIcon(QStringLiteral(":/icons/%1.xpm").arg(icon)), name);
     action->setCheckable(true);
     action->setShortcut(QKeySequence(key));
     action->setToolTip(QStringLiteral("%1 (%2)").arg(name, QKeySequence(key).toString(QKeySequence::NativeText)));
