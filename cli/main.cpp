@@ -117,7 +117,12 @@ void addRender(CLI::App& app, RenderRequest& request)
 
 } // namespace
 
+#ifdef _WIN32
+// Linked with -municode: the C runtime hands over the arguments as the UTF-16 the user typed.
+int wmain(int argc, wchar_t** wideArgv)
+#else
 int main(int argc, char** argv)
+#endif
 {
     // A write past the file-size limit must fail like any other, not end the process.
     ignoreFileSizeSignal();
@@ -128,9 +133,9 @@ int main(int argc, char** argv)
     _setmode(_fileno(stderr), _O_BINARY);
     // Every text is UTF-8, as on Linux; a console shows it as such.
     ::SetConsoleOutputCP(CP_UTF8);
-    WindowsCommandLine commandLine;
+    WindowsCommandLine commandLine(argc, wideArgv);
     argc = commandLine.argc();
-    argv = commandLine.argv();
+    char** argv = commandLine.argv();
 #endif
     CLI::App app("Shows, compares and converts the bitmap fonts (*.DAT) of the game.", "dravik-font");
     app.set_version_flag("--version", Version);
