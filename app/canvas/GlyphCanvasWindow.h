@@ -34,7 +34,7 @@ public:
 private:
     // The window takes the canvas's size at its zoom, as far as the screen has room.
     void fitCanvas();
-    QAction* addToolAction(CanvasTool tool, const QString& name, const QString& icon, Qt::Key key);
+    QAction* addToolAction(CanvasTool tool, const QString& name, const char* const* icon, Qt::Key key);
 
     GlyphCanvas* canvas_;
     QToolBar* toolBar_;

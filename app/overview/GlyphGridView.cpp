@@ -75,7 +75,7 @@ int GlyphGridView::pixelRows() const
     return std::max<int>(1, std::min<int>(Editor_.font().FontHeight(), MaxFontHeight));
 }
 
-QSize GlyphGridView::cellSize() const
+QSize GlyphGridView::measureCell() const
 {
     const QFontMetrics metrics = fontMetrics();
     const int labelWidth = metrics.horizontalAdvance(QStringLiteral("126 W")) + 4;
@@ -124,7 +124,8 @@ QSize GlyphGridView::minimumSizeHint() const
 
 void GlyphGridView::relayout()
 {
-    const QSize cell = cellSize();
+    CellSize_ = measureCell();
+    const QSize cell = CellSize_;
     const int columns = std::clamp(width() / cell.width(), FewestColumns, MostColumns);
     Columns_ = columns;
     // In a scroll area the grid grows down as it narrows; the area shows the rest by scrolling.
@@ -138,6 +139,15 @@ void GlyphGridView::resizeEvent(QResizeEvent*)
     relayout();
     if (columns != Columns_)
         update();
+}
+
+void GlyphGridView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        relayout();
+        update();
+    }
+    QWidget::changeEvent(event);
 }
 
 void GlyphGridView::repaintGlyphs(const std::vector<int>& glyphs)

@@ -32,7 +32,7 @@ public:
     void setLitColour(const QColor& colour);
 
     int columns() const { return Columns_; }
-    QSize cellSize() const;
+    QSize cellSize() const { return CellSize_; }
     // Where a glyph's cell is, and the glyph whose cell holds a point (-1 for none).
     QRect cellRect(int glyph) const;
     int glyphAt(const QPoint& point) const;
@@ -53,6 +53,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -63,7 +64,10 @@ private:
     // Cells are laid out from slot 1: slot 0 is the space, which the font has no glyph for.
     QRect slotRect(int slot) const;
     int pixelRows() const;
-    // The number of columns that fit the width, kept within the fewest and the most.
+    // The cell's size at the scale, the font's height and the widget's face.
+    QSize measureCell() const;
+    // The cell measured again, and the number of columns that fit the width, kept within the
+    // fewest and the most.
     void relayout();
     void repaintGlyphs(const std::vector<int>& glyphs);
     void repaintSelectionChange(const std::vector<int>& before);
@@ -76,6 +80,9 @@ private:
     const FontEditor& Editor_;
     int Scale_ = 2;
     int Columns_ = MostColumns;
+    // Kept, not measured at each use: measuring the label's text shapes it, and a paint of the
+    // grid asks for the cell's size several times a cell.
+    QSize CellSize_;
     QColor LitColour_ = Qt::green;
     GlyphSelection Selection_;
     int ShownCurrent_ = -1;

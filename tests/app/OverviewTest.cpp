@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QListWidget>
@@ -196,6 +197,24 @@ TEST_F(OverviewInWindow, FollowsAPaintedCellAndItsUndo)
     QTest::keyClick(window->FontMatrixList, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_FALSE(overviewShows(CapitalA, unlit[1].y(), unlit[1].x()));
     EXPECT_TRUE(overviewShows(CapitalA, unlit[0].y(), unlit[0].x()));
+}
+
+TEST_F(OverviewInWindow, TheCellsFollowTheHeightAndTheGridsFace)
+{
+    const QSize eightRows = grid()->cellSize();
+    window->Editor.setHeight(5);
+    EXPECT_EQ(grid()->cellSize().height(), eightRows.height() - 3 * grid()->scale());
+    const QRect last = grid()->cellRect(GlyphCount - 1);
+    EXPECT_EQ(last.size(), grid()->cellSize());
+    EXPECT_EQ(grid()->glyphAt(last.center()), GlyphCount - 1);
+
+    QFont larger = grid()->font();
+    larger.setPixelSize(3 * QFontInfo(larger).pixelSize());
+    grid()->setFont(larger);
+    const QSize inLarger = grid()->cellSize();
+    EXPECT_GT(inLarger.width(), eightRows.width()) << "the labels' room";
+    EXPECT_GT(inLarger.height(), eightRows.height() - 3 * grid()->scale());
+    EXPECT_GE(grid()->minimumSize().width(), GlyphGridView::FewestColumns * inLarger.width());
 }
 
 TEST_F(OverviewInWindow, FollowsTheHeightAndALoad)
