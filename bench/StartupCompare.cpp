@@ -1,7 +1,7 @@
 // Starts the editor and the bare Qt window alternately, each timed from its launch to its first
-// paint, and prints the medians, the peak memory and the editor-to-bare ratios against the goals
-// given. Both run on the platform that QT_QPA_PLATFORM names (and DISPLAY, for a real X server);
-// the editor gets FONT on its command line when one is named.
+// paint, and prints the medians, the peak memory and the medians of the runs' editor-to-bare
+// ratios against the goals given. Both run on the platform that QT_QPA_PLATFORM names (and
+// DISPLAY, for a real X server); the editor gets FONT on its command line when one is named.
 // Usage: startup_compare EDITOR BARE RUNS TIME_GOAL MEMORY_GOAL [FONT]
 
 #include <algorithm>
@@ -160,8 +160,14 @@ int main(int argc, char** argv)
     for (const Series* series : {&editor, &bare})
         std::printf("  %-16s %9.2f ms %13.2f ms %8.1f MiB\n", series->name, median(series->mainMs),
                     median(series->paintMs), median(series->peakMiB));
-    const double paintRatio = median(editor.paintMs) / median(bare.paintMs);
-    const double memoryRatio = median(editor.peakMiB) / median(bare.peakMiB);
+    // The ratios of the runs taken in turn, so that a slow spell of the machine weighs on both.
+    std::vector<double> paintRatios, memoryRatios;
+    for (std::size_t i = 0; i < editor.paintMs.size(); ++i) {
+        paintRatios.push_back(editor.paintMs[i] / bare.paintMs[i]);
+        memoryRatios.push_back(editor.peakMiB[i] / bare.peakMiB[i]);
+    }
+    const double paintRatio = median(paintRatios);
+    const double memoryRatio = median(memoryRatios);
     std::printf("  %-16s %12.2f %16.2f %12.2f\n", "editor / bare", median(editor.mainMs) / median(bare.mainMs),
                 paintRatio, memoryRatio);
     const char* what = font ? " with a font" : "";

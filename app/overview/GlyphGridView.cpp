@@ -42,7 +42,10 @@ GlyphGridView::GlyphGridView(const FontEditor& editor, QWidget* parent) : QWidge
         relayout();
         update();
     });
-    connect(&editor, &FontEditor::characterMapChanged, this, qOverload<>(&QWidget::update));
+    connect(&editor, &FontEditor::characterMapChanged, this, [this] {
+        forgetLabels();
+        update();
+    });
     // A save clears every glyph's mark.
     connect(&editor, &FontEditor::modifiedChanged, this, qOverload<>(&QWidget::update));
     connect(&editor, &FontEditor::currentGlyphChanged, this, &GlyphGridView::followCurrentGlyph);
@@ -144,6 +147,7 @@ void GlyphGridView::resizeEvent(QResizeEvent*)
 void GlyphGridView::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange) {
+        forgetLabels();
         relayout();
         update();
     }
@@ -223,7 +227,7 @@ void GlyphGridView::paintCell(QPainter& painter, int glyph) const
 
     const QRect label(cell.left(), box.bottom() + 1, cell.width(), cell.bottom() - box.bottom());
     painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::WindowText));
-    painter.drawText(label, Qt::AlignCenter, QString::number(FirstCode + glyph) + QLatin1Char(' ') + characterOf(Editor_, glyph));
+    drawLabel(painter, label, glyph);
 
     if (Editor_.glyphModified(glyph)) {
         const QPoint corner = cell.topRight();
@@ -240,6 +244,41 @@ void GlyphGridView::paintCell(QPainter& painter, int glyph) const
         painter.setPen(frame);
         painter.drawRect(cell.adjusted(1, 1, -1, -1));
     }
+}
+
+void GlyphGridView::drawLabel(QPainter& painter, const QRect& rect, int glyph) const
+{
+    if (Labels_.empty())
+        Labels_.resize(GlyphCount);
+    std::unique_ptr<QTextLayout>& layout = Labels_[std::size_t(glyph)];
+    if (!layout) {
+        layout = std::make_unique<QTextLayout>(QString::number(FirstCode + glyph) + QLatin1Char(' ') + characterOf(Editor_, glyph),
+                                               font(), this);
+        QTextOption option(Qt::AlignLeft);
+        option.setTextDirection(layoutDirection());
+        layout->setTextOption(option);
+        layout->setCacheEnabled(true);
+        layout->beginLayout();
+        layout->createLine().setLineWidth(0x01000000);
+        layout->endLayout();
+    }
+    const QTextLine line = layout->lineAt(0);
+    const qreal width = line.naturalTextWidth();
+    const qreal height = line.ascent() + line.descent();
+    const QRectF bounds(rect.x() + (rect.width() - width) / 2, rect.y() + (rect.height() - height) / 2, width, height);
+    const bool clipped = !QRectF(rect).contains(bounds);
+    if (clipped) {
+        painter.save();
+        painter.setClipRect(rect, Qt::IntersectClip);
+    }
+    line.draw(&painter, QPointF(rect.x() + (rect.width() - line.horizontalAdvance()) / 2, bounds.y()));
+    if (clipped)
+        painter.restore();
+}
+
+void GlyphGridView::forgetLabels()
+{
+    Labels_.clear();
 }
 
 int GlyphGridView::glyphForText(const QString& text) const

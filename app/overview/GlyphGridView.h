@@ -3,8 +3,10 @@
 #include "GlyphSelection.h"
 
 #include <QColor>
+#include <QTextLayout>
 #include <QWidget>
 
+#include <memory>
 #include <vector>
 
 class FontEditor;
@@ -61,6 +63,11 @@ protected:
 
 private:
     void paintCell(QPainter& painter, int glyph) const;
+    // The label under a glyph's pixels, placed as QPainter::drawText(rect, Qt::AlignCenter, text)
+    // places it, from a layout kept between paints: a repaint of every cell shapes no text.
+    void drawLabel(QPainter& painter, const QRect& rect, int glyph) const;
+    // Forgets the labels' layouts, for another face or character map.
+    void forgetLabels();
     // Cells are laid out from slot 1: slot 0 is the space, which the font has no glyph for.
     QRect slotRect(int slot) const;
     int pixelRows() const;
@@ -83,6 +90,7 @@ private:
     // Kept, not measured at each use: measuring the label's text shapes it, and a paint of the
     // grid asks for the cell's size several times a cell.
     QSize CellSize_;
+    mutable std::vector<std::unique_ptr<QTextLayout>> Labels_;
     QColor LitColour_ = Qt::green;
     GlyphSelection Selection_;
     int ShownCurrent_ = -1;

@@ -217,6 +217,44 @@ TEST_F(OverviewInWindow, TheCellsFollowTheHeightAndTheGridsFace)
     EXPECT_GE(grid()->minimumSize().width(), GlyphGridView::FewestColumns * inLarger.width());
 }
 
+// The labels are laid out once and kept: a map or a face set later must show as in a grid made
+// anew with it.
+TEST_F(OverviewInWindow, TheLabelsFollowTheCharacterMapAndTheFace)
+{
+    const auto labelOf = [](GlyphGridView& grid, int glyph) {
+        const QRect cell = grid.cellRect(glyph);
+        return grid.grab(cell.adjusted(0, cell.height() - grid.fontMetrics().height() - 4, 0, 0)).toImage();
+    };
+    const auto labelAnew = [&](int glyph) {
+        GlyphGridView fresh(window->Editor, grid()->parentWidget());
+        fresh.setFont(grid()->font());
+        fresh.setLitColour(window->iLedMatrix->IndicatorActiveColor());
+        fresh.setScale(grid()->scale());
+        fresh.resize(grid()->size());
+        // The resize reaches a widget not shown only as it is painted: then its columns are the grid's.
+        fresh.grab();
+        return labelOf(fresh, glyph);
+    };
+    const int glyph = 'F' - FirstCode;
+    grid()->setFocus();
+    window->Editor.setCurrentGlyph('Z' - FirstCode);
+    const QImage before = labelOf(*grid(), glyph);
+
+    CharacterMap map;
+    map.assign('F', U'Ж');
+    window->Editor.setCharacterMap(map, std::nullopt);
+    const QImage mapped = labelOf(*grid(), glyph);
+    EXPECT_NE(mapped, before);
+    EXPECT_EQ(mapped, labelAnew(glyph));
+
+    QFont bold = grid()->font();
+    bold.setBold(true);
+    grid()->setFont(bold);
+    const QImage inBold = labelOf(*grid(), glyph);
+    EXPECT_NE(inBold, mapped);
+    EXPECT_EQ(inBold, labelAnew(glyph));
+}
+
 TEST_F(OverviewInWindow, FollowsTheHeightAndALoad)
 {
     window->Editor.setHeight(5);
