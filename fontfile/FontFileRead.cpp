@@ -16,6 +16,9 @@ Result<std::vector<std::uint8_t>> readFontFile(const std::filesystem::path& path
     // One byte past the limit is enough to know a file is too large; the rest is never read.
     const std::size_t wantedAtMost = limit + 1;
     std::vector<std::uint8_t> bytes;
+    // Room for the most that may come, taken at once: growing chunk by chunk would copy a large
+    // file several times over into fresh memory. Only the pages the file fills are ever touched.
+    bytes.reserve(wantedAtMost);
     std::size_t total = 0;
     while (total < wantedAtMost) {
         bytes.resize(total + std::min(ChunkSize, wantedAtMost - total));
