@@ -44,11 +44,12 @@ Result<std::unique_ptr<SourceReader>> readTextFormGlyphs(std::span<const std::ui
     return readyGlyphsOf(*parsed);
 }
 
-Result<std::unique_ptr<SourceReader>> openSource(std::span<const std::uint8_t> bytes, const SourceOptions& options)
+Result<std::unique_ptr<SourceReader>> openSource(std::span<const std::uint8_t> bytes, const SourceOptions& options,
+                                                 SourceBytes kept)
 {
     const FileKind kind = detectFileKind(bytes);
     if (isFreeTypeKind(kind))
-        return readFreeTypeSource(bytes, options);
+        return readFreeTypeSource(bytes, options, kept);
     switch (kind) {
     case FileKind::Png: return readSheetGlyphs(bytes);
     case FileKind::TextForm: return readTextFormGlyphs(bytes);
@@ -191,7 +192,7 @@ Result<int> ImportSource::fittingHeight() const
 
 Result<ImportSource> readImportSource(std::span<const std::uint8_t> bytes, const SourceOptions& options)
 {
-    auto reader = openSource(bytes, options);
+    auto reader = openSource(bytes, options, SourceBytes::Copied);
     if (!reader)
         return std::unexpected(reader.error());
     return ImportSource(options, std::move(*reader));
@@ -241,10 +242,12 @@ Result<ImportResult> placeGlyphs(ImportSource& source, const FontDocument& start
 Result<ImportResult> importFont(std::span<const std::uint8_t> bytes, const FontDocument& start,
                                 const SourceOptions& sourceOptions, const PlacementOptions& placement)
 {
-    auto source = readImportSource(bytes, sourceOptions);
-    if (!source)
-        return std::unexpected(source.error());
-    return placeGlyphs(*source, start, placement);
+    // The source lives only as long as this call, and the caller's bytes longer: no copy of them.
+    auto reader = openSource(bytes, sourceOptions, SourceBytes::Borrowed);
+    if (!reader)
+        return std::unexpected(reader.error());
+    ImportSource source(sourceOptions, std::move(*reader));
+    return placeGlyphs(source, start, placement);
 }
 std::string describeNote(const GlyphNote& note)
 {

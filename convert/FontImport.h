@@ -95,6 +95,8 @@ private:
     friend Result<ImportSource> readImportSource(std::span<const std::uint8_t> bytes, const SourceOptions& options);
     friend Result<ImportResult> placeGlyphs(ImportSource& source, const FontDocument& start,
                                             const PlacementOptions& options);
+    friend Result<ImportResult> importFont(std::span<const std::uint8_t> bytes, const FontDocument& start,
+                                           const SourceOptions& source, const PlacementOptions& placement);
 
     SourceOptions options_;
     std::unique_ptr<SourceReader> reader_;

@@ -128,13 +128,13 @@ Result<SourceGlyph> copyBitmap(const FT_Bitmap& bitmap, int left, int top)
 
 class FreeTypeReader : public SourceReader {
 public:
-    // The face reads from bytes and allocates from library: both move in with it, their buffers
-    // staying where they are.
+    // The face reads from bytes (the copy, when there is one) and allocates from library: both move
+    // in with it, their buffers staying where they are.
     // bdfCharacters: for a BDF source, the characters whose DWIDTH lines may be needed.
-    FreeTypeReader(SourceFacts facts, std::vector<std::uint8_t> bytes, FreeTypeLibrary library, Face face, int ascent,
-                   std::set<unsigned long> bdfCharacters)
-        : SourceReader(std::move(facts)), bytes_(std::move(bytes)), library_(std::move(library)), face_(std::move(face)),
-          ascent_(ascent), bdfCharacters_(std::move(bdfCharacters))
+    FreeTypeReader(SourceFacts facts, std::vector<std::uint8_t> copy, std::span<const std::uint8_t> bytes,
+                   FreeTypeLibrary library, Face face, int ascent, std::set<unsigned long> bdfCharacters)
+        : SourceReader(std::move(facts)), copy_(std::move(copy)), bytes_(bytes), library_(std::move(library)),
+          face_(std::move(face)), ascent_(ascent), bdfCharacters_(std::move(bdfCharacters))
     {
     }
 
@@ -246,7 +246,8 @@ private:
         return *sourceAdvances_;
     }
 
-    std::vector<std::uint8_t> bytes_;
+    std::vector<std::uint8_t> copy_;
+    std::span<const std::uint8_t> bytes_;
     FreeTypeLibrary library_;
     Face face_;
     int ascent_ = 0;
@@ -256,14 +257,19 @@ private:
 
 } // namespace
 
-Result<std::unique_ptr<SourceReader>> readFreeTypeSource(std::span<const std::uint8_t> bytes, const SourceOptions& options)
+Result<std::unique_ptr<SourceReader>> readFreeTypeSource(std::span<const std::uint8_t> bytes, const SourceOptions& options,
+                                                         SourceBytes kept)
 {
-    std::vector<std::uint8_t> copy(bytes.begin(), bytes.end());
+    std::vector<std::uint8_t> copy;
+    if (kept == SourceBytes::Copied) {
+        copy.assign(bytes.begin(), bytes.end());
+        bytes = copy;
+    }
     auto library = FreeTypeLibrary::start();
     if (!library)
         return std::unexpected(library.error());
     FT_Face rawFace = nullptr;
-    if (const FT_Error error = FT_New_Memory_Face(library->get(), copy.data(), FT_Long(copy.size()), 0, &rawFace))
+    if (const FT_Error error = FT_New_Memory_Face(library->get(), bytes.data(), FT_Long(bytes.size()), 0, &rawFace))
         return failure(freeTypeFailure("is not a font FreeType can read", error));
     Face face(rawFace);
     if (auto chosen = chooseSize(face.get(), options.PixelSize); !chosen)
@@ -282,6 +288,6 @@ Result<std::unique_ptr<SourceReader>> readFreeTypeSource(std::span<const std::ui
         for (int code = FirstCode; code < FirstCode + GlyphCount; ++code)
             bdfCharacters.insert(options.Map.character(code));
     }
-    return std::make_unique<FreeTypeReader>(std::move(facts), std::move(copy), std::move(*library), std::move(face),
+    return std::make_unique<FreeTypeReader>(std::move(facts), std::move(copy), bytes, std::move(*library), std::move(face),
                                             ascent, std::move(bdfCharacters));
 }
