@@ -1,6 +1,7 @@
 #include "FontFile.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace {
 
@@ -16,9 +17,12 @@ Result<std::vector<std::uint8_t>> readFontFile(const std::filesystem::path& path
     // One byte past the limit is enough to know a file is too large; the rest is never read.
     const std::size_t wantedAtMost = limit + 1;
     std::vector<std::uint8_t> bytes;
-    // Room for the most that may come, taken at once: growing chunk by chunk would copy a large
-    // file several times over into fresh memory. Only the pages the file fills are ever touched.
-    bytes.reserve(wantedAtMost);
+    // Room for the file as it is now and one chunk more, taken at once: growing chunk by chunk
+    // copied a large file several times over into fresh memory. The size is only a hint; a file
+    // that grows meanwhile is still read to its end or the limit.
+    std::error_code unknown;
+    if (const std::uintmax_t size = std::filesystem::file_size(path, unknown); !unknown)
+        bytes.reserve(std::size_t(std::min<std::uintmax_t>(size + ChunkSize, wantedAtMost)));
     std::size_t total = 0;
     while (total < wantedAtMost) {
         bytes.resize(total + std::min(ChunkSize, wantedAtMost - total));
