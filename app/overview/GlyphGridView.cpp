@@ -213,17 +213,20 @@ void GlyphGridView::paintCell(QPainter& painter, int glyph) const
     if (selected)
         painter.fillRect(cell.adjusted(1, 1, -1, -1), palette().highlight());
 
+    // Drawn at the scale already, each pixel a square, so that the painter only copies it: a
+    // scaled drawImage costs several times more, and a repaint of all 94 cells is made of them.
     const GlyphRecord& record = Editor_.font().glyph(glyph);
-    const int rows = pixelRows();
-    QImage pixels(GlyphColumns, rows, QImage::Format_RGB32);
-    const QRgb lit = LitColour_.rgb();
-    for (int row = 0; row < rows; ++row) {
-        auto* line = reinterpret_cast<QRgb*>(pixels.scanLine(row));
-        for (int col = 0; col < GlyphColumns; ++col)
-            line[col] = record.pixel(row, col) ? lit : col >= record.Width ? BeyondWidth : Unlit;
-    }
     const QRect box = pixelBox(glyph);
-    painter.drawImage(box, pixels);
+    QImage pixels(box.size(), QImage::Format_RGB32);
+    const QRgb lit = LitColour_.rgb();
+    for (int row = 0; row < pixelRows(); ++row) {
+        auto* line = reinterpret_cast<QRgb*>(pixels.scanLine(row * Scale_));
+        for (int col = 0; col < GlyphColumns; ++col)
+            std::fill_n(line + col * Scale_, Scale_, record.pixel(row, col) ? lit : col >= record.Width ? BeyondWidth : Unlit);
+        for (int copy = 1; copy < Scale_; ++copy)
+            std::copy_n(line, box.width(), reinterpret_cast<QRgb*>(pixels.scanLine(row * Scale_ + copy)));
+    }
+    painter.drawImage(box.topLeft(), pixels);
 
     const QRect label(cell.left(), box.bottom() + 1, cell.width(), cell.bottom() - box.bottom());
     painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::WindowText));
