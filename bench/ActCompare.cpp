@@ -48,11 +48,13 @@ double median(std::vector<double> values)
     return values.size() % 2 ? values[half] : (values[half - 1] + values[half]) / 2;
 }
 
-// A program started with settings of its own, ended and cleaned away with the object.
+// A program started with settings of its own, ended and cleaned away with the object; the screen
+// forgets what it saw before, so that the program's windows are the first it sees.
 class Started {
 public:
-    explicit Started(const std::vector<std::string>& arguments)
+    Started(XScreen& screen, const std::vector<std::string>& arguments)
     {
+        screen.forget();
         char folder[] = "/tmp/act-settings-XXXXXX";
         if (mkdtemp(folder))
             settings_ = folder;
@@ -194,9 +196,8 @@ struct EditorOpened {
     double openMs = 0;
 
     EditorOpened(XScreen& screen, const Programs& programs, const char* key, std::optional<std::pair<int, int>> clickAt)
-        : program(programs.editorWithFont())
+        : program(screen, programs.editorWithFont())
     {
-        screen.forget();
         if (!program.running() || !showAndClick(screen, FirstGlyphX, FirstGlyphY))
             return;
         const Run opened = timedOpen(screen, key);
@@ -216,9 +217,8 @@ struct BareShown {
     Started program;
     bool shown = false;
 
-    BareShown(XScreen& screen, const std::vector<std::string>& arguments) : program(arguments)
+    BareShown(XScreen& screen, const std::vector<std::string>& arguments) : program(screen, arguments)
     {
-        screen.forget();
         shown = program.running() && showAndClick(screen, 8, 8);
     }
 };
@@ -243,7 +243,7 @@ bool openRound(XScreen& screen, const Programs& programs, const char* key, Act& 
     return true;
 }
 
-// Keys in a window of the editor (the main one, or one opened by openKey and clicked at clickAt)
+// Keys in a window of the editor (the main one, or one opened by openKey, then clicked at clickAt)
 // against the same keys in a bare window of that window's size.
 bool keyRound(XScreen& screen, const Programs& programs, const char* openKey, std::pair<int, int> clickAt,
               const std::vector<std::pair<const char*, bool>>& setUp, const std::vector<std::pair<const char*, bool>>& keys,
@@ -253,17 +253,14 @@ bool keyRound(XScreen& screen, const Programs& programs, const char* openKey, st
     WindowBox size{0, 0, MainWidth, MainHeight};
     {
         std::optional<EditorOpened> opened;
-        Started* mainOnly = nullptr;
-        std::optional<Started> main;
+        std::optional<Started> mainOnly;
         if (openKey) {
             opened.emplace(screen, programs, openKey, clickAt);
             if (!opened->window)
                 return false;
             size = *opened->window;
         } else {
-            main.emplace(programs.editorWithFont());
-            mainOnly = &*main;
-            screen.forget();
+            mainOnly.emplace(screen, programs.editorWithFont());
             if (!mainOnly->running() || !showAndClick(screen, clickAt.first, clickAt.second))
                 return false;
         }
