@@ -1,6 +1,6 @@
-#include "TApplication.h"
-#include "TForm1.h"
 #include "FontFile.h"
+#include "TApplication.h"
+#include "Workbench.h"
 
 #include <QFile>
 #include <QStringList>
@@ -20,9 +20,8 @@ int main(int argc, char** argv)
     for (int k = 1; k < argc; ++k)
         arguments << QFile::decodeName(argv[k]);
     try {
-        TForm1 window;
-        window.show();
-        window.loadFileArgument(arguments);
+        Workbench workbench;
+        workbench.start(arguments);
         application.exec();
     } catch (const std::exception& error) {
         TApplication::ShowException(QString::fromUtf8(error.what()));

@@ -5,6 +5,7 @@
 #include "FontEditor.h"
 #include "GlyphCanvasWindow.h"
 #include "TForm1.h"
+#include "Workbench.h"
 #include "WindowBenchmarkMain.h"
 #include "SampleFonts.h"
 
@@ -17,7 +18,8 @@
 namespace {
 
 struct OpenCanvas {
-    TForm1 window;
+    Workbench workbench;
+    TForm1& window = workbench.mainWindow();
     FontEditor& editor = window.Editor;
     GlyphCanvas* canvas = nullptr;
 
@@ -27,10 +29,10 @@ struct OpenCanvas {
         if (!QTest::qWaitForWindowExposed(&window))
             return false;
         editor.loadFont(sampleFont(16));
-        window.CanvasAction->trigger();
-        if (!window.Canvas || !QTest::qWaitForWindowExposed(window.Canvas))
+        workbench.openCanvas();
+        if (!workbench.canvas() || !QTest::qWaitForWindowExposed(workbench.canvas()))
             return false;
-        canvas = window.Canvas->canvas();
+        canvas = workbench.canvas()->canvas();
         canvas->setCellSize(GlyphCanvas::LargestCell);
         QCoreApplication::processEvents();
         return canvas->cellRect({0, 0}).width() == GlyphCanvas::LargestCell;
@@ -63,7 +65,7 @@ void CanvasStroke_60cells(benchmark::State& state)
             editor.endStroke();
             QCoreApplication::processEvents();
         }));
-        editor.history()->undo();
+        editor.undo();
         QCoreApplication::processEvents();
     }
 }

@@ -5,6 +5,7 @@
 #include "FontOverviewWindow.h"
 #include "GlyphGridView.h"
 #include "TForm1.h"
+#include "Workbench.h"
 #include "WindowBenchmarkMain.h"
 #include "SampleFonts.h"
 
@@ -21,7 +22,8 @@
 namespace {
 
 struct OpenOverview {
-    TForm1 window;
+    Workbench workbench;
+    TForm1& window = workbench.mainWindow();
     FontOverviewWindow* overview = nullptr;
 
     bool open()
@@ -30,8 +32,8 @@ struct OpenOverview {
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             return false;
-        window.OverviewAction->trigger();
-        overview = window.Overview;
+        workbench.openOverview();
+        overview = workbench.overview();
         return overview && QTest::qWaitForWindowExposed(overview);
     }
 

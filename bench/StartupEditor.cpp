@@ -3,6 +3,7 @@
 
 #include "TApplication.h"
 #include "TForm1.h"
+#include "Workbench.h"
 #include "StartupProbe.h"
 
 #include <QFile>
@@ -17,9 +18,8 @@ int main(int argc, char** argv)
     QStringList arguments;
     for (int k = 1; k < argc; ++k)
         arguments << QFile::decodeName(argv[k]);
-    TForm1 window;
-    reportFirstPaint(&window, mainMs);
-    window.show();
-    window.loadFileArgument(arguments);
+    Workbench workbench;
+    reportFirstPaint(&workbench.mainWindow(), mainMs);
+    workbench.start(arguments);
     return application.exec();
 }

@@ -2,6 +2,7 @@
 // showing a glyph, painting a cell with the mouse, and painting the matrix and the preview.
 
 #include "TForm1.h"
+#include "Workbench.h"
 #include "WindowBenchmarkMain.h"
 #include "TiLedMatrix.h"
 #include "FontFormat.h"
@@ -63,7 +64,8 @@ protected:
 // The window as the user has it after loading a full-height font: shown, first glyph selected.
 struct LoadedEditor {
     QTemporaryDir folder;
-    TForm1 window;
+    Workbench workbench;
+    TForm1& window = workbench.mainWindow();
 
     bool open()
     {

@@ -4,6 +4,7 @@
 
 #include "FontEditor.h"
 #include "GlyphCanvasWindow.h"
+#include "Workbench.h"
 #include "ScreenshotProgram.h"
 
 #include <QCursor>
@@ -46,13 +47,14 @@ int main(int argc, char** argv)
     const int cellPixels = argc > 2 ? std::atoi(argv[2]) : 24;
     const bool withSelection = argc > 3 && std::strcmp(argv[3], "selection") == 0;
 
-    FontEditor editor;
+    Workbench workbench;
+    FontEditor& editor = workbench.editor();
     FontDocument font;
     font.replaceFont(GlyphTable{}, DemoHeight, {});
     font.setWidth(DemoGlyph, 11);
     editor.loadFont(font);
     editor.setCurrentGlyph(DemoGlyph);
-    GlyphCanvasWindow window(editor, nullptr);
+    GlyphCanvasWindow window(editor, workbench.commands(), nullptr);
     window.canvas()->setCellSize(cellPixels);
     window.resize(window.sizeHint());
     // The platform's pointer starts over the first tool's button, which would show it hovered.

@@ -3,6 +3,7 @@
 
 #include "FontImportDialog.h"
 #include "TForm1.h"
+#include "Workbench.h"
 #include "FontFormat.h"
 #include "DialogDriver.h"
 #include "ScreenshotProgram.h"
@@ -39,7 +40,8 @@ int main(int argc, char** argv)
     const ScreenshotRun run(argc, argv, "import.png");
 
     QTemporaryDir folder;
-    TForm1 window;
+    Workbench workbench;
+    TForm1& window = workbench.mainWindow();
     if (!showWithFontLoaded(window, sampleFont(12), folder))
         return 1;
     window.FontMatrixList->setCurrentRow('A' - FirstCode);

@@ -5,6 +5,7 @@
 #include "FontOverviewWindow.h"
 #include "GlyphGridView.h"
 #include "TForm1.h"
+#include "Workbench.h"
 #include "GlyphOperations.h"
 #include "ScreenshotProgram.h"
 
@@ -24,7 +25,8 @@ int main(int argc, char** argv)
     const ScreenshotRun run(argc, argv, "overview.png");
     const int scale = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 4;
 
-    TForm1 window;
+    Workbench workbench;
+    TForm1& window = workbench.mainWindow();
     window.Editor.loadFont(demoFont(DemoHeight));
     window.show();
     if (!QTest::qWaitForWindowActive(&window))

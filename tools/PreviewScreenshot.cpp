@@ -1,6 +1,7 @@
 // Renders the text preview window, over the editor's window with a demo font, to a PNG file.
 
 #include "TForm1.h"
+#include "Workbench.h"
 #include "TextPreviewWindow.h"
 #include "ScreenshotProgram.h"
 
@@ -18,11 +19,12 @@ int main(int argc, char** argv)
 {
     const ScreenshotRun run(argc, argv, "preview.png");
 
-    TForm1 window;
+    Workbench workbench;
+    TForm1& window = workbench.mainWindow();
     window.Editor.loadFont(demoFont(DemoHeight));
     window.show();
-    TextPreviewWindow preview(window.Editor, &window);
-    preview.showAndRaise();
+    workbench.openTextPreview();
+    TextPreviewWindow& preview = *workbench.textPreview();
     if (!QTest::qWaitForWindowExposed(&preview))
         return 1;
     // A character the font lacks, to show its box.

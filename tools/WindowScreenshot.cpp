@@ -1,6 +1,7 @@
 // Renders the editor's window with a demo font loaded and a glyph selected to a PNG file.
 
 #include "TForm1.h"
+#include "Workbench.h"
 #include "FontFormat.h"
 #include "ScreenshotProgram.h"
 
@@ -32,7 +33,8 @@ int main(int argc, char** argv)
     const ScreenshotRun run(argc, argv, "window.png");
 
     QTemporaryDir folder;
-    TForm1 window;
+    Workbench workbench;
+    TForm1& window = workbench.mainWindow();
     if (!showWithFontLoaded(window, demoFont(), folder))
         return 1;
     QTest::keyClick(window.FontMatrixList, Qt::Key_Down);

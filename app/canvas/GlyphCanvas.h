@@ -46,6 +46,12 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
+    // The selection, or the whole glyph when there is none, onto the clipboard.
+    void copySelection() const;
+    // The clipboard under the pointer when it is over the canvas, else at the selection, else at
+    // the top left; what was pasted is left selected.
+    void paste();
+
 signals:
     void cellSizeChanged(int pixels);
     // Also when a paste picks the selection for what it pasted.
@@ -97,8 +103,6 @@ private:
     bool changeGlyph(const QString& stepName, const std::function<GlyphRecord(const GlyphRecord&)>& change);
     void moveSelection(int rows, int cols);
     void clearSelection();
-    void copySelection() const;
-    void paste();
     void dropSelection();
 
     FontEditor& editor_;

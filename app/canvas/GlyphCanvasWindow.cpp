@@ -1,14 +1,20 @@
 #include "GlyphCanvasWindow.h"
 
+#include "EditorCommands.h"
+#include "EditorLook.h"
 #include "EditorSettings.h"
 #include "FontEditor.h"
+#include "GlyphOperationActions.h"
 #include "Texts.h"
 #include "WindowAction.h"
+#include "WindowTitle.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QBoxLayout>
 #include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
@@ -28,13 +34,11 @@ const QString CellSizeKey = QStringLiteral("canvas/cellSize");
 
 } // namespace
 
-GlyphCanvasWindow::GlyphCanvasWindow(FontEditor& editor, QWidget* mainWindow) : QWidget(mainWindow, Qt::Window)
+GlyphCanvasWindow::GlyphCanvasWindow(FontEditor& editor, EditorCommands& commands, QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Window)
 {
-    setWindowTitle(Texts::CanvasTitle);
-    if (mainWindow) {
-        setFont(mainWindow->font());
-        setPalette(mainWindow->palette());
-    }
+    EditorLook::applyTo(*this);
+    showFontInTitle(*this, editor, [] { return Texts::CanvasTitle; });
 
     // Made in the window, so that it measures its labels once, in the window's face.
     canvas_ = new GlyphCanvas(editor, this);
@@ -57,33 +61,46 @@ GlyphCanvasWindow::GlyphCanvasWindow(FontEditor& editor, QWidget* mainWindow) : 
     toolAction(canvas_->tool())->setChecked(true);
     connect(canvas_, &GlyphCanvas::toolChanged, this, [this](CanvasTool tool) { toolAction(tool)->setChecked(true); });
 
-    QAction* zoomIn = windowAction(this, Texts::ZoomIn, {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    QAction* zoomOut = windowAction(this, Texts::ZoomOut, {QKeySequence::ZoomOut});
-    connect(zoomIn, &QAction::triggered, canvas_, &GlyphCanvas::zoomIn);
-    connect(zoomOut, &QAction::triggered, canvas_, &GlyphCanvas::zoomOut);
+    zoomIn_ = windowAction(this, Texts::ZoomIn, {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    zoomOut_ = windowAction(this, Texts::ZoomOut, {QKeySequence::ZoomOut});
+    connect(zoomIn_, &QAction::triggered, canvas_, &GlyphCanvas::zoomIn);
+    connect(zoomOut_, &QAction::triggered, canvas_, &GlyphCanvas::zoomOut);
     connect(canvas_, &GlyphCanvas::cellSizeChanged, this, [this](int pixels) {
         editorSettings().setValue(CellSizeKey, pixels);
         fitCanvas();
     });
 
-    // Undo and redo work here as in the main window, on the same history.
-    QAction* undo = windowAction(this, Texts::UndoAction, QKeySequence::keyBindings(QKeySequence::Undo));
-    QAction* redo = windowAction(this, Texts::RedoAction, redoKeys());
-    connect(undo, &QAction::triggered, &editor, &FontEditor::undo);
-    connect(redo, &QAction::triggered, &editor, &FontEditor::redo);
-
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    createMenus(editor, commands);
+    layout->setMenuBar(menuBar_);
     layout->addWidget(toolBar_);
     layout->addWidget(scrollArea_, 1);
     setFocusProxy(canvas_);
     fitCanvas();
 }
 
+void GlyphCanvasWindow::createMenus(FontEditor& editor, EditorCommands& commands)
+{
+    // Copy and paste take the selection, or the whole glyph, and paste under the pointer.
+    QAction* copy = windowAction(this, Texts::CopyGlyph, QKeySequence::keyBindings(QKeySequence::Copy));
+    QAction* paste = windowAction(this, Texts::PasteGlyph, QKeySequence::keyBindings(QKeySequence::Paste));
+    connect(copy, &QAction::triggered, canvas_, &GlyphCanvas::copySelection);
+    connect(paste, &QAction::triggered, canvas_, &GlyphCanvas::paste);
+    auto* operations = new GlyphOperationActions(editor, this, [&editor]() -> std::vector<int> { return {editor.currentGlyph()}; },
+                                                 GlyphOperationActions::Clipboard::None);
+    auto* glyphMenu = new QMenu(Texts::GlyphMenu, this);
+    operations->addTo(glyphMenu);
+    glyphMenu->addSeparator();
+    glyphMenu->addActions({zoomIn_, zoomOut_});
+    menuBar_ = new QMenuBar(this);
+    commands.fillMenuBar(menuBar_, this, {copy, paste}, glyphMenu);
+}
+
 QSize GlyphCanvasWindow::sizeHint() const
 {
-    return canvas_->sizeHint() + QSize(0, toolBar_->sizeHint().height());
+    return canvas_->sizeHint() + QSize(0, menuBar_->sizeHint().height() + toolBar_->sizeHint().height());
 }
 
 void GlyphCanvasWindow::fitCanvas()

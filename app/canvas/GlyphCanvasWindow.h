@@ -6,18 +6,21 @@
 
 #include <map>
 
+class EditorCommands;
 class FontEditor;
 class QAction;
+class QMenuBar;
 class QScrollArea;
 class QToolBar;
 
-// "Холст": a window of the main window with the glyph canvas and its tool bar. The zoom is
-// remembered from one session to the next.
+// "Холст": a window of the main window with the glyph canvas, its tool bar and the menus every
+// window of the editor has. The zoom is remembered from one session to the next.
 class GlyphCanvasWindow : public QWidget {
     Q_OBJECT
 
 public:
-    GlyphCanvasWindow(FontEditor& editor, QWidget* mainWindow);
+    // The model and the commands must outlive the window.
+    GlyphCanvasWindow(FontEditor& editor, EditorCommands& commands, QWidget* mainWindow);
 
     // Shows the window, or raises and activates it when it is open already; the canvas gets the
     // keyboard focus.
@@ -32,12 +35,17 @@ public:
     QSize sizeHint() const override;
 
 private:
+    // The menu bar: the shared commands, the canvas's own copy and paste, the glyph operations.
+    void createMenus(FontEditor& editor, EditorCommands& commands);
     // The window takes the canvas's size at its zoom, as far as the screen has room.
     void fitCanvas();
     QAction* addToolAction(CanvasTool tool, const QString& name, const char* const* icon, Qt::Key key);
 
     GlyphCanvas* canvas_;
+    QMenuBar* menuBar_;
     QToolBar* toolBar_;
     QScrollArea* scrollArea_;
     std::map<CanvasTool, QAction*> toolActions_;
+    QAction* zoomIn_;
+    QAction* zoomOut_;
 };

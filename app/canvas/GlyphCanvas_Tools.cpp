@@ -91,7 +91,7 @@ bool GlyphCanvas::changeGlyph(const QString& stepName, const std::function<Glyph
     const int glyph = editor_.currentGlyph();
     if (glyph < 0)
         return false;
-    return editor_.edit(stepName, [&](FontDocument& font) { return font.setGlyph(glyph, change(font.glyph(glyph))); });
+    return editor_.changeGlyph(stepName, glyph, change(editor_.font().glyph(glyph)));
 }
 
 void GlyphCanvas::mousePressEvent(QMouseEvent* event)
@@ -211,7 +211,9 @@ void GlyphCanvas::finishDrag(QPointF position, Qt::KeyboardModifiers modifiers)
     }
     case Drag::Guide: {
         const int width = guideWidthAt(position);
-        editor_.edit(Texts::WidthStep, [&](FontDocument& font) { return font.setWidth(glyph, std::uint8_t(width)); });
+        GlyphRecord resized = editor_.font().glyph(glyph);
+        resized.Width = std::uint8_t(width);
+        editor_.changeGlyph(Texts::WidthStep, glyph, resized);
         break;
     }
     case Drag::Selecting:
@@ -242,6 +244,14 @@ bool GlyphCanvas::event(QEvent* event)
 {
     if (endsHeldPress(*event))
         pressLost();
+    // Delete clears the selection here, not the whole glyph as the glyph menu's key does.
+    if (event->type() == QEvent::ShortcutOverride && selection_) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete && !(key->modifiers() & ~Qt::KeypadModifier)) {
+            event->accept();
+            return true;
+        }
+    }
     return QWidget::event(event);
 }
 
@@ -271,10 +281,6 @@ void GlyphCanvas::keyPressEvent(QKeyEvent* event)
         update();
         return;
     }
-    if (event->matches(QKeySequence::Copy))
-        return copySelection();
-    if (event->matches(QKeySequence::Paste))
-        return paste();
     if (event->modifiers() & ~(Qt::KeypadModifier)) {
         QWidget::keyPressEvent(event);
         return;

@@ -1,13 +1,16 @@
 #include "GlyphOperationActions.h"
 
-#include "FontEditor.h"
 #include "EditorSettings.h"
+#include "FontEditor.h"
+#include "GlyphClipboard.h"
+#include "GlyphOperations.h"
 #include "Texts.h"
 #include "WindowAction.h"
-#include "GlyphOperations.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QKeySequence>
 #include <QMenu>
@@ -26,34 +29,40 @@ QString stepNameOf(const QString& menuText)
     return name;
 }
 
+GlyphOperationActions::Targets loadedOnly(const FontEditor& editor, GlyphOperationActions::Targets targets)
+{
+    return [&editor, targets = std::move(targets)]() -> std::vector<int> {
+        if (!editor.hasFont())
+            return {};
+        return targets();
+    };
+}
+
 } // namespace
 
-GlyphOperationActions::GlyphOperationActions(FontEditor& editor, QWidget* window, Targets targets, Which which)
-    : QObject(window), Editor_(editor), Window_(window), Targets_(std::move(targets))
+GlyphOperationActions::GlyphOperationActions(FontEditor& editor, QWidget* window, Targets targets, Clipboard clipboard)
+    : QObject(window), Editor_(editor), Window_(window), Targets_(loadedOnly(editor, std::move(targets)))
 {
-    if (which == Which::All) {
-        const auto bind = [this](QAction* a, bool (FontDocument::*operation)(int)) {
-            connect(a, &QAction::triggered, this, [this, a, operation] {
-                run(a->text(), [operation](FontDocument& font, int glyph) { return (font.*operation)(glyph); });
-            });
-            Older_.push_back(a);
-        };
-        bind(action(Texts::ClearGlyph, {QKeySequence(Qt::Key_Delete)}), &FontDocument::clearGlyph);
-        bind(action(Texts::InvertGlyph, {QKeySequence(Qt::CTRL | Qt::Key_I)}), &FontDocument::invertGlyph);
-        const auto shift = [this](const QString& text, Qt::Key key, ShiftDirection direction) {
-            QAction* a = action(text, {QKeySequence(Qt::ALT | key)});
-            connect(a, &QAction::triggered, this, [this, a, direction] {
-                run(a->text(), [direction](FontDocument& font, int glyph) { return font.shiftGlyph(glyph, direction); });
-            });
-            Older_.push_back(a);
-        };
-        shift(Texts::ShiftGlyphUp, Qt::Key_Up, ShiftDirection::Up);
-        shift(Texts::ShiftGlyphDown, Qt::Key_Down, ShiftDirection::Down);
-        shift(Texts::ShiftGlyphLeft, Qt::Key_Left, ShiftDirection::Left);
-        shift(Texts::ShiftGlyphRight, Qt::Key_Right, ShiftDirection::Right);
-        bind(action(Texts::FlipGlyphHorizontally, {}), &FontDocument::flipGlyphHorizontally);
-        bind(action(Texts::FlipGlyphVertically, {}), &FontDocument::flipGlyphVertically);
+    if (clipboard == Clipboard::Glyphs) {
+        Copy_ = action(Texts::CopyGlyph, QKeySequence::keyBindings(QKeySequence::Copy));
+        Paste_ = action(Texts::PasteGlyph, QKeySequence::keyBindings(QKeySequence::Paste));
+        connect(Copy_, &QAction::triggered, this, &GlyphOperationActions::copy);
+        connect(Paste_, &QAction::triggered, this, &GlyphOperationActions::paste);
     }
+    const auto member = [](bool (FontDocument::*operation)(int)) -> Operation {
+        return [operation](FontDocument& font, int glyph) { return (font.*operation)(glyph); };
+    };
+    const auto shift = [](ShiftDirection direction) -> Operation {
+        return [direction](FontDocument& font, int glyph) { return font.shiftGlyph(glyph, direction); };
+    };
+    Clear_ = operationAction(Texts::ClearGlyph, {QKeySequence(Qt::Key_Delete)}, member(&FontDocument::clearGlyph));
+    operationAction(Texts::InvertGlyph, {QKeySequence(Qt::CTRL | Qt::Key_I)}, member(&FontDocument::invertGlyph));
+    operationAction(Texts::ShiftGlyphUp, {QKeySequence(Qt::ALT | Qt::Key_Up)}, shift(ShiftDirection::Up));
+    operationAction(Texts::ShiftGlyphDown, {QKeySequence(Qt::ALT | Qt::Key_Down)}, shift(ShiftDirection::Down));
+    operationAction(Texts::ShiftGlyphLeft, {QKeySequence(Qt::ALT | Qt::Key_Left)}, shift(ShiftDirection::Left));
+    operationAction(Texts::ShiftGlyphRight, {QKeySequence(Qt::ALT | Qt::Key_Right)}, shift(ShiftDirection::Right));
+    operationAction(Texts::FlipGlyphHorizontally, {}, member(&FontDocument::flipGlyphHorizontally));
+    operationAction(Texts::FlipGlyphVertically, {}, member(&FontDocument::flipGlyphVertically));
 
     AutoWidth_ = action(Texts::AutoWidthGlyph, {});
     connect(AutoWidth_, &QAction::triggered, this, [this] { autoWidth(rememberedGap()); });
@@ -87,26 +96,51 @@ QAction* GlyphOperationActions::action(const QString& text, const QList<QKeySequ
     return windowAction(Window_, text, keys);
 }
 
-void GlyphOperationActions::addTo(QMenu* menu) const
+QAction* GlyphOperationActions::operationAction(const QString& text, const QList<QKeySequence>& keys, Operation operation)
 {
-    if (!Older_.empty()) {
-        menu->addActions({Older_[0], Older_[1]});
-        menu->addSeparator();
-        menu->addActions({Older_[2], Older_[3], Older_[4], Older_[5]});
-        menu->addSeparator();
-        menu->addActions({Older_[6], Older_[7]});
+    QAction* a = action(text, keys);
+    connect(a, &QAction::triggered, this, [this, a, operation = std::move(operation)] { run(a->text(), operation); });
+    Operations_.push_back(a);
+    return a;
+}
+
+void GlyphOperationActions::addTo(QMenu* menu, Clipboard clipboard) const
+{
+    if (Copy_ && clipboard == Clipboard::Glyphs) {
+        menu->addActions({Copy_, Paste_});
         menu->addSeparator();
     }
+    menu->addActions({Operations_[0], Operations_[1]});
+    menu->addSeparator();
+    menu->addActions({Operations_[2], Operations_[3], Operations_[4], Operations_[5]});
+    menu->addSeparator();
+    menu->addActions({Operations_[6], Operations_[7]});
+    menu->addSeparator();
     menu->addAction(AutoWidth_);
     menu->addMenu(GapMenu_);
     menu->addActions({Width_, Bold_});
 }
 
-void GlyphOperationActions::run(const QString& stepName, const std::function<bool(FontDocument&, int)>& operation)
+void GlyphOperationActions::run(const QString& stepName, const Operation& operation)
 {
     const std::vector<int> glyphs = Targets_();
     if (!glyphs.empty())
         Editor_.editGlyphs(stepNameOf(stepName), glyphs, operation);
+}
+
+void GlyphOperationActions::copy()
+{
+    const std::vector<int> glyphs = Targets_();
+    if (glyphs.empty())
+        return;
+    // All of them go onto the clipboard itself: whatever replaces them there, here or in another
+    // program, ends this copy, however late the clipboard tells of it.
+    QGuiApplication::clipboard()->setMimeData(glyphsMimeData(glyphsOf(Editor_.font(), glyphs), Editor_.font().FontHeight()));
+}
+
+void GlyphOperationActions::paste()
+{
+    Editor_.pasteGlyphs(Targets_(), QGuiApplication::clipboard()->mimeData());
 }
 
 void GlyphOperationActions::autoWidth(int gap)
@@ -143,5 +177,5 @@ void GlyphOperationActions::bold()
         return font.setGlyph(glyph, *bold);
     });
     for (const int glyph : refused)
-        emit logLine(Texts::BoldRefused.arg(Texts::glyphLine(FirstCode + glyph)));
+        Editor_.report(Texts::BoldRefused.arg(Texts::glyphLine(FirstCode + glyph)));
 }

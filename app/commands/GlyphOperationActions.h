@@ -15,20 +15,26 @@ class QMenu;
 class QWidget;
 
 // The glyph operations as actions of a window, each acting on the glyphs the window names (the
-// overview's selection, the main window's current glyph) as one step of the history. The main
-// window has the older operations already; it asks for the ones that came with the overview.
+// overview's selection, the current glyph elsewhere) as one step of the history. Every window
+// makes them here, so that each operation has one name, one key and one meaning everywhere.
 class GlyphOperationActions : public QObject {
     Q_OBJECT
 
 public:
-    enum class Which { AddedWithOverview, All };
     using Targets = std::function<std::vector<int>()>;
+    // Whether the window copies and pastes whole glyphs through these; the canvas copies and
+    // pastes pieces of its own instead.
+    enum class Clipboard { Glyphs, None };
 
-    GlyphOperationActions(FontEditor& editor, QWidget* window, Targets targets, Which which);
+    GlyphOperationActions(FontEditor& editor, QWidget* window, Targets targets, Clipboard clipboard = Clipboard::Glyphs);
 
-    // In the order of the glyph menus, the older ones (when made) first.
-    void addTo(QMenu* menu) const;
+    // In the order of the glyph menus: the clipboard (unless left out), clear and invert, the
+    // shifts, the flips, the widths and bold.
+    void addTo(QMenu* menu, Clipboard clipboard = Clipboard::Glyphs) const;
 
+    QAction* copyAction() const { return Copy_; }
+    QAction* pasteAction() const { return Paste_; }
+    QAction* clearAction() const { return Clear_; }
     QAction* autoWidthAction() const { return AutoWidth_; }
     QAction* widthAction() const { return Width_; }
     QAction* boldAction() const { return Bold_; }
@@ -38,13 +44,15 @@ public:
     // The gap that "Автоширина" leaves, as last chosen (remembered between runs).
     static int rememberedGap();
 
-signals:
-    // A line for the main window's log: what an operation could not do.
-    void logLine(const QString& line);
-
 private:
+    using Operation = std::function<bool(FontDocument&, int)>;
+
     QAction* action(const QString& text, const QList<QKeySequence>& keys);
-    void run(const QString& stepName, const std::function<bool(FontDocument&, int)>& operation);
+    // An action that runs an operation, its step named as the action.
+    QAction* operationAction(const QString& text, const QList<QKeySequence>& keys, Operation operation);
+    void run(const QString& stepName, const Operation& operation);
+    void copy();
+    void paste();
     void autoWidth(int gap);
     void askWidth();
     void bold();
@@ -52,7 +60,10 @@ private:
     FontEditor& Editor_;
     QWidget* Window_;
     Targets Targets_;
-    std::vector<QAction*> Older_;
+    QAction* Copy_ = nullptr;
+    QAction* Paste_ = nullptr;
+    QAction* Clear_;
+    std::vector<QAction*> Operations_;
     QAction* AutoWidth_;
     QMenu* GapMenu_;
     QActionGroup* Gaps_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EditorLook.h"
 #include "FontDocument.h"
 
 #include <QColor>
@@ -37,5 +38,5 @@ private:
     GlyphTable glyphs_{};
     int height_ = 0;
     std::array<bool, GlyphCount> refused_{};
-    QColor lit_ = Qt::white;
+    QColor lit_ = EditorLook::litColour();
 };

@@ -1,16 +1,15 @@
 #include "TForm1.h"
 
-#include "FileDialogSetUp.h"
-#include "Texts.h"
+#include "EditorCommands.h"
+#include "EditorLook.h"
+#include "GlyphOperationActions.h"
 #include "SizeSliderSetUp.h"
+#include "Texts.h"
 #include "TiLedMatrix.h"
 #include "TiSlider.h"
 #include "WindowFonts.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -20,9 +19,6 @@
 #include <QShowEvent>
 
 namespace {
-
-// The face colour of buttons and menus on the desktop the window was designed for.
-const QColor FaceColour(0xF0, 0xF0, 0xF0);
 
 // A panel with a sunken two-pixel edge; its children are placed in its client area.
 QFrame* sunkenPanel(QWidget* parent)
@@ -53,36 +49,19 @@ void setBaseColour(QWidget* widget, const QColor& colour)
     widget->setPalette(palette);
 }
 
-QFileDialog* makeFileDialog(QWidget* parent, QFileDialog::AcceptMode mode)
-{
-    auto* dialog = new QFileDialog(parent);
-    setUpFileDialog(*dialog, mode, QFileDialog::AnyFile);
-    dialog->setOption(QFileDialog::DontConfirmOverwrite);
-    dialog->setNameFilter(Texts::FileFilter);
-    dialog->setDefaultSuffix(QStringLiteral("DAT"));
-    return dialog;
-}
-
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent)
+TForm1::TForm1(FontEditor& editor, EditorCommands& commands, DocumentCommands& documents, QWidget* parent)
+    : QWidget(parent), Editor(editor), Commands(commands), Documents(documents)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(379, 377);
     move(300, 110);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, FaceColour);
-    palette.setColor(QPalette::Button, FaceColour);
-    palette.setColor(QPalette::WindowText, Qt::black);
-    palette.setColor(QPalette::ButtonText, Qt::black);
-    palette.setColor(QPalette::Text, Qt::black);
-    setPalette(palette);
+    EditorLook::applyTo(*this);
     setAutoFillBackground(true);
-    setFont(windowFont(QStringLiteral("MS Sans Serif"), 11));
 
     createPanels();
-    DialogFolder = QDir::currentPath();
     createGlyphControls();
 
     setTabOrder(Button2, Button1);
@@ -92,9 +71,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     setTabOrder(iSlider, iSliderY);
     Button2->setFocus();
 
-    createActions();
+    Commands.addTo(this);
+    GlyphOperations = new GlyphOperationActions(Editor, this, [this]() -> std::vector<int> { return {Editor.currentGlyph()}; });
     createGlyphMenu();
-    createCanvasAction();
     setAcceptDrops(true);
     connectControls();
     connectEditor();
@@ -123,7 +102,7 @@ void TForm1::createPanels()
     Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo->setAccessibleName(QStringLiteral("Message log"));
-    setBaseColour(Memo, FaceColour);
+    setBaseColour(Memo, EditorLook::faceColour());
 
     FontMatrixList = new QListWidget(this);
     FontMatrixList->setGeometry(0, 33, 149, 277);
@@ -133,7 +112,7 @@ void TForm1::createPanels()
     FontMatrixList->setUniformItemSizes(true);
     FontMatrixList->setFont(windowFont(QStringLiteral("Courier New"), 13, true));
     FontMatrixList->setAccessibleName(QStringLiteral("Glyphs"));
-    setBaseColour(FontMatrixList, FaceColour);
+    setBaseColour(FontMatrixList, EditorLook::faceColour());
 }
 
 void TForm1::createGlyphControls()
@@ -167,7 +146,8 @@ void TForm1::createGlyphControls()
     iLedMatrix->SetOuterMargin(5);
     iLedMatrix->SetIndicatorWidth(33);
     iLedMatrix->SetIndicatorHeight(33);
-    iLedMatrix->SetBackGroundColor(FaceColour);
+    iLedMatrix->SetBackGroundColor(EditorLook::faceColour());
+    iLedMatrix->SetIndicatorActiveColor(EditorLook::litColour());
     iLedMatrix->setAccessibleName(QStringLiteral("Glyph pixels"));
 
     Panel4 = sunkenPanel(Panel3);
@@ -219,31 +199,6 @@ void TForm1::FormClose()
 void TForm1::AppendToLog(const QString& line)
 {
     Memo->appendPlainText(line);
-}
-
-QString TForm1::chooseFile(QFileDialog*& dialog, bool forSaving, const QString& offeredName)
-{
-    if (!dialog)
-        dialog = makeFileDialog(this, forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog->setDirectory(DialogFolder);
-    if (!offeredName.isEmpty())
-        dialog->selectFile(offeredName);
-    const bool chosen = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
-    // Qt leaves the name completer's popup open after Return; it would swallow the next click.
-    if (QWidget* popup = QApplication::activePopupWidget())
-        popup->close();
-    takeBackTheKeyboard();
-    if (!chosen)
-        return {};
-    const QString path = dialog->selectedFiles().constFirst();
-    DialogFolder = QFileInfo(path).absolutePath();
-    return path;
-}
-
-void TForm1::takeBackTheKeyboard()
-{
-    if (isVisible())
-        activateWindow();
 }
 
 void TForm1::showEvent(QShowEvent* event)

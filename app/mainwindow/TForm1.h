@@ -8,13 +8,10 @@
 #include <optional>
 #include <vector>
 
-class QAction;
-class FontOverviewWindow;
+class DocumentCommands;
+class EditorCommands;
 class GlyphOperationActions;
-class QFileDialog;
 class QMenu;
-class GlyphCanvasWindow;
-class TextPreviewWindow;
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -23,22 +20,20 @@ class QPushButton;
 class TiLedMatrix;
 class TiSlider;
 
-// The editor's main window: a view of the model it owns. Its handlers hand the user's acts to the
-// model and show what the model's signals say changed; they are split by concern into the
-// TForm1_*.cpp files beside it.
+// The editor's main window: a view of the model. Its handlers hand the user's acts to the model
+// and the shared commands, and show what the model's signals say changed; they are split by
+// concern into the TForm1_*.cpp files beside it.
 class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // The model and the commands must outlive the window.
+    TForm1(FontEditor& editor, EditorCommands& commands, DocumentCommands& documents, QWidget* parent = nullptr);
     ~TForm1() override;
 
     QWidget* Panel1;
     QPushButton* Button2;
     QPushButton* Button1;
-    // Made the first time they are needed: building them costs more than the rest of start-up.
-    QFileDialog* OpenDialog = nullptr;
-    QFileDialog* SaveDialog = nullptr;
     QPlainTextEdit* Memo;
     QListWidget* FontMatrixList;
     QFrame* Panel3;
@@ -75,36 +70,11 @@ public:
     // The open font, its history and the glyph being edited. A stroke runs from a press of any
     // button on the matrix until a release: movements paint meanwhile, lit after a left press,
     // off after a right press.
-    FontEditor Editor;
+    FontEditor& Editor;
 
-    QAction* UndoAction;
-    QAction* RedoAction;
-    QAction* OpenAction;
-    QAction* SaveAction;
-    QAction* CopyAction;
-    QAction* PasteAction;
-    QAction* ClearAction;
-    QAction* InvertAction;
-    QAction* ShiftUpAction;
-    QAction* ShiftDownAction;
-    QAction* ShiftLeftAction;
-    QAction* ShiftRightAction;
-    QAction* FlipHorizontallyAction;
-    QAction* FlipVerticallyAction;
-    QAction* TextPreviewAction;
-    QAction* ImportAction;
-    QAction* CharacterMapAction;
-    // Made the first time it is opened.
-    TextPreviewWindow* TextPreview = nullptr;
-    QAction* OverviewAction;
-    // Made the first time it is opened.
-    FontOverviewWindow* Overview = nullptr;
-    // Autowidth, one width and bold on the current glyph, as the overview has them for its selection.
-    GlyphOperationActions* CurrentGlyphOperations;
-    // "Холст" (F4), in the glyph menu beside the text preview; made the first time it is opened.
-    QAction* CanvasAction;
-    GlyphCanvasWindow* Canvas = nullptr;
-    // The glyph operations, as the list and the matrix offer them.
+    // The glyph operations on the current glyph, as every window has them for its glyphs.
+    GlyphOperationActions* GlyphOperations;
+    // The glyph operations and the other windows, as the list and the matrix offer them.
     QMenu* GlyphMenu;
 
 protected:
@@ -123,38 +93,14 @@ private:
     void connectControls();
     // What the model says changed, shown.
     void connectEditor();
-    void createActions();
     void createGlyphMenu();
-    // Loads a chosen file, with the log lines and refusals of the load button.
-    void loadFontFile(const QString& path);
-    // Runs the save dialog and saves; true only when the font was written.
-    bool saveFont();
-    // Asks about unsaved changes; true when the close or load may go on.
-    bool confirmUnsavedChanges();
-    // Runs one glyph operation on the current glyph as one step named as its menu entry.
-    void editCurrentGlyph(const QString& stepName, const FontEditor::GlyphChange& operation);
+    // A font that replaced the open one: the list of its glyphs and the caption with its name.
+    void showLoadedFont();
     // The model's current glyph: the list's line is selected and the glyph shown.
     void showCurrentGlyph(int glyph);
     // The glyphs the model changed: shown when the current one is among them.
     void showChangedGlyphs(const std::vector<int>& glyphs);
     void showHeight();
-    void copyGlyph();
-    void pasteGlyph();
-    void openTextPreview();
-    void openOverview();
-    // The overview and its operations in the glyph menu.
-    void addOverviewEntries();
-    void createCanvasAction();
-    void openCanvas();
-    // Runs the import dialog; its import, once accepted, is one step of the history.
-    void importFromFont();
-    // Runs the choice of the open font's map: a map file, or none.
-    void chooseCharacterMap();
-    // The map remembered for the font file just loaded, or none; a map that can no longer be
-    // read is forgotten, with a line in the log.
-    void applyRememberedMap();
-    // Makes a map the open font's and remembers it for the font's file; an empty file: none.
-    void setFontMap(const CharacterMap& map, const QString& mapFile);
     // Each line of the glyph list tells the letter the map gives its slot.
     void showCharacterMap();
     // The 94 lines of the glyph list, none selected.
@@ -166,26 +112,16 @@ private:
     void endPainting();
     // Moves the sliders to a stored width (none: the width slider stays) and height.
     void showSliderPositions(std::optional<int> width, int height);
-    // Runs a file dialog offering a name (none: what it offered last) and gives the chosen path,
-    // or nothing when the user cancels. Both dialogs open where a file was last chosen in either.
-    QString chooseFile(QFileDialog*& dialog, bool forSaving, const QString& offeredName = QString());
-    // Not every platform makes the window active again when a modal window over it closes,
-    // and the window's shortcuts work only while it is.
-    void takeBackTheKeyboard();
     // The size label: the whole positions of the width and height sliders, as "WxH".
     void showSize();
     // The list always shows the glyph being edited: Ctrl+click, Ctrl+Space or a click beside the
     // lines would otherwise take the highlight off the current line and leave none.
     void keepShownGlyphSelected();
 
+    EditorCommands& Commands;
+    DocumentCommands& Documents;
     // Set while showSliderPositions moves the sliders. Their handlers store the user's moves,
     // and a slider runs its handler for a move made from code too: moving them to what is stored
     // must store nothing back, not even a stored width outside the range that the slider clamps.
     bool ShowingStoredSize = false;
-    // The loaded font's file by its canonical path, under which its map is remembered; empty
-    // before the first load.
-    QString FontFilePath;
-    // The folder both file dialogs open in, and the name the save dialog offers.
-    QString DialogFolder;
-    QString SaveDialogName;
 };

@@ -1,5 +1,7 @@
 #include "TForm1.h"
 
+#include "DocumentCommands.h"
+
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -36,8 +38,5 @@ void TForm1::dropEvent(QDropEvent* event)
         return;
     event->acceptProposedAction();
     // After the drop has ended: a question box inside it would keep the dragging program waiting.
-    QMetaObject::invokeMethod(this, [this, path] {
-        if (confirmUnsavedChanges())
-            loadFontFile(path);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, path] { Documents.openFile(this, path); }, Qt::QueuedConnection);
 }

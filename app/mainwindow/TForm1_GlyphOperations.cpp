@@ -1,28 +1,20 @@
 #include "TForm1.h"
 
-#include "GlyphClipboard.h"
-#include "Texts.h"
+#include "EditorCommands.h"
+#include "GlyphOperationActions.h"
 #include "TiLedMatrix.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QMouseEvent>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 
 void TForm1::createGlyphMenu()
 {
     GlyphMenu = new QMenu(this);
-    GlyphMenu->addActions({CopyAction, PasteAction});
+    GlyphOperations->addTo(GlyphMenu);
     GlyphMenu->addSeparator();
-    GlyphMenu->addActions({ClearAction, InvertAction});
-    GlyphMenu->addSeparator();
-    GlyphMenu->addActions({ShiftUpAction, ShiftDownAction, ShiftLeftAction, ShiftRightAction});
-    GlyphMenu->addSeparator();
-    GlyphMenu->addActions({FlipHorizontallyAction, FlipVerticallyAction});
-    GlyphMenu->addSeparator();
-    GlyphMenu->addActions({TextPreviewAction, ImportAction, CharacterMapAction});
-    addOverviewEntries();
+    GlyphMenu->addActions({Commands.showTextPreview(), Commands.showOverview(), Commands.showCanvas(), Commands.import(),
+                           Commands.characterMap()});
 
     FontMatrixList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FontMatrixList, &QWidget::customContextMenuRequested, this,
@@ -41,18 +33,4 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void TForm1::copyGlyph()
-{
-    const int glyph = Editor.currentGlyph();
-    if (glyph < 0)
-        return;
-    QGuiApplication::clipboard()->setMimeData(glyphMimeData(Editor.font().glyph(glyph), Editor.font().FontHeight()));
-}
-
-void TForm1::pasteGlyph()
-{
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    editCurrentGlyph(Texts::PasteStep, [data](FontDocument& font, int glyph) { return pasteMimeData(font, glyph, data); });
 }

@@ -55,6 +55,8 @@ inline const QString OldFontKeptIn = QStringLiteral("Прежнее содерж
 
 inline const QString UndoAction = QStringLiteral("Отменить");
 inline const QString RedoAction = QStringLiteral("Повторить");
+// %1: undo or redo, %2: the name of the step it takes: "Отменить: Рисование".
+inline const QString HistoryAction = QStringLiteral("%1: %2");
 inline const QString CopyGlyph = QStringLiteral("Копировать");
 inline const QString PasteGlyph = QStringLiteral("Вставить");
 inline const QString ClearGlyph = QStringLiteral("Очистить");
@@ -75,7 +77,7 @@ inline const QString PasteStep = QStringLiteral("Вставка");
 inline const QString ImportStep = QStringLiteral("Импорт шрифта");
 
 // The import from another font.
-inline const QString ImportAction = QStringLiteral("Импорт из шрифта…");
+inline const QString ImportAction = QStringLiteral("Импорт…");
 inline const QString ImportTitle = QStringLiteral("Импорт из шрифта");
 inline const QString ImportStarted = QStringLiteral("Импорт шрифта...");
 inline const QString ImportFinished = QStringLiteral("Импорт шрифта завершён.");
@@ -126,6 +128,11 @@ inline const QString NoCharacterMap = QStringLiteral("Без таблицы");
 // %1: the map file that was remembered for the font.
 inline const QString CharacterMapDropped = QStringLiteral("Таблица символов не читается и забыта: %1");
 
+// %1: the file's name.
+inline const QString ReplaceQuestion = QStringLiteral("Файл %1 уже существует. Заменить?");
+inline const QString YesAnswer = QStringLiteral("Да");
+inline const QString NoAnswer = QStringLiteral("Нет");
+
 inline const QString UnsavedQuestion = QStringLiteral("Шрифт изменён. Сохранить изменения?");
 inline const QString SaveAnswer = QStringLiteral("Сохранить");
 inline const QString DiscardAnswer = QStringLiteral("Не сохранять");
@@ -147,5 +154,34 @@ inline const QString DragSwapStep = QStringLiteral("Обмен символов"
 // %1: how many glyphs were copied, %2: how many are selected.
 inline const QString PasteCountMismatch
     = QStringLiteral("Вставка: скопировано символов %1, выбрано %2. Вставляется один символ на каждый выбранный или столько же, сколько выбрано.");
+
+// The menus of the windows and the commands every window shares.
+inline const QString FileMenu = QStringLiteral("&Файл");
+inline const QString EditMenu = QStringLiteral("&Правка");
+inline const QString GlyphMenu = QStringLiteral("&Глиф");
+inline const QString WindowsMenu = QStringLiteral("&Окна");
+inline const QString HelpMenu = QStringLiteral("&Справка");
+inline const QString OpenAction = QStringLiteral("Загрузить…");
+inline const QString SaveAction = QStringLiteral("Сохранить");
+inline const QString SaveAsAction = QStringLiteral("Сохранить как…");
+inline const QString RecentFontsMenu = QStringLiteral("Недавние шрифты");
+inline const QString ClearRecentFonts = QStringLiteral("Очистить список");
+inline const QString NoRecentFonts = QStringLiteral("(пусто)");
+// %1: the entry's number, %2: the font's file.
+inline const QString RecentFont = QStringLiteral("&%1 %2");
+// %1: the entry's number, %2: the font's file, which is no longer there.
+inline const QString RecentFontGone = QStringLiteral("&%1 %2 (файла нет)");
+inline const QString CloseWindowAction = QStringLiteral("Закрыть окно");
+inline const QString QuitAction = QStringLiteral("Выход");
+inline const QString SelectAllAction = QStringLiteral("Выделить всё");
+inline const QString MainWindowAction = QStringLiteral("Главное окно");
+inline const QString KeysAction = QStringLiteral("Клавиши");
+inline const QString KeysTitle = QStringLiteral("Клавиши");
+inline const QString AboutAction = QStringLiteral("О программе");
+// %1: the program's version.
+inline const QString AboutText = QStringLiteral(
+    "<p><b>Dravik - Font Editor</b> %1</p>"
+    "<p>Редактор растровых шрифтов игры (*.DAT): 94 символа с кодами от 33 до 126, "
+    "каждый 16 x 16 пикселей со своей шириной.</p>");
 
 } // namespace Texts

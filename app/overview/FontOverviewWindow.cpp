@@ -1,20 +1,21 @@
 #include "FontOverviewWindow.h"
 
+#include "EditorCommands.h"
+#include "EditorLook.h"
+#include "EditorSettings.h"
 #include "FontEditor.h"
-#include "GlyphClipboard.h"
 #include "GlyphGridView.h"
 #include "GlyphOperationActions.h"
-#include "EditorSettings.h"
 #include "Texts.h"
 #include "WindowAction.h"
-#include "GlyphOperations.h"
+#include "WindowTitle.h"
 
 #include <QAction>
 #include <QBoxLayout>
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -35,17 +36,13 @@ int rememberedScale()
 
 } // namespace
 
-FontOverviewWindow::FontOverviewWindow(FontEditor& editor, QWidget* mainWindow)
+FontOverviewWindow::FontOverviewWindow(FontEditor& editor, EditorCommands& commands, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window), editor_(editor)
 {
-    setWindowTitle(Texts::OverviewTitle);
     // A window of its own, not a tool window: the main window's shortcuts stay working over a tool
-    // window, and those it shares with this one (Delete, Ctrl+Z and the rest) would clash.
-    // A window takes the application's look, not its parent's: it should look like the main window.
-    if (mainWindow) {
-        setFont(mainWindow->font());
-        setPalette(mainWindow->palette());
-    }
+    // window, and those it shares with this one (Delete and the rest) would act on the other glyphs.
+    EditorLook::applyTo(*this);
+    showFontInTitle(*this, editor_, [] { return Texts::OverviewTitle; });
 
     scaleBox_ = new QSpinBox(this);
     scaleBox_->setRange(GlyphGridView::MinScale, GlyphGridView::MaxScale);
@@ -82,7 +79,7 @@ FontOverviewWindow::FontOverviewWindow(FontEditor& editor, QWidget* mainWindow)
             scrollArea_->ensureVisible(grid_->cellRect(glyph).center().x(), grid_->cellRect(glyph).center().y(),
                                        grid_->cellSize().width() / 2, grid_->cellSize().height() / 2);
     });
-    createActions();
+    createActions(commands);
 
     // At first the whole grid, as far as the screen has room for it.
     const QSize frame(2 * scrollArea_->frameWidth() + 12 + scrollArea_->verticalScrollBar()->sizeHint().width(),
@@ -93,34 +90,25 @@ FontOverviewWindow::FontOverviewWindow(FontEditor& editor, QWidget* mainWindow)
     resize(wanted);
 }
 
-void FontOverviewWindow::createActions()
+void FontOverviewWindow::createActions(EditorCommands& commands)
 {
-    const auto windowAction = [this](const QString& text, const QList<QKeySequence>& keys) {
-        return ::windowAction(this, text, keys);
-    };
-    QAction* copy = windowAction(Texts::CopyGlyph, QKeySequence::keyBindings(QKeySequence::Copy));
-    QAction* paste = windowAction(Texts::PasteGlyph, QKeySequence::keyBindings(QKeySequence::Paste));
-    connect(copy, &QAction::triggered, this, &FontOverviewWindow::copyGlyphs);
-    connect(paste, &QAction::triggered, this, &FontOverviewWindow::pasteGlyphs);
-    // Undo and redo here too, so that an operation can be taken back without leaving the window.
-    QAction* undo = windowAction(Texts::UndoAction, QKeySequence::keyBindings(QKeySequence::Undo));
-    QAction* redo = windowAction(Texts::RedoAction, redoKeys());
-    connect(undo, &QAction::triggered, &editor_, &FontEditor::undo);
-    connect(redo, &QAction::triggered, &editor_, &FontEditor::redo);
+    operations_ = new GlyphOperationActions(editor_, this, [this] { return grid_->selectedGlyphs(); });
+    QAction* selectAll = windowAction(this, Texts::SelectAllAction, QKeySequence::keyBindings(QKeySequence::SelectAll));
+    connect(selectAll, &QAction::triggered, grid_, &GlyphGridView::selectAll);
 
-    operations_ = new GlyphOperationActions(editor_, this, [this] { return grid_->selectedGlyphs(); },
-                                            GlyphOperationActions::Which::All);
-    connect(operations_, &GlyphOperationActions::logLine, this, &FontOverviewWindow::logLine);
+    auto* glyphMenu = new QMenu(Texts::GlyphMenu, this);
+    operations_->addTo(glyphMenu, GlyphOperationActions::Clipboard::None);
+    auto* bar = new QMenuBar(this);
+    commands.fillMenuBar(bar, this, {operations_->copyAction(), operations_->pasteAction(), selectAll}, glyphMenu);
+    layout()->setMenuBar(bar);
 
     menu_ = new QMenu(this);
-    menu_->addActions({copy, paste});
-    menu_->addSeparator();
     operations_->addTo(menu_);
     menu_->addSeparator();
-    menu_->addActions({undo, redo});
+    menu_->addActions({editor_.undoAction(), editor_.redoAction()});
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(grid_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        if (editor_.currentGlyph() >= 0)
+        if (editor_.hasFont())
             menu_->popup(grid_->mapToGlobal(at));
     });
 }
@@ -133,47 +121,10 @@ void FontOverviewWindow::showAndRaise()
     grid_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void FontOverviewWindow::setLitColour(const QColor& colour)
-{
-    grid_->setLitColour(colour);
-}
-
-void FontOverviewWindow::copyGlyphs()
-{
-    const std::vector<int> glyphs = grid_->selectedGlyphs();
-    if (glyphs.empty() || editor_.currentGlyph() < 0)
-        return;
-    // All of them go onto the clipboard itself: whatever replaces them there, here or in another
-    // program, ends this copy, however late the clipboard tells of it.
-    QGuiApplication::clipboard()->setMimeData(glyphsMimeData(glyphsOf(editor_.font(), glyphs), editor_.font().FontHeight()));
-}
-
-void FontOverviewWindow::pasteGlyphs()
-{
-    const std::vector<int> targets = grid_->selectedGlyphs();
-    if (targets.empty() || editor_.currentGlyph() < 0)
-        return;
-    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-    const std::vector<GlyphRecord> copied = glyphsFromMimeData(data);
-    if (copied.empty()) {
-        editor_.editGlyphs(Texts::PasteStep, targets, [data](FontDocument& font, int glyph) { return pasteMimeData(font, glyph, data); });
-        return;
-    }
-    // The count is pasteGlyphs' to judge; its refusal is told in the window's own words.
-    bool refused = false;
-    editor_.edit(Texts::PasteStep, [&copied, &targets, &refused](FontDocument& font) {
-        const Result<bool> pasted = ::pasteGlyphs(font, copied, targets);
-        refused = !pasted;
-        return pasted.value_or(false);
-    });
-    if (refused)
-        emit logLine(Texts::PasteCountMismatch.arg(copied.size()).arg(targets.size()));
-}
-
 void FontOverviewWindow::dropGlyph(int from, int to, bool exchange)
 {
     if (exchange)
-        editor_.edit(Texts::DragSwapStep, [from, to](FontDocument& font) { return swapGlyphs(font, from, to); });
+        editor_.swapGlyphs(from, to);
     else
-        editor_.editGlyphs(Texts::DragCopyStep, {to}, [from](FontDocument& font, int glyph) { return font.copyGlyph(from, glyph); });
+        editor_.copyGlyph(from, to);
 }

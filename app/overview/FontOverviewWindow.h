@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class EditorCommands;
 class FontEditor;
 class GlyphGridView;
 class GlyphOperationActions;
@@ -17,26 +18,19 @@ class FontOverviewWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // The model must outlive the window; the main window owns both.
-    FontOverviewWindow(FontEditor& editor, QWidget* mainWindow);
+    // The model and the commands must outlive the window.
+    FontOverviewWindow(FontEditor& editor, EditorCommands& commands, QWidget* mainWindow);
 
     // Shows the window, or raises and activates it when it is open already; the grid gets the keyboard.
     void showAndRaise();
-    void setLitColour(const QColor& colour);
 
     GlyphGridView* grid() const { return grid_; }
     QSpinBox* scaleBox() const { return scaleBox_; }
     QScrollArea* scrollArea() const { return scrollArea_; }
     GlyphOperationActions* operations() const { return operations_; }
 
-signals:
-    // A line for the main window's log.
-    void logLine(const QString& line);
-
 private:
-    void createActions();
-    void copyGlyphs();
-    void pasteGlyphs();
+    void createActions(EditorCommands& commands);
     void dropGlyph(int from, int to, bool exchange);
 
     FontEditor& editor_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EditorLook.h"
 #include "GlyphSelection.h"
 
 #include <QColor>
@@ -42,6 +43,7 @@ public:
     QRect pixelBox(int glyph) const;
 
     std::vector<int> selectedGlyphs() const { return Selection_.glyphs(); }
+    void selectAll();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -91,7 +93,7 @@ private:
     // grid asks for the cell's size several times a cell.
     QSize CellSize_;
     mutable std::vector<std::unique_ptr<QTextLayout>> Labels_;
-    QColor LitColour_ = Qt::green;
+    QColor LitColour_ = EditorLook::litColour();
     GlyphSelection Selection_;
     int ShownCurrent_ = -1;
     // Set while the user's own choice is handed to the model, which then tells this view again.

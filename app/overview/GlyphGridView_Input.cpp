@@ -68,17 +68,20 @@ void GlyphGridView::mouseReleaseEvent(QMouseEvent* event)
     }
 }
 
+void GlyphGridView::selectAll()
+{
+    if (!Editor_.hasFont())
+        return;
+    const std::vector<int> before = Selection_.glyphs();
+    Selection_.selectAll();
+    repaintSelectionChange(before);
+}
+
 void GlyphGridView::keyPressEvent(QKeyEvent* event)
 {
     const int current = Editor_.currentGlyph();
     if (current < 0) {
         QWidget::keyPressEvent(event);
-        return;
-    }
-    if (event->matches(QKeySequence::SelectAll)) {
-        const std::vector<int> before = Selection_.glyphs();
-        Selection_.selectAll();
-        repaintSelectionChange(before);
         return;
     }
     int next = -1;

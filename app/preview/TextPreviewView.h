@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CharacterMap.h"
+#include "EditorLook.h"
 #include "TextLayout.h"
 
 #include <QColor>
@@ -26,7 +27,7 @@ public:
     // The longest text set: enough for any line worth previewing, and a bound on the picture.
     static constexpr int MaxCharacters = 256;
     // The matrix's lit colour unless told otherwise.
-    static inline const QColor DefaultLitColour{0, 255, 0};
+    static inline const QColor DefaultLitColour = EditorLook::litColour();
     static inline const QColor MissingColour{255, 64, 64};
 
     explicit TextPreviewView(const FontDocument& font, QWidget* parent = nullptr);

@@ -1,5 +1,7 @@
 #include "TextPreviewWindow.h"
 
+#include "EditorCommands.h"
+#include "EditorLook.h"
 #include "EditorSettings.h"
 #include "FontEditor.h"
 #include "TextPreviewView.h"
@@ -46,15 +48,12 @@ QLabel* labelFor(const QString& text, QWidget* buddy, QWidget* parent)
 
 } // namespace
 
-TextPreviewWindow::TextPreviewWindow(const FontEditor& editor, QWidget* mainWindow)
+TextPreviewWindow::TextPreviewWindow(FontEditor& editor, EditorCommands& commands, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Tool)
 {
-    setWindowTitle(Texts::PreviewTitle);
-    // A tool window takes the application's look, not its parent's: it should look like the main window.
-    if (mainWindow) {
-        setFont(mainWindow->font());
-        setPalette(mainWindow->palette());
-    }
+    EditorLook::applyTo(*this);
+    // The commands' keys work here too; the text field keeps the keys of text editing.
+    commands.addTo(this);
 
     textField_ = new QLineEdit(this);
     textField_->setMaxLength(TextPreviewView::MaxCharacters);
@@ -100,22 +99,22 @@ TextPreviewWindow::TextPreviewWindow(const FontEditor& editor, QWidget* mainWind
         fitLineHeight();
     });
     connect(spaceBox_, &QSpinBox::valueChanged, view_, &TextPreviewView::setSpaceWidth);
-    connect(view_, &TextPreviewView::glyphClicked, this, &TextPreviewWindow::glyphClicked);
+    // As a click on its line in the glyph list; before the first load there is no line to click.
+    connect(view_, &TextPreviewView::glyphClicked, this, [&editor](int glyph) {
+        if (editor.hasFont())
+            editor.setCurrentGlyph(glyph);
+    });
     // Choosing another glyph changes nothing in the line.
     connect(&editor, &FontEditor::glyphsChanged, this, &TextPreviewWindow::fontChanged);
     connect(&editor, &FontEditor::heightChanged, this, &TextPreviewWindow::fontChanged);
     connect(&editor, &FontEditor::fontReplaced, this, &TextPreviewWindow::fontChanged);
-    connect(&editor, &FontEditor::fontReplaced, this, [this, &editor] { showNames(editor); });
-    connect(&editor, &FontEditor::characterMapChanged, this, [this, &editor] {
-        showMap(editor);
-        showNames(editor);
-    });
+    connect(&editor, &FontEditor::characterMapChanged, this, [this, &editor] { showMap(editor); });
     // Set again as it was when the preview is next opened, in this run or the next.
     connect(textField_, &QLineEdit::textChanged, this, &EditorSettings::setPreviewText);
     connect(scaleBox_, &QSpinBox::valueChanged, this, &EditorSettings::setPreviewScale);
     connect(spaceBox_, &QSpinBox::valueChanged, this, &EditorSettings::setPreviewSpace);
     showMap(editor);
-    showNames(editor);
+    showFontInTitle(*this, editor, [this, &editor] { return nameWithMap(editor); });
 
     fitLineHeight();
     const int frame = 2 * scrollArea_->frameWidth() + layout->contentsMargins().left()
@@ -145,26 +144,18 @@ TextPreviewWindow::~TextPreviewWindow()
         EditorSettings::setWindowGeometry(WindowName, saveGeometry());
 }
 
-void TextPreviewWindow::showNames(const FontEditor& editor)
+QString TextPreviewWindow::nameWithMap(const FontEditor& editor) const
 {
-    QString title = Texts::PreviewTitle;
+    QString name = Texts::PreviewTitle;
     if (const auto& mapFile = editor.characterMapFile())
-        title += QStringLiteral(" (") + QFileInfo(QString::fromStdString(*mapFile)).fileName() + QLatin1Char(')');
-    const QString fontName = QString::fromStdString(editor.font().FontFileName());
-    if (!fontName.isEmpty())
-        title += QStringLiteral(" {") + fontName + QLatin1Char('}');
-    setWindowTitle(literalTitle(title));
+        name += QStringLiteral(" (") + QFileInfo(QString::fromStdString(*mapFile)).fileName() + QLatin1Char(')');
+    return name;
 }
 
 void TextPreviewWindow::hideEvent(QHideEvent* event)
 {
     EditorSettings::setWindowGeometry(WindowName, saveGeometry());
     QWidget::hideEvent(event);
-}
-
-void TextPreviewWindow::setLitColour(const QColor& colour)
-{
-    view_->setLitColour(colour);
 }
 
 void TextPreviewWindow::fontChanged()

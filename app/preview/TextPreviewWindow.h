@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class EditorCommands;
 class FontEditor;
 class QLineEdit;
 class QScrollArea;
@@ -9,31 +10,27 @@ class QSpinBox;
 class TextPreviewView;
 
 // A tool window of the main window that shows a line of text set in the open font, with the
-// scale and the width of the space to set it with. It only reads the document.
+// scale and the width of the space to set it with. A click on a letter makes its glyph the
+// current one; the font itself it only reads.
 class TextPreviewWindow : public QWidget {
     Q_OBJECT
 
 public:
     // The model's font, set again whenever the model says it changed: the model is the one way
-    // the window learns of a change. The model must outlive the window; the main window owns both.
-    TextPreviewWindow(const FontEditor& editor, QWidget* mainWindow);
+    // the window learns of a change. The model and the commands must outlive the window.
+    TextPreviewWindow(FontEditor& editor, EditorCommands& commands, QWidget* mainWindow);
     // Open when the editor ends: its place is remembered for the next run.
     ~TextPreviewWindow() override;
 
     // Shows the window, or raises and activates it when it is open already; the text field gets
     // the keyboard focus.
     void showAndRaise();
-    void setLitColour(const QColor& colour);
 
     QLineEdit* textField() const { return textField_; }
     QSpinBox* scaleBox() const { return scaleBox_; }
     QSpinBox* spaceBox() const { return spaceBox_; }
     QScrollArea* scrollArea() const { return scrollArea_; }
     TextPreviewView* view() const { return view_; }
-
-signals:
-    // A click on a character of the preview that the font has a glyph for: glyph 0..93.
-    void glyphClicked(int glyphIndex);
 
 protected:
     void hideEvent(QHideEvent* event) override;
@@ -44,8 +41,8 @@ private:
     void fitLineHeight();
     // The text as the model's map reads it; without a map the codes 33 to 126 as themselves.
     void showMap(const FontEditor& editor);
-    // "Просмотр текста (MAP) {FONT.DAT}": the model's file and map, as they are now.
-    void showNames(const FontEditor& editor);
+    // "Просмотр текста (MAP)": the window's name with the model's map, as it is now.
+    QString nameWithMap(const FontEditor& editor) const;
 
     QLineEdit* textField_;
     QSpinBox* scaleBox_;

@@ -115,4 +115,14 @@ void setLastFolder(const QString& folder)
     editorSettings().setValue(QStringLiteral("Dialogs/LastFolder"), folder);
 }
 
+QStringList recentFonts()
+{
+    return editorSettings().value(QStringLiteral("Recent/Fonts")).toStringList();
+}
+
+void setRecentFonts(const QStringList& fonts)
+{
+    editorSettings().setValue(QStringLiteral("Recent/Fonts"), fonts);
+}
+
 } // namespace EditorSettings

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 
 // The editor's one settings file, ~/.config/dravik/font-editor.ini: the choices that outlive a
 // run, in the ini format so that tests can point QSettings::setPath at a folder of their own. The
@@ -39,5 +40,9 @@ void setWindowGeometry(const QString& window, const QByteArray& geometry);
 // The folder of the source file the import dialog read last; the fallback while none is stored.
 QString lastFolder(const QString& fallback);
 void setLastFolder(const QString& folder);
+
+// The fonts last loaded or saved, by canonical path, newest first.
+QStringList recentFonts();
+void setRecentFonts(const QStringList& fonts);
 
 } // namespace EditorSettings

@@ -1,6 +1,7 @@
 // The font's character map in the editor: chosen with Ctrl+M, shown in the glyph list and the
 // preview's title, remembered for the font file and applied again when that file is loaded.
 
+#include "ShownTitle.h"
 #include "CharacterMapFile.h"
 #include "TextPreviewWindow.h"
 #include "Texts.h"
@@ -106,8 +107,8 @@ TEST_F(CharacterMapInWindow, CtrlMChoosesTheShippedMapThatTheListShowsAsToolTips
 TEST_F(CharacterMapInWindow, TheMapIsInTheMenusOfTheListAndTheMatrix)
 {
     const auto actions = window->GlyphMenu->actions();
-    EXPECT_TRUE(actions.contains(window->CharacterMapAction));
-    EXPECT_EQ(window->CharacterMapAction->text(), Texts::CharacterMapAction);
+    EXPECT_TRUE(actions.contains(workbench->commands().characterMap()));
+    EXPECT_EQ(workbench->commands().characterMap()->text(), Texts::CharacterMapAction);
 }
 
 TEST_F(CharacterMapInWindow, TheMapIsRememberedForItsFontFileAndNotAppliedToAnother)
@@ -124,8 +125,7 @@ TEST_F(CharacterMapInWindow, TheMapIsRememberedForItsFontFileAndNotAppliedToAnot
     expectShippedMap();
 
     // As in the next run of the editor.
-    window = std::make_unique<TForm1>();
-    window->show();
+    startEditor();
     loadFontFile(first, QStringLiteral("FIRST.DAT"));
     expectShippedMap();
     loadFontFile(second, QStringLiteral("SECOND.DAT"));
@@ -186,16 +186,16 @@ TEST_F(CharacterMapInWindow, AMapWithAFaultIsRefusedWithItsLineAndTheFontKeepsIt
 TEST_F(CharacterMapInWindow, ThePreviewsTitleNamesTheFontsFileAndMapAndFollowsEveryLoad)
 {
     QTest::keyClick(window->FontMatrixList, Qt::Key_F2);
-    ASSERT_NE(window->TextPreview, nullptr);
-    EXPECT_EQ(window->TextPreview->windowTitle(), Texts::PreviewTitle);
+    ASSERT_NE(workbench->textPreview(), nullptr);
+    EXPECT_EQ(shownTitle(workbench->textPreview()), Texts::PreviewTitle);
     ASSERT_TRUE(reactivateWindow());
 
     loadFontFile(writeFont(gameLikeFont(8, 0)), QStringLiteral("FIRST.DAT"));
-    EXPECT_EQ(window->TextPreview->windowTitle(), Texts::PreviewTitle + QStringLiteral(" {FIRST.DAT}"));
+    EXPECT_EQ(shownTitle(workbench->textPreview()), Texts::PreviewTitle + QStringLiteral(" {FIRST.DAT}"));
     chooseMap(ShippedMap);
-    EXPECT_EQ(window->TextPreview->windowTitle(), Texts::PreviewTitle + QStringLiteral(" (jcuken.map) {FIRST.DAT}"));
+    EXPECT_EQ(shownTitle(workbench->textPreview()), Texts::PreviewTitle + QStringLiteral(" (jcuken.map) {FIRST.DAT}"));
     loadFontFile(writeFont(gameLikeFont(8, 0)), QStringLiteral("SECOND.DAT"));
-    EXPECT_EQ(window->TextPreview->windowTitle(), Texts::PreviewTitle + QStringLiteral(" {SECOND.DAT}"));
+    EXPECT_EQ(shownTitle(workbench->textPreview()), Texts::PreviewTitle + QStringLiteral(" {SECOND.DAT}"));
 }
 
 // The whole job in the window: a Cyrillic font from Terminus, the shipped map chosen with Ctrl+M,
@@ -210,7 +210,7 @@ TEST_F(CharacterMapInWindow, ARussianSentenceTypedIntoThePreviewIsSetFromTheMaps
     clickButton(window->Button1);
     chooseMap(ShippedMap);
     QTest::keyClick(window->FontMatrixList, Qt::Key_F2);
-    TextPreviewWindow* preview = window->TextPreview;
+    TextPreviewWindow* preview = workbench->textPreview();
     ASSERT_NE(preview, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(preview));
     QLineEdit* field = preview->textField();

@@ -54,8 +54,7 @@ protected:
     {
         loadFontFile(bytes);
         const QStringList lines = logLines();
-        window = std::make_unique<TForm1>();
-        window->show();
+        startEditor();
         return lines;
     }
 };

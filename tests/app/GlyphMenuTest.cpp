@@ -46,7 +46,7 @@ protected:
     {
         QListWidget* list = window->FontMatrixList;
         // Through the window, as the platform sends it: that is where a context menu request comes from.
-        const QPoint at = list->viewport()->mapTo(window.get(), list->visualItemRect(list->currentItem()).center());
+        const QPoint at = list->viewport()->mapTo(window, list->visualItemRect(list->currentItem()).center());
         chooseFromMenu([&] { QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, at); }, entry);
     }
     void fromMatrixMenu(const QString& entry)
@@ -109,10 +109,9 @@ TEST_F(GlyphMenu, EachOperationFromBothMenusAndItsKeyIsOneStepOnTheSelectedGlyph
             for (int row = 0; row < 16; ++row)
                 for (int col = 0; col < 16; ++col)
                     ASSERT_EQ(matrixShows(row, col), expected.pixel(CapitalA, row, col)) << row << "," << col;
-            EXPECT_EQ(window->Editor.history()->count(), 1);
+            EXPECT_EQ(window->Editor.stepCount(), 1);
             QTest::keyClick(window->FontMatrixList, Qt::Key_Z, Qt::ControlModifier);
             EXPECT_EQ(window->Editor.font(), loaded);
-            window->Editor.history()->clear();
         }
     }
 }
@@ -122,7 +121,7 @@ TEST_F(GlyphMenu, CtrlRightClickOnTheMatrixOpensTheMenuWithoutPainting)
     fromMatrixMenu(QStringLiteral("Копировать"));
     EXPECT_EQ(window->Editor.font(), loaded);
     EXPECT_FALSE(window->Editor.strokeInProgress());
-    EXPECT_EQ(window->Editor.history()->count(), 0);
+    EXPECT_EQ(window->Editor.stepCount(), 0);
 }
 
 TEST_F(GlyphMenu, CopyThenPasteOntoAnotherGlyphGivesItsRowsAndWidth)
@@ -146,7 +145,7 @@ TEST_F(GlyphMenu, CopyThenPasteOntoAnotherGlyphGivesItsRowsAndWidth)
     EXPECT_EQ(window->Editor.font().glyph(CapitalB).Rows, loaded.glyph(CapitalA).Rows);
     EXPECT_EQ(window->Editor.font().glyph(CapitalB).Width, loaded.glyph(CapitalA).Width);
     EXPECT_EQ(window->Editor.font().glyph(CapitalB).Code, 'B');
-    EXPECT_EQ(window->Editor.history()->count(), 1);
+    EXPECT_EQ(window->Editor.stepCount(), 1);
 }
 
 TEST_F(GlyphMenu, AnImageFromAnotherProgramPastesAsItsPixelsCroppedToTheGlyph)
@@ -190,7 +189,7 @@ TEST_F(GlyphMenu, AClipboardWithNothingUsableChangesNothing)
     QTest::keyClick(window->FontMatrixList, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(window->Editor.font(), loaded);
     EXPECT_EQ(logLines(), log);
-    EXPECT_EQ(window->Editor.history()->count(), 0);
+    EXPECT_EQ(window->Editor.stepCount(), 0);
 }
 
 TEST_F(GlyphMenu, AltArrowsOnTheListShiftTheGlyphInsteadOfMovingTheSelection)

@@ -56,7 +56,7 @@ TEST_F(History, AStrokeIsUndoneAndRedoneAsOneStep)
     undo();
     redoWithShift();
     EXPECT_EQ(window->Editor.font(), painted);
-    EXPECT_EQ(window->Editor.history()->count(), 1);
+    EXPECT_EQ(window->Editor.stepCount(), 1);
 }
 
 // Releasing the first of two held buttons ends the stroke; the click of the second one, released
@@ -71,7 +71,7 @@ TEST_F(History, TheClickOfASecondButtonReleasedAfterTheStrokeEndedIsAStepOfItsOw
     releasePixel(Qt::LeftButton, 2, 3);
     ASSERT_TRUE(window->Editor.font().pixel(3, 2, 3));
     EXPECT_TRUE(window->Editor.isModified());
-    EXPECT_EQ(window->Editor.history()->count(), 1);
+    EXPECT_EQ(window->Editor.stepCount(), 1);
 
     undo();
     EXPECT_FALSE(window->Editor.font().pixel(3, 2, 3));
@@ -85,7 +85,7 @@ TEST_F(History, AStrokeThatChangesNothingLeavesNoStep)
     const bool lit = window->Editor.font().pixel(3, 5, 5);
     stroke(lit ? Qt::LeftButton : Qt::RightButton, {{5, 5}});
     EXPECT_EQ(window->Editor.font(), loaded);
-    EXPECT_EQ(window->Editor.history()->count(), 0);
+    EXPECT_EQ(window->Editor.stepCount(), 0);
     EXPECT_FALSE(window->Editor.isModified());
 }
 
@@ -115,7 +115,7 @@ TEST_F(History, KeyPressesOnOneSliderMergeIntoOneStepAndAZeroWidthComesBack)
     QTest::keyClick(window->iSliderY, Qt::Key_Up);
     EXPECT_EQ(window->Editor.font().glyph(CapitalA).Width, 4);
     EXPECT_EQ(window->Editor.font().FontHeight(), 14);
-    EXPECT_EQ(window->Editor.history()->count(), 2);
+    EXPECT_EQ(window->Editor.stepCount(), 2);
 
     undo();
     EXPECT_EQ(window->Editor.font().FontHeight(), 12);
@@ -133,7 +133,7 @@ TEST_F(History, WidthChangesOfTwoGlyphsStayTwoSteps)
     clickGlyph(6);
     window->iSlider->setFocus();
     QTest::keyClick(window->iSlider, Qt::Key_Home);
-    EXPECT_EQ(window->Editor.history()->count(), 2);
+    EXPECT_EQ(window->Editor.stepCount(), 2);
     undo();
     EXPECT_EQ(window->Editor.font().glyph(6).Width, loaded.glyph(6).Width);
     EXPECT_EQ(window->Editor.font().glyph(5).Width, 16);
@@ -146,7 +146,7 @@ TEST_F(History, UndoAcrossGlyphsSelectsEachInTurn)
     stroke(Qt::LeftButton, {{1, 1}});
     clickGlyph(40);
     stroke(Qt::LeftButton, {{9, 9}, {9, 10}});
-    const int steps = window->Editor.history()->count();
+    const int steps = window->Editor.stepCount();
     ASSERT_EQ(steps, 3);
 
     undo();
@@ -180,7 +180,7 @@ TEST_F(History, ALoadClearsTheHistory)
     undo();
     EXPECT_EQ(window->Editor.font(), other);
     EXPECT_FALSE(window->Editor.isModified());
-    EXPECT_EQ(window->Editor.history()->count(), 0);
+    EXPECT_EQ(window->Editor.stepCount(), 0);
 }
 
 TEST_F(History, ASaveMarksTheSavedStateAndUndoingPastItModifiesAgain)

@@ -44,7 +44,7 @@ TEST_P(ImportFromFile, OkGivesTheCompanionsImportIntoTheOpenFontAsOneStep)
     }));
     EXPECT_EQ(openDocument(), companionImport(GetParam().file, {"--size", std::to_string(GetParam().pixelSize)}));
     EXPECT_NE(window->Editor.font().FontHeight(), loaded.FontHeight()) << "the source's height is taken";
-    EXPECT_EQ(window->Editor.history()->count(), 1);
+    EXPECT_EQ(window->Editor.stepCount(), 1);
     EXPECT_EQ(logLines(), logBefore + QStringList({Texts::ImportStarted, Texts::ImportFinished}));
     EXPECT_TRUE(window->Editor.isModified());
 }
@@ -82,7 +82,7 @@ TEST_F(ImportDialogTest, CancelAfterAPreviewChangesNothing)
         EXPECT_FALSE(dialog.isVisible());
     }));
     EXPECT_EQ(window->Editor.font(), loaded);
-    EXPECT_EQ(window->Editor.history()->count(), 0);
+    EXPECT_EQ(window->Editor.stepCount(), 0);
     EXPECT_EQ(logLines(), logBefore);
     EXPECT_FALSE(window->Editor.isModified());
 }
@@ -108,18 +108,18 @@ TEST_F(ImportDialogTest, TheListsMenuEntryOpensTheDialog)
 {
     QListWidget* list = window->FontMatrixList;
     bool opened = false;
-    const auto chosen = chooseInNextMenu(QStringLiteral("Импорт из шрифта…"));
+    const auto chosen = chooseInNextMenu(Texts::ImportAction);
     answerNextModalDialog([](QDialog* dialog) { return qobject_cast<FontImportDialog*>(dialog) != nullptr; },
                           [&opened](QDialog* dialog) {
                               opened = true;
                               dialog->reject();
                           });
-    const QPoint at = list->viewport()->mapTo(window.get(), list->visualItemRect(list->currentItem()).center());
+    const QPoint at = list->viewport()->mapTo(window, list->visualItemRect(list->currentItem()).center());
     QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, at);
     // QTest's own QTRY macros report to QTest, not to this test: wait, then check.
     EXPECT_TRUE(QTest::qWaitFor([&] { return opened; }, 2000));
     EXPECT_TRUE(*chosen);
-    EXPECT_EQ(window->ImportAction->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
+    EXPECT_EQ(workbench->commands().import()->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_I));
     EXPECT_EQ(window->Editor.font(), loaded);
 }
 
@@ -142,7 +142,7 @@ TEST_F(ImportBeforeALoad, GoesIntoTheBlankDocumentAndFillsTheList)
                               EXPECT_TRUE(QTest::qWaitFor([&dialog] { return !dialog.previewPending(); }, 20000));
                               QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
                           });
-    QTest::keyClick(window.get(), Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(window, Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(reactivateWindow());
     ASSERT_TRUE(opened);
 

@@ -79,7 +79,7 @@ TEST_P(BrokenSource, IsRefusedInTheDialogWithOkDisabled)
         EXPECT_TRUE(dialog.isVisible()) << "nor does Return";
     }));
     EXPECT_EQ(window->Editor.font(), loaded);
-    EXPECT_EQ(window->Editor.history()->count(), 0);
+    EXPECT_EQ(window->Editor.stepCount(), 0);
     EXPECT_EQ(logLines(), logBefore);
 }
 
@@ -253,8 +253,7 @@ TEST_F(ImportDialogTest, TheNextRunsImportOpensInTheFolderOfTheLastSourceFile)
         chooseSourceFile(dialog, debianfonts::Terminus16);
         click(dialog.okButton());
     }));
-    window = std::make_unique<TForm1>();
-    window->show();
+    startEditor();
     ASSERT_TRUE(reactivateWindow());
     std::shared_ptr<ShownDialog> shown;
     ASSERT_TRUE(inImportDialog([&](FontImportDialog& dialog) {

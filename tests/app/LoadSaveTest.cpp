@@ -79,9 +79,9 @@ TEST_F(LoadSave, EditsReachTheSavedFileByteForByte)
     EXPECT_EQ(readWholeFile(pathOf(QStringLiteral("EDITED.DAT"))), writeFont(expected));
     EXPECT_EQ(readWholeFile(pathOf(QStringLiteral("EDITED.DAT"))).size(), 1975u + 9000u);
     EXPECT_EQ(logLines().mid(2), QStringList({QStringLiteral("Сохранение шрифта..."), QStringLiteral("Сохранение шрифта завершено.")}));
-    // A save does not rename the document.
+    // The caption keeps the name the load gave it; a save in place now writes the file saved to.
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Dravik - Font Editor {FONT.DAT}"));
-    EXPECT_EQ(window->Editor.font().FontFileName(), "FONT.DAT");
+    EXPECT_EQ(window->Editor.fontFile(), QDir::toNativeSeparators(pathOf(QStringLiteral("EDITED.DAT"))));
 }
 
 TEST_F(LoadSave, LoadThenSaveWithoutEditsGivesTheSameFile)

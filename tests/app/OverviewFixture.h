@@ -31,8 +31,8 @@ protected:
     void openWithF3()
     {
         QTest::keyClick(window->FontMatrixList, Qt::Key_F3);
-        ASSERT_NE(window->Overview, nullptr);
-        overview = window->Overview;
+        ASSERT_NE(workbench->overview(), nullptr);
+        overview = workbench->overview();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(overview));
         overview->scaleBox()->setValue(2);
         activateOverview();

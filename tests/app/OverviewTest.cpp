@@ -1,6 +1,7 @@
 // The overview through the real windows and real input: opening it, choosing and selecting
 // glyphs, operations on the selection as one step, drags, and following every change.
 
+#include "ShownTitle.h"
 #include "GlyphOperationActions.h"
 #include "TiLedMatrix.h"
 #include "TiSlider.h"
@@ -28,19 +29,19 @@ constexpr int CapitalA = 'A' - FirstCode;
 TEST_F(OverviewInWindow, F3OpensANonModalWindowOfTheMainWindowAndAgainRaisesTheSameOne)
 {
     EXPECT_TRUE(overview->isVisible());
-    EXPECT_EQ(overview->parentWidget(), window.get());
+    EXPECT_EQ(overview->parentWidget(), window);
     EXPECT_EQ(overview->windowType(), Qt::Window);
     EXPECT_FALSE(overview->isModal());
-    EXPECT_EQ(overview->windowTitle(), QStringLiteral("Обзор шрифта"));
+    EXPECT_EQ(shownTitle(overview), QStringLiteral("Обзор шрифта {FONT.DAT}"));
     EXPECT_EQ(overview->focusWidget(), grid());
     overview->hide();
     ASSERT_TRUE(reactivateWindow());
     QTest::keyClick(window->FontMatrixList, Qt::Key_F3);
-    EXPECT_EQ(window->Overview, overview);
+    EXPECT_EQ(workbench->overview(), overview);
     EXPECT_TRUE(overview->isVisible());
     EXPECT_EQ(window->findChildren<FontOverviewWindow*>().size(), 1);
     // The glyph menus of the list and the matrix open it too.
-    EXPECT_TRUE(window->GlyphMenu->actions().contains(window->OverviewAction));
+    EXPECT_TRUE(window->GlyphMenu->actions().contains(workbench->commands().showOverview()));
 }
 
 TEST_F(OverviewInWindow, CellsAreLaidOutAsTheSheetAndWrapToNoFewerThanEightColumns)
@@ -122,7 +123,7 @@ TEST_F(OverviewInWindow, ShiftArrowsAndDeleteClearExactlyTheSelectedGlyphsAndOne
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(grid(), Qt::Key_Right, Qt::ShiftModifier);
     EXPECT_EQ(grid()->selectedGlyphs(), (std::vector<int>{CapitalA, CapitalA + 1, CapitalA + 2, CapitalA + 3}));
-    const int steps = window->Editor.history()->count();
+    const int steps = window->Editor.stepCount();
 
     QTest::keyClick(grid(), Qt::Key_Delete);
 
@@ -131,7 +132,7 @@ TEST_F(OverviewInWindow, ShiftArrowsAndDeleteClearExactlyTheSelectedGlyphsAndOne
         EXPECT_EQ(font().glyph(glyph).Rows, selected ? GlyphRecord{}.Rows : loaded.glyph(glyph).Rows) << glyph;
         EXPECT_EQ(font().glyph(glyph).Width, loaded.glyph(glyph).Width) << glyph;
     }
-    EXPECT_EQ(window->Editor.history()->count(), steps + 1);
+    EXPECT_EQ(window->Editor.stepCount(), steps + 1);
 
     QTest::keyClick(grid(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(font().FontTable(), loaded.FontTable());
@@ -154,14 +155,14 @@ TEST_F(OverviewInWindow, ADragCopiesAGlyphAndACtrlDragSwapsTwoEachAsOneStep)
 {
     const int from = CapitalA;
     const int to = CapitalA + 20;
-    const int steps = window->Editor.history()->count();
+    const int steps = window->Editor.stepCount();
 
     dragCell(from, to);
 
     EXPECT_EQ(font().glyph(to).Rows, loaded.glyph(from).Rows);
     EXPECT_EQ(font().glyph(to).Width, loaded.glyph(from).Width);
     EXPECT_EQ(font().glyph(from), loaded.glyph(from));
-    EXPECT_EQ(window->Editor.history()->count(), steps + 1);
+    EXPECT_EQ(window->Editor.stepCount(), steps + 1);
 
     dragCell(from + 1, from + 2, Qt::ControlModifier);
 
@@ -169,7 +170,7 @@ TEST_F(OverviewInWindow, ADragCopiesAGlyphAndACtrlDragSwapsTwoEachAsOneStep)
     EXPECT_EQ(font().glyph(from + 1).Width, loaded.glyph(from + 2).Width);
     EXPECT_EQ(font().glyph(from + 2).Rows, loaded.glyph(from + 1).Rows);
     EXPECT_EQ(font().glyph(from + 2).Width, loaded.glyph(from + 1).Width);
-    EXPECT_EQ(window->Editor.history()->count(), steps + 2);
+    EXPECT_EQ(window->Editor.stepCount(), steps + 2);
     QTest::keyClick(grid(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(font().glyph(from + 1), loaded.glyph(from + 1));
     EXPECT_EQ(font().glyph(from + 2), loaded.glyph(from + 2));
@@ -275,11 +276,11 @@ TEST_F(OverviewInWindow, AutoWidthOfARowOfGlyphsIsOneStepAndGivesTheCompanionsWi
 {
     clickCell('0' - FirstCode);
     clickCell('9' - FirstCode, Qt::ShiftModifier);
-    const int steps = window->Editor.history()->count();
+    const int steps = window->Editor.stepCount();
 
     overview->operations()->autoWidthAction()->trigger();
 
-    EXPECT_EQ(window->Editor.history()->count(), steps + 1);
+    EXPECT_EQ(window->Editor.stepCount(), steps + 1);
     const ProgramRun companion = runProgram(DRAVIK_FONT, {"edit", pathOf("FONT.DAT").toStdString(), "-o",
                                                           pathOf("EDITED.DAT").toStdString(), "--only", "48-57",
                                                           "--auto-width"});
@@ -303,7 +304,7 @@ TEST_F(OverviewInWindow, TheGapChosenIsAppliedAndRememberedForTheNextAutoWidth)
     EXPECT_EQ(font().glyph(CapitalA), autoWidthGlyph(loaded.glyph(CapitalA), 3));
 
     clickCell(CapitalA + 1);
-    window->CurrentGlyphOperations->autoWidthAction()->trigger();
+    window->GlyphOperations->autoWidthAction()->trigger();
     EXPECT_EQ(font().glyph(CapitalA + 1), autoWidthGlyph(loaded.glyph(CapitalA + 1), 3)) << "the main window's menu too";
     EXPECT_EQ(GlyphOperationActions::rememberedGap(), 3);
 }
@@ -312,9 +313,8 @@ TEST_F(OverviewInWindow, BoldLeavesAGlyphThatWouldLoseAPixelAndSaysSoInTheLog)
 {
     const std::vector<GlyphRecord> drawn = {drawnGlyph({"#.#", ".#"}, 4), drawnGlyph({"...............#"}, 16),
                                             drawnGlyph({"", "###"}, 3)};
-    window->Editor.edit(QStringLiteral("drawn"), [&](FontDocument& f) {
-        return pasteGlyphs(f, drawn, std::vector<int>{CapitalA, CapitalA + 1, CapitalA + 2}).value_or(false);
-    });
+    for (int i = 0; i < int(drawn.size()); ++i)
+        window->Editor.changeGlyph(QStringLiteral("drawn"), CapitalA + i, drawn[std::size_t(i)]);
     const FontDocument before = font();
     clickCell(CapitalA);
     clickCell(CapitalA + 2, Qt::ShiftModifier);
@@ -444,7 +444,7 @@ TEST_F(OverviewInWindow, TheScaleIsRememberedForTheNextWindow)
 {
     overview->scaleBox()->setValue(6);
     EXPECT_EQ(grid()->scale(), 6);
-    FontOverviewWindow another(window->Editor, window.get());
+    FontOverviewWindow another(window->Editor, workbench->commands(), window);
     EXPECT_EQ(another.scaleBox()->value(), 6);
     EXPECT_EQ(another.grid()->scale(), 6);
 }

@@ -88,7 +88,7 @@ TEST_F(Painting, ReleaseOutsideTheMatrixEndsPainting)
 
 TEST_F(Painting, RightPressDuringALeftDragSwitchesToOffAndItsReleaseEndsPainting)
 {
-    window->Editor.edit(QString(), [](FontDocument& font) { return font.setRow(0, 6, 0xFFFF); });
+    window->Editor.editGlyphs(QString(), {0}, [](FontDocument& font, int glyph) { return font.setRow(glyph, 6, 0xFFFF); });
     // QTest keeps one record of held buttons for both, so the two-button gesture is sent by hand.
     auto send = [this](QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, int col) {
         const QPointF at = cellCentre(6, col);
@@ -121,7 +121,7 @@ TEST_F(Painting, MiddleClickPaintsWithTheLastValueAndOffBeforeAnyPress)
 TEST_F(Painting, DoubleClickPaintsLikeOneClick)
 {
     // Only the window-level double click goes through Qt's real detection of double clicks.
-    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, matrix()->mapTo(window.get(), cellCentre(7, 7)));
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, matrix()->mapTo(window, cellCentre(7, 7)));
     EXPECT_EQ(storedRow(7), 0x8000u >> 7);
     EXPECT_FALSE(window->Editor.strokeInProgress());
 }
@@ -211,7 +211,7 @@ TEST_F(Painting, EndsWhenTheReleaseCannotReachTheMatrix)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         pressPixel(Qt::LeftButton, 6, 0);
         moveToPixel(6, 1);
         ASSERT_TRUE(window->Editor.strokeInProgress());

@@ -21,15 +21,13 @@ protected:
     TextPreviewWindow* openPreview()
     {
         QTest::keyClick(window->FontMatrixList, Qt::Key_F2);
-        EXPECT_NE(window->TextPreview, nullptr);
-        return window->TextPreview;
+        EXPECT_NE(workbench->textPreview(), nullptr);
+        return workbench->textPreview();
     }
     // As in the next run of the editor.
     void startAgain()
     {
-        window = std::make_unique<TForm1>();
-        window->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        startEditor();
     }
 };
 

@@ -93,7 +93,7 @@ TEST_F(SizeSliders, HeightFollowsItsSliderAndLeavesTheRowsAlone)
 TEST_F(SizeSliders, SettingTheCurrentPositionRunsNoHandler)
 {
     // A width the slider cannot show: a handler run by the slider would store the clamped one.
-    window->Editor.edit(QString(), [](FontDocument& font) { return font.setWidth(CapitalA, 99); });
+    window->Editor.editGlyphs(QString(), {CapitalA}, [](FontDocument& font, int glyph) { return font.setWidth(glyph, 99); });
     window->Label2->setText(QStringLiteral("untouched"));
     window->iSlider->SetPosition(window->iSlider->Position());
     window->iSliderY->SetPosition(window->iSliderY->Position());

@@ -1,3 +1,4 @@
+#include "ShownTitle.h"
 #include "TForm1.h"
 #include "Texts.h"
 #include "TextPreviewView.h"
@@ -28,8 +29,8 @@ protected:
         font.setWidth(CapitalA, 6);
         loadFontFile(writeFont(font));
         QTest::keyClick(window->FontMatrixList, Qt::Key_F2);
-        ASSERT_NE(window->TextPreview, nullptr);
-        preview = window->TextPreview;
+        ASSERT_NE(workbench->textPreview(), nullptr);
+        preview = workbench->textPreview();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(preview));
         preview->textField()->setText(QStringLiteral("AA"));
         preview->scaleBox()->setValue(1);
@@ -50,11 +51,11 @@ protected:
 TEST_F(TextPreviewInWindow, F2OpensItWithTheFocusInTheTextFieldAndAgainRaisesTheSameWindow)
 {
     EXPECT_TRUE(preview->isVisible());
-    EXPECT_EQ(preview->parentWidget(), window.get());
+    EXPECT_EQ(preview->parentWidget(), window);
     EXPECT_TRUE(preview->windowFlags().testFlag(Qt::Tool));
-    EXPECT_EQ(preview->windowTitle(), Texts::PreviewTitle + QStringLiteral(" {FONT.DAT}"));
+    EXPECT_EQ(shownTitle(preview), Texts::PreviewTitle + QStringLiteral(" {FONT.DAT}"));
     QTest::keyClick(window->FontMatrixList, Qt::Key_F2);
-    EXPECT_EQ(window->TextPreview, preview);
+    EXPECT_EQ(workbench->textPreview(), preview);
     EXPECT_EQ(preview->focusWidget(), preview->textField());
 }
 

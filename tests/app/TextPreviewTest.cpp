@@ -1,3 +1,7 @@
+#include "ShownTitle.h"
+#include "DocumentCommands.h"
+#include "DocumentFiles.h"
+#include "EditorCommands.h"
 #include "FontEditor.h"
 #include "TextPreviewView.h"
 #include "TextPreviewWindow.h"
@@ -111,7 +115,7 @@ protected:
         mainWindow.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
         editor.loadFont(previewFont());
-        preview = std::make_unique<TextPreviewWindow>(editor, &mainWindow);
+        preview = std::make_unique<TextPreviewWindow>(editor, commands, &mainWindow);
         preview->showAndRaise();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(preview.get()));
     }
@@ -155,13 +159,16 @@ protected:
 
     // The preview's only source: every change reaches it through the model's signals.
     FontEditor editor;
+    DocumentFiles files{editor};
+    DocumentCommands documents{editor, files};
+    EditorCommands commands{editor, documents};
     QWidget mainWindow;
     std::unique_ptr<TextPreviewWindow> preview;
 };
 
 TEST_F(TextPreview, OpensAsAToolWindowWithTheFirstSettingsAndTheFocusInTheTextField)
 {
-    EXPECT_EQ(preview->windowTitle(), Texts::PreviewTitle);
+    EXPECT_EQ(shownTitle(preview.get()), Texts::PreviewTitle);
     EXPECT_EQ(preview->windowType(), Qt::Tool);
     EXPECT_EQ(preview->parentWidget(), &mainWindow);
     EXPECT_EQ(preview->textField()->text(), Texts::PreviewFirstText);
@@ -276,10 +283,10 @@ TEST_F(TextPreview, FollowsTheDocumentAfterEachChange)
     typeNumber(preview->scaleBox(), 3);
     expectShows(QStringLiteral("AB A"), 3, 4);
 
-    editor.edit(QString(), [](FontDocument& font) { return font.setPixel(GlyphA, 0, 15, true); });
+    editor.editGlyphs(QString(), {GlyphA}, [](FontDocument& font, int glyph) { return font.setPixel(glyph, 0, 15, true); });
     expectShows(QStringLiteral("AB A"), 3, 4);
 
-    editor.edit(QString(), [](FontDocument& font) { return font.setWidth(GlyphB, 9); });
+    editor.editGlyphs(QString(), {GlyphB}, [](FontDocument& font, int glyph) { return font.setWidth(glyph, 9); });
     expectShows(QStringLiteral("AB A"), 3, 4);
 
     // A taller font shows rows that were below it, and the line grows to show them.
@@ -288,7 +295,7 @@ TEST_F(TextPreview, FollowsTheDocumentAfterEachChange)
     EXPECT_GE(preview->view()->height(), 2 * TextPreviewView::Margin + 5 * 3);
 
     // The font as it was, as an undo puts it back.
-    editor.history()->undo();
+    editor.undo();
     ASSERT_EQ(editor.font().FontHeight(), 3);
     expectShows(QStringLiteral("AB A"), 3, 4);
 
@@ -296,11 +303,11 @@ TEST_F(TextPreview, FollowsTheDocumentAfterEachChange)
     editor.loadFont(previewFont());
     expectShows(QStringLiteral("AB A"), 3, 4);
 
-    editor.edit(QString(), [](FontDocument& font) { return font.setHeight(0); });
+    editor.setHeight(0);
     expectShows(QStringLiteral("AB A"), 3, 4);
 }
 
-TEST_F(TextPreview, AClickNamesTheGlyphUnderItAndNothingElse)
+TEST_F(TextPreview, AClickMakesTheGlyphUnderItCurrentAndNothingElse)
 {
     struct Case {
         const char* name;
@@ -323,36 +330,32 @@ TEST_F(TextPreview, AClickNamesTheGlyphUnderItAndNothingElse)
         {"past the end", QStringLiteral("A"), 4, 1, NoGlyph},
         {"a glyph of width 0", QStringLiteral("!"), 0, 0, NoGlyph},
     };
-    QSignalSpy clicked(preview.get(), &TextPreviewWindow::glyphClicked);
+    // W is in none of the texts: a click that names no glyph leaves it current.
+    QSignalSpy chosen(&editor, &FontEditor::currentGlyphChanged);
     for (const int scale : {1, 3})
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + " at scale " + std::to_string(scale));
             typeText(c.text);
             typeNumber(preview->scaleBox(), scale);
-            clicked.clear();
+            editor.setCurrentGlyph(GlyphW);
+            chosen.clear();
             QTest::mouseClick(preview->view(), Qt::LeftButton, {}, pixelCentre(c.col, c.row));
-            if (c.glyph == NoGlyph) {
-                EXPECT_EQ(clicked.count(), 0);
-            } else {
-                ASSERT_EQ(clicked.count(), 1);
-                EXPECT_EQ(clicked.first().first().toInt(), c.glyph);
-            }
+            EXPECT_EQ(editor.currentGlyph(), c.glyph == NoGlyph ? GlyphW : c.glyph);
+            EXPECT_EQ(chosen.count(), c.glyph == NoGlyph ? 0 : 1);
         }
 
     typeText(QStringLiteral("A"));
-    clicked.clear();
+    editor.setCurrentGlyph(GlyphW);
     QTest::mouseClick(preview->view(), Qt::RightButton, {}, pixelCentre(1, 1));
     QTest::mouseClick(preview->view(), Qt::LeftButton, {}, QPoint(TextPreviewView::Margin - 1, pixelCentre(1, 1).y()));
-    EXPECT_EQ(clicked.count(), 0);
+    EXPECT_EQ(editor.currentGlyph(), GlyphW);
 }
 
 TEST_F(TextPreview, TheLineScrollsSidewaysButNeverUpAndDown)
 {
-    editor.edit(QString(), [](FontDocument& font) {
-        for (int glyph = 0; glyph < GlyphCount; ++glyph)
-            font.setWidth(glyph, 255);
-        return true;
-    });
+    std::vector<int> all(GlyphCount);
+    std::iota(all.begin(), all.end(), 0);
+    editor.editGlyphs(QString(), all, [](FontDocument& font, int glyph) { return font.setWidth(glyph, 255); });
     editor.setHeight(16);
     typeNumber(preview->scaleBox(), 8);
     QApplication::processEvents();
@@ -374,7 +377,7 @@ TEST_F(TextPreview, LitPixelsHaveTheMatrixColour)
 {
     EXPECT_EQ(TextPreviewView::DefaultLitColour, TiLedMatrix().IndicatorActiveColor());
     EXPECT_EQ(preview->view()->litColour(), TiLedMatrix().IndicatorActiveColor());
-    preview->setLitColour(Qt::yellow);
+    preview->view()->setLitColour(Qt::yellow);
     typeText(QStringLiteral("A"));
     const QImage image = shown();
     EXPECT_EQ(image.pixel(pixelCentre(1, 0)), QColor(Qt::yellow).rgb());

@@ -5,6 +5,8 @@
 #include "UnansweredDialogGuard.h"
 #include "WindowFixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QListWidget>
@@ -89,27 +91,30 @@ TEST_F(UnsavedChanges, ClosingAsksWithTheTitleAndEachAnswerDoesWhatItSays)
     EXPECT_TRUE(box->seen);
 }
 
-TEST_F(UnsavedChanges, SavingFromTheQuestionSavesAndThenCloses)
+TEST_F(UnsavedChanges, SavingFromTheQuestionSavesInPlaceAndThenCloses)
 {
     paintAPixel();
-    const QString path = pathOf(QStringLiteral("KEPT.DAT"));
     answerNextMessageBox(Texts::SaveAnswer);
-    answerNextFileDialog(path);
     EXPECT_TRUE(closes());
-    EXPECT_EQ(readWholeFile(path), writeFont(window->Editor.font()));
-    EXPECT_NE(readWholeFile(path), writeFont(loaded));
+    EXPECT_EQ(readWholeFile(pathOf(QStringLiteral("WORK.DAT"))), writeFont(window->Editor.font()));
+    EXPECT_NE(readWholeFile(pathOf(QStringLiteral("WORK.DAT"))), writeFont(loaded));
     EXPECT_EQ(logLines().mid(2), QStringList({Texts::SaveStarted, Texts::SaveFinished}));
 }
 
 TEST_F(UnsavedChanges, ACancelledOrFailedSaveKeepsTheWindowOpen)
 {
     paintAPixel();
-    answerNextMessageBox(Texts::SaveAnswer);
-    answerNextFileDialog(QString());
+    // Another program wrote the file meanwhile, and the user keeps what it wrote.
+    const std::vector<std::uint8_t> theirs = writeFont(sampleFont(3));
+    writeWholeFile(pathOf(QStringLiteral("WORK.DAT")), theirs);
+    answerNextMessageBox(Texts::SaveAnswer, [] { answerNextMessageBox(Texts::NoAnswer); });
     EXPECT_FALSE(closes());
+    EXPECT_EQ(readWholeFile(pathOf(QStringLiteral("WORK.DAT"))), theirs);
 
+    // The file became a folder: the save fails and says so.
+    ASSERT_TRUE(QFile::remove(pathOf(QStringLiteral("WORK.DAT"))));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("WORK.DAT")));
     answerNextMessageBox(Texts::SaveAnswer);
-    answerNextFileDialog(pathOf(QStringLiteral("no such folder/FONT.DAT")));
     EXPECT_FALSE(closes());
     EXPECT_EQ(logLines().mid(2), QStringList({Texts::SaveStarted, Texts::SaveFailed}));
     EXPECT_TRUE(window->Editor.isModified());
@@ -141,20 +146,29 @@ TEST_F(UnsavedChanges, AFailedSaveFromTheQuestionCancelsTheLoad)
 {
     paintAPixel();
     const FontDocument painted = window->Editor.font();
+    ASSERT_TRUE(QFile::remove(pathOf(QStringLiteral("WORK.DAT"))));
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("WORK.DAT")));
     answerNextMessageBox(Texts::SaveAnswer);
-    answerNextFileDialog(pathOf(QStringLiteral("no such folder/FONT.DAT")));
     clickButton(window->Button1);
     EXPECT_EQ(window->Editor.font(), painted);
     EXPECT_EQ(logLines().mid(2), QStringList({Texts::SaveStarted, Texts::SaveFailed}));
 }
 
-TEST_F(UnsavedChanges, CtrlSSavesLikeTheButton)
+TEST_F(UnsavedChanges, CtrlSSavesTheFontInPlaceAndTheButtonAsksForANameEachTime)
 {
+    UnansweredDialogGuard guard(std::chrono::milliseconds(300));
     paintAPixel();
-    answerNextFileDialog(pathOf(QStringLiteral("CTRLS.DAT")));
     QTest::keyClick(window->FontMatrixList, Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(readWholeFile(pathOf(QStringLiteral("CTRLS.DAT"))), writeFont(window->Editor.font()));
+    EXPECT_EQ(readWholeFile(pathOf(QStringLiteral("WORK.DAT"))), writeFont(window->Editor.font()));
     EXPECT_FALSE(window->Editor.isModified());
+    EXPECT_EQ(logLines().mid(2), QStringList({Texts::SaveStarted, Texts::SaveFinished}));
+    EXPECT_EQ(guard.takeClosed(), QStringList());
+
+    paintAPixel();
+    auto shown = saveFontFile(pathOf(QStringLiteral("BUTTON.DAT")));
+    EXPECT_TRUE(shown->seen);
+    EXPECT_EQ(shown->offeredName, QStringLiteral("WORK.DAT"));
+    EXPECT_EQ(readWholeFile(pathOf(QStringLiteral("BUTTON.DAT"))), writeFont(window->Editor.font()));
 }
 
 } // namespace

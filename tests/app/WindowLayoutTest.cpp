@@ -105,7 +105,7 @@ TEST_F(WindowLayout, StartsWithTitleEmptyLabelsAndTheDesignedSliders)
 
 TEST_F(WindowLayout, FocusStartsOnSaveAndTabWalksTheDesignedOrder)
 {
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     EXPECT_EQ(QApplication::focusWidget(), window->Button2);
     const QWidget* expected[] = {window->Button1, window->Memo,    window->FontMatrixList,
                                  window->iSlider, window->iSliderY, window->Button2};

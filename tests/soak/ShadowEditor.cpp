@@ -314,9 +314,10 @@ void ShadowEditor::loaded(const ShadowFont& file, const std::string& name, const
     logLines_ += 2;
 }
 
-void ShadowEditor::saved()
+void ShadowEditor::saved(const std::string& name)
 {
     history_.markSaved();
+    document_.FontFileName = name;
 }
 
 std::vector<std::uint8_t> fontFileBytes(const ShadowFont& font)

@@ -65,7 +65,8 @@ public:
     bool sliderWouldMerge(Target slider) const;
 
     void loaded(const ShadowFont& file, const std::string& name, const std::string& folder);
-    void saved();
+    // A save that wrote the font to that file, which is the font's from then on.
+    void saved(const std::string& name);
     void logged(int lines) { logLines_ += lines; }
 
     const ShadowFont& document() const { return document_; }

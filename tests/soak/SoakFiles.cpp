@@ -6,6 +6,7 @@
 #include "DialogDriver.h"
 #include "FileBytes.h"
 
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -21,15 +22,39 @@ QString lastLogLine(const TForm1& window)
 
 } // namespace
 
+bool Soak::answerReplaceQuestion(bool inPlace, const QString& name, bool replace, std::function<void()> afterwards)
+{
+    const bool asked = inPlace ? ownFileRewritten : QFileInfo::exists(pathOf(name)) && name != ownFile();
+    if (!asked) {
+        if (afterwards)
+            afterwards();
+        return true;
+    }
+    answerNextMessageBox(replace ? Texts::YesAnswer : Texts::NoAnswer, replace ? afterwards : std::function<void()>());
+    if (!replace && !inPlace)
+        answerNextFileDialog(QString());
+    return replace;
+}
+
 bool Soak::answerQuestion(const Action& action, std::function<void()> afterwards,
                           std::shared_ptr<ShownMessageBox>& box)
 {
     switch (action.answer) {
     case Action::Answer::Save: {
+        // "Сохранить" saves in place; a font without a file of its own asks for a name first. A
+        // rewritten own file is kept: the file about to be loaded may be that one.
+        if (!ownFile().isEmpty()) {
+            bool goesOn = !ownFileRewritten;
+            box = answerNextMessageBox(Texts::SaveAnswer, [this, afterwards] { answerReplaceQuestion(true, ownFile(), false, afterwards); });
+            return goesOn;
+        }
         const QString path = action.saveFile == Action::File::Cancelled ? QString() : pathOf(action.saveName);
         const bool goesOn = action.saveFile == Action::File::Saved;
-        box = answerNextMessageBox(Texts::SaveAnswer, [path, goesOn, afterwards] {
-            answerNextFileDialog(path, goesOn ? afterwards : std::function<void()>());
+        box = answerNextMessageBox(Texts::SaveAnswer, [this, path, goesOn, afterwards, name = action.saveName] {
+            answerNextFileDialog(path, [this, goesOn, afterwards, name] {
+                if (goesOn)
+                    answerReplaceQuestion(false, name, true, afterwards);
+            });
         });
         return goesOn;
     }
@@ -71,7 +96,8 @@ std::string Soak::checkSave(Action::File file, const QString& name)
     model->logged(2);
     if (file == Action::File::Unwritable)
         return {};
-    model->saved();
+    model->saved(name.toStdString());
+    ownFileRewritten = false;
     const auto bytes = bytesIfReadable(pathOf(name));
     if (!bytes)
         return "the save left no readable file";
@@ -92,6 +118,7 @@ std::string Soak::load(const Action& action)
     case Action::File::TooTall:
     case Action::File::TooLarge:
         writeWholeFile(path, action.bytes);
+        ownFileRewritten = ownFileRewritten || action.name == ownFile();
         break;
     case Action::File::Folder:
         QDir(folder.path()).mkpath(action.name);
@@ -106,9 +133,7 @@ std::string Soak::load(const Action& action)
         answerNextFileDialog(chosen, intoFolder ? [] { answerNextFileDialog(QString()); } : std::function<void()>());
     };
     const bool asked = model->modified();
-    const QString title = model->listFilled() ? QLatin1Char('{') + QString::fromStdString(model->document().FontFileName)
-                                                    + QLatin1Char('}')
-                                              : Texts::AppTitle;
+    const QString title = model->listFilled() ? QLatin1Char('{') + loadedName + QLatin1Char('}') : Texts::AppTitle;
     bool goesOn = true;
     std::shared_ptr<ShownMessageBox> box;
     if (asked)
@@ -126,9 +151,12 @@ std::string Soak::load(const Action& action)
         if (std::string problem = checkQuestion(*box, title); !problem.empty())
             return problem;
         ++answers[std::size_t(action.answer)];
-        if (action.answer == Action::Answer::Save)
-            if (std::string problem = checkSave(action.saveFile, action.saveName); !problem.empty())
+        if (action.answer == Action::Answer::Save) {
+            const bool inPlace = !ownFile().isEmpty();
+            const Action::File file = inPlace ? (goesOn ? Action::File::Saved : Action::File::Cancelled) : action.saveFile;
+            if (std::string problem = checkSave(file, inPlace ? ownFile() : action.saveName); !problem.empty())
                 return "saving from the question: " + problem;
+        }
         if (!goesOn)
             return {};
     }
@@ -136,9 +164,13 @@ std::string Soak::load(const Action& action)
     switch (action.file) {
     case Action::File::Font:
         model->loaded(*action.font, name, folderName());
+        ownFileRewritten = false;
+        loadedName = action.name;
         break;
     case Action::File::Saved:
         model->loaded(saved.at(action.name), name, folderName());
+        ownFileRewritten = false;
+        loadedName = action.name;
         break;
     case Action::File::Folder:
     case Action::File::Cancelled:
@@ -153,18 +185,31 @@ std::string Soak::load(const Action& action)
 
 std::string Soak::save(const Action& action)
 {
-    answerNextFileDialog(action.file == Action::File::Cancelled ? QString() : pathOf(action.name));
+    // Ctrl+S writes the font's own file in place; the button, and Ctrl+S before the first load,
+    // ask for a name.
+    const bool inPlace = action.byKey && !ownFile().isEmpty();
+    const Action::File file = inPlace ? Action::File::Saved : action.file;
+    const QString name = inPlace ? ownFile() : action.name;
+    if (inPlace) {
+        answerReplaceQuestion(true, name, true, {});
+    } else {
+        const bool chosen = file != Action::File::Cancelled;
+        answerNextFileDialog(chosen ? pathOf(name) : QString(), [this, chosen, name] {
+            if (chosen)
+                answerReplaceQuestion(false, name, true, {});
+        });
+    }
     if (action.byKey)
         QTest::keyClick(keyTarget(), Qt::Key_S, Qt::ControlModifier);
     else
         clickButton(window->Button2);
     if (!reactivateWindow())
         return "the window did not become active again after the save";
-    if (std::string problem = checkSave(action.file, action.name); !problem.empty())
+    if (std::string problem = checkSave(file, name); !problem.empty())
         return problem;
-    if (action.file == Action::File::Cancelled)
+    if (file == Action::File::Cancelled)
         return {};
-    const QString expected = action.file == Action::File::Saved ? Texts::SaveFinished : Texts::SaveFailed;
+    const QString expected = file == Action::File::Saved ? Texts::SaveFinished : Texts::SaveFailed;
     const QString last = lastLogLine(*window);
     return last == expected ? std::string() : "the save ended with the log line " + last.toStdString();
 }

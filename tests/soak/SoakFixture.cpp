@@ -51,7 +51,7 @@ void Soak::SetUp()
     ASSERT_GT(window->iSlider->pixelsPerUnit(), 0.0);
     ASSERT_EQ(window->iSlider->pixelsPerUnit(), window->iSliderY->pixelsPerUnit());
 
-    TForm1* form = window.get();
+    TForm1* form = window;
     const Placement placement{matrix->mapTo(form, QPoint(0, 0)), window->iSlider->mapTo(form, QPoint(0, 0)),
                               window->iSliderY->mapTo(form, QPoint(0, 0)), window->iSlider->pixelsPerUnit()};
     model.emplace(placement, window->Editor.font().WorkingDir());
@@ -80,7 +80,7 @@ void Soak::SetUp()
 QWidget* Soak::keyTarget() const
 {
     QWidget* focus = window->focusWidget();
-    return focus ? focus : window.get();
+    return focus ? focus : window;
 }
 
 std::string Soak::perform(const Action& action)
@@ -145,7 +145,7 @@ std::string Soak::mouse(const Action& action)
         break;
     case Action::Kind::ListClick: {
         const QWidget* viewport = window->FontMatrixList->viewport();
-        const QModelIndex index = window->FontMatrixList->indexAt(viewport->mapFrom(window.get(), action.at));
+        const QModelIndex index = window->FontMatrixList->indexAt(viewport->mapFrom(window, action.at));
         QTest::mouseClick(handle, Qt::LeftButton, {}, action.at);
         // The list is no control of the model's: only the row it makes current counts.
         model->press(Target::Inert, Qt::LeftButton, action.at);
@@ -250,10 +250,10 @@ std::string Soak::glyphMenu(const Action& action)
     QPoint at = action.at;
     if (!onMatrix) {
         // The scroll bar that a filled list shows has a menu of its own: the user aims beside it.
-        const QRect viewport = QRect(list->viewport()->mapTo(window.get(), QPoint(0, 0)), list->viewport()->size());
+        const QRect viewport = QRect(list->viewport()->mapTo(window, QPoint(0, 0)), list->viewport()->size());
         at.setX(std::min(at.x(), viewport.right()));
     }
-    const QModelIndex index = list->indexAt(list->viewport()->mapFrom(window.get(), at));
+    const QModelIndex index = list->indexAt(list->viewport()->mapFrom(window, at));
     QTest::mousePress(handle, Qt::RightButton, modifiers, at);
     QTest::mouseRelease(handle, Qt::RightButton, modifiers, at);
     if (onMatrix) {

@@ -38,6 +38,12 @@ protected:
     std::string checkQuestion(const ShownMessageBox& box, const QString& title);
     // Checks what the save dialog's file holds or what the log says of a failed save.
     std::string checkSave(Action::File file, const QString& name);
+    // The font's own file, which a save in place writes; empty before the first load.
+    QString ownFile() const { return QString::fromStdString(model->document().FontFileName); }
+    // Arms the answer to the question a save asks before it replaces a file: a save in place over
+    // a file the soak wrote meanwhile, or a save dialog given another existing file. True when
+    // the save goes on.
+    bool answerReplaceQuestion(bool inPlace, const QString& name, bool replace, std::function<void()> afterwards);
 
     // Where typed keys go: the window's focus widget, as when it is active.
     QWidget* keyTarget() const;
@@ -50,6 +56,10 @@ protected:
     std::map<QString, ShadowFont> saved;
     // How the question about unsaved changes was answered, by answer.
     std::array<qulonglong, 4> answers{};
+    // The soak wrote the font's own file since the editor last read or wrote it.
+    bool ownFileRewritten = false;
+    // The name of the file loaded last, which the application's title shows until the next load.
+    QString loadedName;
     // A dialog the soak does not expect would otherwise wait for an answer for ever.
     std::optional<UnansweredDialogGuard> guard;
 };

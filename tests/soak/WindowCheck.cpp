@@ -91,9 +91,9 @@ std::string mismatchBetween(const TForm1& window, const ShadowEditor& model)
         out << "the window takes the font for " << (window.Editor.isModified() ? "modified" : "unmodified");
         return out.str();
     }
-    const QUndoStack* history = window.Editor.history();
-    if (std::size_t(history->count()) != model.historySteps() || std::size_t(history->index()) != model.historyIndex()) {
-        out << "the history has " << history->count() << " steps and stands at " << history->index() << " instead of "
+    const FontEditor& editor = window.Editor;
+    if (std::size_t(editor.stepCount()) != model.historySteps() || std::size_t(editor.doneSteps()) != model.historyIndex()) {
+        out << "the history has " << editor.stepCount() << " steps and stands at " << editor.doneSteps() << " instead of "
             << model.historySteps() << " and " << model.historyIndex();
         return out.str();
     }

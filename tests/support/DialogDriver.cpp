@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -56,7 +57,7 @@ void typeIntoFileDialog(QFileDialog* dialog, const QString& path, ShownDialog* s
 
 void pressInMessageBox(QMessageBox* box, const QString& buttonText, ShownMessageBox* shown)
 {
-    *shown = {true, box->windowTitle(), box->text(), {}};
+    *shown = {true, box->windowTitle(), box->text(), {}, box->defaultButton() ? box->defaultButton()->text() : QString()};
     QAbstractButton* wanted = nullptr;
     for (QAbstractButton* button : box->buttons()) {
         shown->buttons << button->text();

@@ -35,6 +35,7 @@ struct ShownMessageBox {
     QString title;
     QString text;
     QStringList buttons;  // the texts of its buttons
+    QString defaultButton;  // the text of the button Return presses
 };
 
 // Answers the next message box by clicking the button with this text ("Не сохранять", say); an

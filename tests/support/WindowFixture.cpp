@@ -7,6 +7,7 @@
 #include "FileBytes.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -17,15 +18,28 @@
 void WindowFixture::SetUp()
 {
     ASSERT_TRUE(folder.isValid());
-    window = std::make_unique<TForm1>();
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    startEditor();
 }
 
 void WindowFixture::TearDown()
 {
-    window.reset();
+    stopEditor();
+}
+
+void WindowFixture::startEditor()
+{
+    stopEditor();
+    workbench = std::make_unique<Workbench>();
+    window = &workbench->mainWindow();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+}
+
+void WindowFixture::stopEditor()
+{
+    window = nullptr;
+    workbench.reset();
 }
 
 void WindowFixture::loadFontFile(const std::vector<std::uint8_t>& bytes, const QString& name)
@@ -37,7 +51,12 @@ void WindowFixture::loadFontFile(const std::vector<std::uint8_t>& bytes, const Q
 
 std::shared_ptr<ShownDialog> WindowFixture::saveFontFile(const QString& path)
 {
-    auto shown = answerNextFileDialog(path);
+    const QString own = QFileInfo(window->Editor.fontFile()).canonicalFilePath();
+    const bool replacing = !path.isEmpty() && QFileInfo::exists(path) && QFileInfo(path).canonicalFilePath() != own;
+    auto shown = answerNextFileDialog(path, [replacing] {
+        if (replacing)
+            answerNextMessageBox(QStringLiteral("Да"));
+    });
     clickButton(window->Button2);
     return shown;
 }
@@ -60,13 +79,14 @@ void WindowFixture::clickGlyph(int glyph)
 
 bool WindowFixture::reactivateWindow()
 {
-    // Offscreen a dialog's own activation can arrive after it has closed and leave it the active window.
+    // Offscreen a dialog's own activation can arrive after it has closed and leave it the active
+    // window, and a closed popup menu can leave its own window the focused one.
     QCoreApplication::processEvents();
-    if (QApplication::activeWindow() != window.get()) {
+    if (QApplication::activeWindow() != window || !window->windowHandle()->isActive()) {
         window->activateWindow();
-        QApplication::setActiveWindow(window.get());
+        QApplication::setActiveWindow(window);
     }
-    return QTest::qWaitForWindowActive(window.get()) && QApplication::activeWindow() == window.get();
+    return QTest::qWaitForWindowActive(window) && QApplication::activeWindow() == window;
 }
 
 QStringList WindowFixture::logLines() const

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "TForm1.h"
+#include "EditorCommands.h"
+#include "Workbench.h"
 #include "FontDocument.h"
 #include "DialogDriver.h"
 #include "SampleFonts.h"
@@ -23,10 +25,16 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // Another editor in place of the running one, as the next run of the program would be: the
+    // main window shown and active.
+    void startEditor();
+    void stopEditor();
+
     QString pathOf(const QString& name) const { return folder.filePath(name); }
     // Writes the bytes to a file and loads it through the load button and the open dialog.
     void loadFontFile(const std::vector<std::uint8_t>& bytes, const QString& name = QStringLiteral("FONT.DAT"));
-    // Saves through the save button and the save dialog; an empty path cancels the dialog.
+    // Saves through the save button and the save dialog; an empty path cancels the dialog. Another
+    // existing file than the font's own is replaced as the user who answers "Да" replaces it.
     std::shared_ptr<ShownDialog> saveFontFile(const QString& path);
     // Clicks a button; a dialog it opens must have been armed to be answered.
     void clickButton(QWidget* button);
@@ -56,5 +64,7 @@ protected:
     bool previewShows(int row, int col) const;
 
     QTemporaryDir folder;
-    std::unique_ptr<TForm1> window;
+    std::unique_ptr<Workbench> workbench;
+    // The running editor's main window.
+    TForm1* window = nullptr;
 };

@@ -4,7 +4,6 @@
 #include <QImage>
 #include <QSettings>
 #include <QTest>
-#include <QUndoStack>
 
 void CanvasFixture::SetUp()
 {
@@ -17,7 +16,7 @@ void CanvasFixture::SetUp()
         font.setWidth(glyph, 8);
     editor.loadFont(font);
     editor.setCurrentGlyph(Glyph);
-    window = std::make_unique<GlyphCanvasWindow>(editor, nullptr);
+    window = std::make_unique<GlyphCanvasWindow>(editor, commands, nullptr);
     window->canvas()->setCellSize(16);
     window->showAndRaise();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -52,7 +51,7 @@ QColor CanvasFixture::shownColour(int row, int col) const
 
 int CanvasFixture::steps() const
 {
-    return editor.history()->count();
+    return editor.stepCount();
 }
 
 QPoint cellCentre(const GlyphCanvas* canvas, int row, int col)

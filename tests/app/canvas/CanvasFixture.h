@@ -1,5 +1,8 @@
 #pragma once
 
+#include "DocumentCommands.h"
+#include "DocumentFiles.h"
+#include "EditorCommands.h"
 #include "FontEditor.h"
 #include "GlyphCanvasWindow.h"
 #include "GlyphShapes.h"
@@ -47,5 +50,8 @@ protected:
 
     QTemporaryDir settingsFolder;
     FontEditor editor;
+    DocumentFiles files{editor};
+    DocumentCommands documents{editor, files};
+    EditorCommands commands{editor, documents};
     std::unique_ptr<GlyphCanvasWindow> window;
 };

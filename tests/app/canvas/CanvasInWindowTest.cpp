@@ -1,3 +1,4 @@
+#include "ShownTitle.h"
 #include "GlyphCanvasWindow.h"
 #include "CanvasFixture.h"
 #include "TForm1.h"
@@ -49,25 +50,25 @@ protected:
         loadFontFile(writeFont(font));
         clickGlyph(CapitalA);
         QTest::keyClick(window->FontMatrixList, Qt::Key_F4);
-        ASSERT_TRUE(window->Canvas);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window->Canvas));
-        window->Canvas->canvas()->setCellSize(16);
-        QApplication::setActiveWindow(window->Canvas);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window->Canvas));
+        ASSERT_TRUE(workbench->canvas());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(workbench->canvas()));
+        workbench->canvas()->canvas()->setCellSize(16);
+        QApplication::setActiveWindow(workbench->canvas());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(workbench->canvas()));
     }
 
-    GlyphCanvas* canvas() const { return window->Canvas->canvas(); }
+    GlyphCanvas* canvas() const { return workbench->canvas()->canvas(); }
     QPoint centre(int row, int col) const { return ::cellCentre(canvas(), row, col); }
     // The canvas window as it is on the screen: what its last paints put there, once the paints
     // asked for so far are done.
     QImage canvasOnScreen() const
     {
         QCoreApplication::processEvents();
-        return window->Canvas->screen()->grabWindow(window->Canvas->winId()).toImage();
+        return workbench->canvas()->screen()->grabWindow(workbench->canvas()->winId()).toImage();
     }
     QColor colourIn(const QImage& shot, int row, int col) const
     {
-        return shot.pixelColor(canvas()->mapTo(window->Canvas, centre(row, col)));
+        return shot.pixelColor(canvas()->mapTo(workbench->canvas(), centre(row, col)));
     }
     QColor canvasShows(int row, int col) const { return colourIn(canvasOnScreen(), row, col); }
     const GlyphRecord& glyph() const { return window->Editor.font().glyph(CapitalA); }
@@ -92,29 +93,29 @@ protected:
 
 TEST_F(CanvasInWindow, F4OpensTheCanvasAsAResizableWindowBesideTheMainOne)
 {
-    EXPECT_EQ(window->Canvas->windowTitle(), QStringLiteral("Холст"));
-    EXPECT_TRUE(window->Canvas->isVisible());
-    EXPECT_EQ(window->Canvas->windowModality(), Qt::NonModal);
-    EXPECT_TRUE(window->Canvas->isWindow());
-    EXPECT_NE(window->Canvas->minimumSize(), window->Canvas->maximumSize());
+    EXPECT_EQ(shownTitle(workbench->canvas()), QStringLiteral("Холст {FONT.DAT}"));
+    EXPECT_TRUE(workbench->canvas()->isVisible());
+    EXPECT_EQ(workbench->canvas()->windowModality(), Qt::NonModal);
+    EXPECT_TRUE(workbench->canvas()->isWindow());
+    EXPECT_NE(workbench->canvas()->minimumSize(), workbench->canvas()->maximumSize());
     // A second F4 shows the same window again.
-    GlyphCanvasWindow* first = window->Canvas;
+    GlyphCanvasWindow* first = workbench->canvas();
     first->hide();
     ASSERT_TRUE(reactivateWindow());
     QTest::keyClick(window->FontMatrixList, Qt::Key_F4);
-    EXPECT_EQ(window->Canvas, first);
+    EXPECT_EQ(workbench->canvas(), first);
     EXPECT_TRUE(first->isVisible());
 }
 
 TEST_F(CanvasInWindow, TheGlyphMenusOfTheListAndTheMatrixOpenIt)
 {
-    window->Canvas->close();
+    workbench->canvas()->close();
     ASSERT_TRUE(reactivateWindow());
     const auto chosen = chooseInNextMenu(QStringLiteral("Холст"));
     clickPixel(Qt::RightButton, 4, 4, Qt::ControlModifier);
     EXPECT_TRUE(QTest::qWaitFor([&chosen] { return *chosen; }, 2000));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return window->Canvas->isVisible(); }, 2000));
-    EXPECT_TRUE(window->GlyphMenu->actions().contains(window->CanvasAction));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return workbench->canvas()->isVisible(); }, 2000));
+    EXPECT_TRUE(window->GlyphMenu->actions().contains(workbench->commands().showCanvas()));
     EXPECT_FALSE(matrixShows(4, 4)) << "the menu's click paints nothing";
 }
 
@@ -125,7 +126,7 @@ TEST_F(CanvasInWindow, AFastPencilDragWithOneMoveShowsAllSixteenCellsInBothWindo
     for (int col = 0; col < GlyphColumns; ++col)
         row.push_back({10, col});
     expectBothShow(row);
-    EXPECT_EQ(window->Editor.history()->count(), 1);
+    EXPECT_EQ(window->Editor.stepCount(), 1);
 }
 
 TEST_F(CanvasInWindow, ALineLightsTheDiagonalAndOneUndoTakesItAwayInBothWindows)
@@ -191,7 +192,7 @@ TEST_F(CanvasInWindow, DraggingTheWidthGuideMovesTheMainWindowsSlider)
     EXPECT_EQ(glyph().Width, 4);
     EXPECT_EQ(window->iSlider->Position(), 4);
     EXPECT_EQ(window->Label2->text(), QStringLiteral("4x12"));
-    EXPECT_EQ(window->Editor.history()->count(), 1);
+    EXPECT_EQ(window->Editor.stepCount(), 1);
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(window->iSlider->Position(), 9);
 
@@ -199,7 +200,7 @@ TEST_F(CanvasInWindow, DraggingTheWidthGuideMovesTheMainWindowsSlider)
     window->iSlider->SetPosition(12);
     const QImage shot = canvasOnScreen();
     const auto guideShownAt = [&](int width) {
-        return shot.pixelColor(canvas()->mapTo(window->Canvas, QPoint(canvas()->guideX(width), middle))) == QColor(255, 160, 0);
+        return shot.pixelColor(canvas()->mapTo(workbench->canvas(), QPoint(canvas()->guideX(width), middle))) == QColor(255, 160, 0);
     };
     EXPECT_TRUE(guideShownAt(12));
     EXPECT_FALSE(guideShownAt(9));
@@ -219,7 +220,7 @@ TEST_F(CanvasInWindow, AGlyphCopiedInTheMainWindowPastesOnTheCanvasAtItsTopLeft)
     clickPixel(Qt::LeftButton, 11, 15);
     QTest::keyClick(window->FontMatrixList, Qt::Key_C, Qt::ControlModifier);
     clickGlyph(CapitalA + 1);
-    QApplication::setActiveWindow(window->Canvas);
+    QApplication::setActiveWindow(workbench->canvas());
     key(Qt::Key_V, Qt::ControlModifier);
     const GlyphRecord& pasted = window->Editor.font().glyph(CapitalA + 1);
     EXPECT_EQ(pasted.Rows, glyph().Rows);
@@ -262,14 +263,14 @@ namespace {
 TEST_F(CanvasBeforeALoad, OpensEmptyAndPaintsNothingUntilAFontIsLoaded)
 {
     QTest::keyClick(window->FontMatrixList, Qt::Key_F4);
-    ASSERT_TRUE(window->Canvas);
-    GlyphCanvas* canvas = window->Canvas->canvas();
+    ASSERT_TRUE(workbench->canvas());
+    GlyphCanvas* canvas = workbench->canvas()->canvas();
     const QPoint cell = canvas->cellRect({2, 2}).center();
     QTest::mouseClick(canvas, Qt::LeftButton, {}, cell);
     QTest::keyClick(canvas, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(canvas, Qt::Key_F);
     QTest::mouseClick(canvas, Qt::LeftButton, {}, cell);
-    EXPECT_EQ(window->Editor.history()->count(), 0);
+    EXPECT_EQ(window->Editor.stepCount(), 0);
     EXPECT_FALSE(window->Editor.isModified());
 }
 

@@ -107,7 +107,7 @@ TEST_F(CanvasTools, ADragThatChangesNothingLeavesNoStep)
 
 TEST_F(CanvasTools, AFillStopsAtTheFontsHeight)
 {
-    editor.edit(QStringLiteral("wall"), [](FontDocument& font) { return font.setRow(Glyph, 5, 0xFFFF); });
+    editor.editGlyphs(QStringLiteral("wall"), {Glyph}, [](FontDocument& font, int glyph) { return font.setRow(glyph, 5, 0xFFFF); });
     key(Qt::Key_F);
     QTest::mouseClick(canvas(), Qt::LeftButton, {}, centre(8, 3));
     std::vector<std::string> expected(5, Empty);
@@ -221,14 +221,14 @@ TEST_F(CanvasTools, DraggingTheWidthGuideSetsTheWidthAsOneStep)
 
 TEST_F(CanvasTools, AWidthBeyondTheCellsShowsTheGuideAtTheEdgeWithAMark)
 {
-    editor.edit(QStringLiteral("wide"), [](FontDocument& font) { return font.setWidth(Glyph, 20); });
+    editor.editGlyphs(QStringLiteral("wide"), {Glyph}, [](FontDocument& font, int glyph) { return font.setWidth(glyph, 20); });
     const QImage shot = canvas()->grab().toImage();
     const QRect last = canvas()->cellRect({0, 15});
     const int edge = canvas()->guideX(GlyphColumns);
     EXPECT_EQ(edge, last.right() + 1);
     EXPECT_EQ(shot.pixelColor(edge, last.center().y() + 5 * last.height()), QColor(255, 160, 0));
     EXPECT_EQ(shot.pixelColor(edge + 4, last.top() + 6), QColor(255, 160, 0)) << "the mark beside the guide";
-    editor.edit(QStringLiteral("narrow"), [](FontDocument& font) { return font.setWidth(Glyph, 16); });
+    editor.editGlyphs(QStringLiteral("narrow"), {Glyph}, [](FontDocument& font, int glyph) { return font.setWidth(glyph, 16); });
     EXPECT_NE(canvas()->grab().toImage().pixelColor(edge + 4, last.top() + 6), QColor(255, 160, 0));
 }
 
@@ -288,13 +288,13 @@ TEST_F(CanvasTools, TheZoomKeysAndTheWheelStayWithinEightToFortyEightAndAreRemem
     EXPECT_EQ(canvas()->cellSize(), GlyphCanvas::LargestCell);
     EXPECT_EQ(canvas()->cellRect({0, 0}).size(), QSize(48, 48));
 
-    GlyphCanvasWindow reopened(editor, nullptr);
+    GlyphCanvasWindow reopened(editor, commands, nullptr);
     EXPECT_EQ(reopened.canvas()->cellSize(), GlyphCanvas::LargestCell);
 }
 
 TEST_F(CanvasTools, TheCanvasFollowsTheCurrentGlyph)
 {
-    editor.edit(QStringLiteral("B"), [](FontDocument& font) { return font.setPixel(Glyph + 1, 3, 3, true); });
+    editor.editGlyphs(QStringLiteral("B"), {Glyph + 1}, [](FontDocument& font, int glyph) { return font.setPixel(glyph, 3, 3, true); });
     EXPECT_EQ(shownColour(3, 3), QColor(0, 85, 0));
     editor.setCurrentGlyph(Glyph + 1);
     EXPECT_EQ(shownColour(3, 3), QColor(0, 255, 0));
@@ -312,7 +312,7 @@ TEST_F(CanvasTools, AnUndoInTheMiddleOfAStrokeTakesWhatWasPaintedAndTheRestIsASt
     QTest::mouseMove(canvas(), centre(3, 6));
     QTest::mouseRelease(canvas(), Qt::LeftButton, {}, centre(3, 6));
     EXPECT_EQ(picture(), (std::vector<std::string>{Empty, "....#...........", "....#...........", "....###........."}));
-    EXPECT_EQ(editor.history()->index(), 1);
+    EXPECT_EQ(editor.doneSteps(), 1);
     key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(picture(), std::vector<std::string>{});
 }

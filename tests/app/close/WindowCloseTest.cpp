@@ -1,4 +1,5 @@
 #include "TForm1.h"
+#include "Workbench.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,8 @@ TEST(WindowClose, ClosingTheWindowEndsTheEventLoopWithExitCodeZero)
     // only the window's own close handler can end it.
     QWidget other;
     other.show();
-    TForm1 window;
+    Workbench workbench;
+    TForm1& window = workbench.mainWindow();
     window.show();
     QTimer::singleShot(0, &window, [&window] { window.close(); });
     // Rather a failure than a hang when the close leaves the loop running.

@@ -30,7 +30,7 @@ protected:
 
     void at(std::chrono::milliseconds sinceStart) { now = Time{} + 10s + sinceStart; }
     int width(int glyph) const { return editor.font().glyph(glyph).Width; }
-    int steps() const { return editor.history()->count(); }
+    int steps() const { return editor.stepCount(); }
 
     Time now = Time{} + 10s;
     FontEditor editor{[this] { return now; }};
@@ -66,7 +66,7 @@ TEST_F(Editor, SliderMovesWithinASecondOfTheLastAreOneStep)
         ASSERT_EQ(width(CapitalA), c.moves.back().width);
         EXPECT_EQ(steps(), int(c.undoneTo.size()));
         for (const int undone : c.undoneTo) {
-            editor.history()->undo();
+            editor.undo();
             EXPECT_EQ(width(CapitalA), undone);
         }
         EXPECT_FALSE(editor.isModified());
@@ -85,12 +85,12 @@ TEST_F(Editor, ARunEndsAtAnUndoAnotherGlyphOrTheOtherSlider)
     EXPECT_EQ(steps(), 4);
 
     at(400ms);
-    editor.history()->undo();
-    editor.history()->redo();
+    editor.undo();
+    editor.redo();
     at(500ms);
     editor.setWidth(CapitalB, 5);
     EXPECT_EQ(steps(), 5);
-    editor.history()->undo();
+    editor.undo();
     EXPECT_EQ(width(CapitalB), 4);
 }
 
@@ -112,13 +112,15 @@ TEST_F(Editor, EachStepIsNamedForWhatTheUserDid)
     editor.setWidth(CapitalA, 3);
     editor.setHeight(5);
     editor.editGlyphs(Texts::InvertGlyph, {CapitalA, CapitalB}, [](FontDocument& f, int g) { return f.invertGlyph(g); });
-    editor.edit(Texts::ImportStep, [](FontDocument& f) { return f.setHeight(7); });
+    FontDocument imported = editor.font();
+    imported.setHeight(7);
+    editor.importFont(imported, std::nullopt);
 
     const QStringList expected = {Texts::PaintingStep, Texts::WidthStep, Texts::HeightStep, Texts::InvertGlyph,
                                   Texts::ImportStep};
     ASSERT_EQ(steps(), expected.size());
     for (int i = 0; i < steps(); ++i)
-        EXPECT_EQ(editor.history()->text(i), expected[i]) << i;
+        EXPECT_EQ(editor.stepName(i), expected[i]) << i;
 }
 
 TEST_F(Editor, AnUndoShowsTheGlyphItChangesAndTellsWhatChanged)
@@ -129,7 +131,7 @@ TEST_F(Editor, AnUndoShowsTheGlyphItChangesAndTellsWhatChanged)
     QSignalSpy current(&editor, &FontEditor::currentGlyphChanged);
     QSignalSpy changed(&editor, &FontEditor::glyphsChanged);
 
-    editor.history()->undo();
+    editor.undo();
     EXPECT_EQ(editor.currentGlyph(), CapitalB);
     ASSERT_EQ(current.count(), 1);
     ASSERT_EQ(changed.count(), 1);
@@ -145,13 +147,13 @@ TEST_F(Editor, AGlyphIsModifiedUntilItIsBackOrSaved)
     editor.endStroke();
     EXPECT_TRUE(editor.glyphModified(CapitalA));
     EXPECT_FALSE(editor.glyphModified(CapitalB));
-    editor.history()->undo();
+    editor.undo();
     EXPECT_FALSE(editor.glyphModified(CapitalA));
-    editor.history()->redo();
-    editor.markSaved();
+    editor.redo();
+    editor.markSaved(QStringLiteral("SAVED.DAT"));
     EXPECT_FALSE(editor.glyphModified(CapitalA));
     EXPECT_FALSE(editor.isModified());
-    editor.history()->undo();
+    editor.undo();
     EXPECT_TRUE(editor.glyphModified(CapitalA));
     EXPECT_TRUE(editor.isModified());
 }

@@ -10,15 +10,20 @@
 
 void TForm1::connectEditor()
 {
+    connect(&Editor, &FontEditor::fontReplaced, this, &TForm1::showLoadedFont);
     connect(&Editor, &FontEditor::currentGlyphChanged, this, &TForm1::showCurrentGlyph);
     connect(&Editor, &FontEditor::glyphsChanged, this, &TForm1::showChangedGlyphs);
     connect(&Editor, &FontEditor::heightChanged, this, &TForm1::showHeight);
     connect(&Editor, &FontEditor::characterMapChanged, this, &TForm1::showCharacterMap);
+    connect(&Editor, &FontEditor::reported, this, &TForm1::AppendToLog);
 }
 
 void TForm1::showCurrentGlyph(int glyph)
 {
-    if (glyph >= 0 && FontMatrixList->count() == GlyphCount) {
+    // A font imported before the first load has its glyphs to be seen and edited too.
+    if (glyph >= 0 && FontMatrixList->count() != GlyphCount)
+        fillGlyphList();
+    if (glyph >= 0) {
         const QSignalBlocker blocker(FontMatrixList);
         FontMatrixList->setCurrentRow(glyph);
     }
@@ -34,7 +39,7 @@ void TForm1::showChangedGlyphs(const std::vector<int>& glyphs)
 void TForm1::showHeight()
 {
     // Before the first load no glyph is shown, and the height slider alone shows the height.
-    if (Editor.currentGlyph() < 0)
+    if (!Editor.hasFont())
         showSliderPositions(std::nullopt, Editor.font().FontHeight());
     else
         FontMatrixListClick();
@@ -47,12 +52,4 @@ void TForm1::showSliderPositions(std::optional<int> width, int height)
         iSlider->SetPosition(double(*width));
     iSliderY->SetPosition(double(height));
     ShowingStoredSize = wasShowing;
-}
-
-void TForm1::editCurrentGlyph(const QString& stepName, const FontEditor::GlyphChange& operation)
-{
-    const int glyph = Editor.currentGlyph();
-    if (glyph < 0)
-        return;
-    Editor.editGlyphs(stepName, {glyph}, operation);
 }

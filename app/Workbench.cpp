@@ -1,0 +1,101 @@
+#include "Workbench.h"
+
+#include "DocumentCommands.h"
+#include "DocumentFiles.h"
+#include "EditorCommands.h"
+#include "EditorSettings.h"
+#include "FontEditor.h"
+#include "FontImportDialog.h"
+#include "FontOverviewWindow.h"
+#include "GlyphCanvasWindow.h"
+#include "RecentFonts.h"
+#include "TForm1.h"
+#include "TextPreviewWindow.h"
+#include "Texts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileInfo>
+#include <QRadioButton>
+
+Workbench::Workbench()
+    : Editor_(std::make_unique<FontEditor>()), Files_(std::make_unique<DocumentFiles>(*Editor_)),
+      Documents_(std::make_unique<DocumentCommands>(*Editor_, *Files_)),
+      Commands_(std::make_unique<EditorCommands>(*Editor_, *Documents_)),
+      MainWindow_(std::make_unique<TForm1>(*Editor_, *Commands_, *Documents_))
+{
+    connect(Files_.get(), &DocumentFiles::fileUsed, this, &RecentFonts::add);
+    connect(Commands_->showMainWindow(), &QAction::triggered, this, &Workbench::showMainWindow);
+    connect(Commands_->showTextPreview(), &QAction::triggered, this, &Workbench::openTextPreview);
+    connect(Commands_->showOverview(), &QAction::triggered, this, &Workbench::openOverview);
+    connect(Commands_->showCanvas(), &QAction::triggered, this, &Workbench::openCanvas);
+    connect(Commands_->import(), &QAction::triggered, this, [this] { importFromFont(QApplication::activeWindow()); });
+    // Closing the main window asks about unsaved changes and ends the program.
+    connect(Commands_->quit(), &QAction::triggered, MainWindow_.get(), &QWidget::close);
+}
+
+Workbench::~Workbench()
+{
+    // The windows go before the model they show.
+    MainWindow_.reset();
+}
+
+void Workbench::start(const QStringList& arguments)
+{
+    MainWindow_->show();
+    MainWindow_->loadFileArgument(arguments);
+}
+
+void Workbench::showMainWindow()
+{
+    MainWindow_->show();
+    MainWindow_->raise();
+    MainWindow_->activateWindow();
+}
+
+void Workbench::openTextPreview()
+{
+    if (!TextPreview_)
+        TextPreview_ = new TextPreviewWindow(*Editor_, *Commands_, MainWindow_.get());
+    TextPreview_->showAndRaise();
+}
+
+void Workbench::openOverview()
+{
+    if (!Overview_)
+        Overview_ = new FontOverviewWindow(*Editor_, *Commands_, MainWindow_.get());
+    Overview_->showAndRaise();
+}
+
+void Workbench::openCanvas()
+{
+    if (!Canvas_)
+        Canvas_ = new GlyphCanvasWindow(*Editor_, *Commands_, MainWindow_.get());
+    Canvas_->showAndRaise();
+}
+
+void Workbench::importFromFont(QWidget* window)
+{
+    FontEditor& editor = *Editor_;
+    editor.endStroke();
+    if (!window)
+        window = MainWindow_.get();
+    // Its file choices open where the last import's did, in this run or an earlier one.
+    FontImportDialog dialog(editor.font(), editor.currentGlyph(), EditorSettings::lastFolder(QFileInfo(editor.fontFile()).absolutePath()),
+                            window);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    if (window->isVisible())
+        window->activateWindow();
+    if (dialog.fileSourceButton()->isChecked() && !dialog.sourceFile().isEmpty())
+        EditorSettings::setLastFolder(QFileInfo(dialog.sourceFile()).absolutePath());
+    if (!accepted)
+        return;
+    // The dialog accepts only an import that can be applied whole, and it imported from the bytes
+    // it had read, so what is applied is what its preview showed.
+    editor.report(Texts::ImportStarted);
+    std::optional<std::pair<CharacterMap, std::string>> map;
+    if (!dialog.mapFile().isEmpty())
+        map.emplace(dialog.map(), QFileInfo(dialog.mapFile()).absoluteFilePath().toStdString());
+    editor.importFont(dialog.result().Font, std::move(map));
+    editor.report(Texts::ImportFinished);
+}
