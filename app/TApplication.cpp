@@ -13,6 +13,7 @@
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setDesktopFileName(QStringLiteral("org.dravik.FontEditor"));
+    setApplicationVersion(QStringLiteral(DRAVIK_VERSION));
     setWindowIcon(QIcon(QPixmap(org_dravik_FontEditor)));
 }
 

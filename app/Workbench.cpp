@@ -9,6 +9,7 @@
 #include "FontOverviewWindow.h"
 #include "GlyphCanvasWindow.h"
 #include "RecentFonts.h"
+#include "ShowInFront.h"
 #include "TForm1.h"
 #include "TextPreviewWindow.h"
 #include "Texts.h"
@@ -16,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
+#include <QListWidget>
 #include <QRadioButton>
 
 Workbench::Workbench()
@@ -48,9 +50,7 @@ void Workbench::start(const QStringList& arguments)
 
 void Workbench::showMainWindow()
 {
-    MainWindow_->show();
-    MainWindow_->raise();
-    MainWindow_->activateWindow();
+    showInFront(*MainWindow_, *MainWindow_->FontMatrixList);
 }
 
 void Workbench::openTextPreview()

@@ -1,6 +1,7 @@
 #include "FontInfo.h"
 
 #include "Unicode.h"
+#include "Utf8.h"
 
 #include <algorithm>
 #include <cstdio>

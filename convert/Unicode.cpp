@@ -1,5 +1,7 @@
 #include "Unicode.h"
 
+#include "Utf8.h"
+
 #include <cstdint>
 #include <cstdio>
 
@@ -45,27 +47,6 @@ std::optional<DecodedCharacter> decodeUtf8(std::string_view text)
     if (value < smallest || value > MaxCodePoint || (value >= 0xD800 && value <= 0xDFFF))
         return std::nullopt;
     return DecodedCharacter{value, length};
-}
-
-std::string encodeUtf8(char32_t c)
-{
-    std::string out;
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-    return out;
 }
 
 std::string codePointName(char32_t character)

@@ -4,7 +4,8 @@
 #include <string>
 #include <string_view>
 
-// UTF-8 in and out: the command line, map files and the text form are UTF-8.
+// Reading UTF-8, which the command line, map files and the text form are in (writing it is the
+// font core's, Utf8.h), and characters as messages name them.
 
 // The character at the start of text and how many bytes it takes, or none for a malformed
 // sequence (overlong forms, surrogates and values above U+10FFFF included).
@@ -13,8 +14,6 @@ struct DecodedCharacter {
     std::size_t Length = 0;
 };
 std::optional<DecodedCharacter> decodeUtf8(std::string_view text);
-
-std::string encodeUtf8(char32_t character);
 
 // "U+0041" form of a character, four hexadecimal digits at least.
 std::string codePointName(char32_t character);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <expected>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -37,4 +38,16 @@ inline std::unexpected<Error> failure(std::string why, ErrorKind kind = ErrorKin
 inline std::unexpected<Error> failure(const std::string& context, const Error& cause)
 {
     return std::unexpected<Error>(Error{cause.kind, context + cause.message});
+}
+
+// Runs a call that gives a Result; memory running out in it is one more failure, of its own kind,
+// instead of an exception that would end the program.
+template <class Call>
+auto orOutOfMemory(Call&& call) -> decltype(call())
+{
+    try {
+        return call();
+    } catch (const std::bad_alloc&) {
+        return failure("out of memory", ErrorKind::OutOfMemory);
+    }
 }

@@ -1,5 +1,7 @@
 #include "WindowsNames.h"
 
+#include "Utf8.h"
+
 #include <algorithm>
 #include <array>
 
@@ -48,28 +50,13 @@ std::string utf8(std::wstring_view name)
     std::string text;
     for (std::size_t i = 0; i < name.size(); ++i) {
         char32_t c = char32_t(name[i]);
+        // A UTF-16 pair of surrogates is one character; the encoder replaces a lone one.
         if (c >= 0xD800 && c <= 0xDBFF && i + 1 < name.size() && char32_t(name[i + 1]) >= 0xDC00
             && char32_t(name[i + 1]) <= 0xDFFF) {
             c = 0x10000 + ((c - 0xD800) << 10) + (char32_t(name[i + 1]) - 0xDC00);
             ++i;
-        } else if ((c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) {
-            c = 0xFFFD;
         }
-        if (c < 0x80) {
-            text += char(c);
-        } else if (c < 0x800) {
-            text += char(0xC0 | (c >> 6));
-            text += char(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            text += char(0xE0 | (c >> 12));
-            text += char(0x80 | ((c >> 6) & 0x3F));
-            text += char(0x80 | (c & 0x3F));
-        } else {
-            text += char(0xF0 | (c >> 18));
-            text += char(0x80 | ((c >> 12) & 0x3F));
-            text += char(0x80 | ((c >> 6) & 0x3F));
-            text += char(0x80 | (c & 0x3F));
-        }
+        text += encodeUtf8(c);
     }
     return text;
 }

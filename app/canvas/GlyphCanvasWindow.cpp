@@ -5,6 +5,7 @@
 #include "EditorSettings.h"
 #include "FontEditor.h"
 #include "GlyphOperationActions.h"
+#include "ShowInFront.h"
 #include "Texts.h"
 #include "WindowAction.h"
 #include "WindowTitle.h"
@@ -130,8 +131,5 @@ QAction* GlyphCanvasWindow::addToolAction(CanvasTool tool, const QString& name, 
 
 void GlyphCanvasWindow::showAndRaise()
 {
-    show();
-    raise();
-    activateWindow();
-    canvas_->setFocus(Qt::OtherFocusReason);
+    showInFront(*this, *canvas_);
 }

@@ -14,16 +14,19 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QToolBar>
 #include <QWidget>
 
 #include <algorithm>
 
 namespace {
 
-// The keys of every action of the window that has any, as the window's menus and shortcuts give them.
+// The keys of every action of the window that has any, as its shortcuts, tool bars and menus give them.
 QString keysTable(const QWidget* window)
 {
     QList<QAction*> actions = window->actions();
+    for (const QToolBar* tools : window->findChildren<QToolBar*>())
+        actions += tools->actions();
     if (const auto* bar = window->findChild<QMenuBar*>()) {
         for (QAction* menu : bar->actions())
             if (menu->menu())

@@ -59,15 +59,11 @@ Result<ImportResult> importWithSourceHeight(const std::vector<std::uint8_t>& byt
     return placeGlyphs(*source, start, placement);
 }
 
-// On the worker thread: whatever goes wrong there comes back as the preview's failure.
+// On the worker thread: memory running out there comes back as the preview's failure.
 Result<ImportResult> computePreview(const std::vector<std::uint8_t>& bytes, const FontDocument& start,
                                     const SourceOptions& sourceOptions, const PlacementOptions& placement)
 {
-    try {
-        return importWithSourceHeight(bytes, start, sourceOptions, placement);
-    } catch (const std::exception& error) {
-        return failure(error.what());
-    }
+    return orOutOfMemory([&] { return importWithSourceHeight(bytes, start, sourceOptions, placement); });
 }
 
 QLabel* captionLabel(const QString& text, QWidget* parent)
@@ -275,7 +271,7 @@ void FontImportDialog::removeMap()
     refresh();
 }
 
-std::optional<QString> FontImportDialog::readSource()
+Result<void> FontImportDialog::readSource()
 {
     QString path;
     if (fromFile_->isChecked())
@@ -288,7 +284,7 @@ std::optional<QString> FontImportDialog::readSource()
     if (path.isEmpty()) {
         sourcePath_.clear();
         sourceBytes_ = failure("no source chosen");
-        return Texts::ImportNoSource;
+        return failure(Texts::ImportNoSource.toStdString());
     }
     if (path != sourcePath_) {
         sourcePath_ = path;
@@ -301,10 +297,10 @@ std::optional<QString> FontImportDialog::readSource()
     }
     if (!sourceBytes_) {
         if (sourceBytes_.error().kind == ErrorKind::TooLarge)
-            return Texts::ImportTooLarge.arg(MaxTextFormSize / (1024 * 1024)).arg(QDir::toNativeSeparators(path));
-        return Texts::ImportUnreadable.arg(QDir::toNativeSeparators(path));
+            return failure(Texts::ImportTooLarge.arg(MaxTextFormSize / (1024 * 1024)).arg(QDir::toNativeSeparators(path)).toStdString());
+        return failure(Texts::ImportUnreadable.arg(QDir::toNativeSeparators(path)).toStdString());
     }
-    return std::nullopt;
+    return {};
 }
 
 void FontImportDialog::refresh()
@@ -313,8 +309,8 @@ void FontImportDialog::refresh()
     ++previewRun_;
     result_ = ImportResult{};
     result_.Font = start_;
-    if (const auto problem = readSource()) {
-        showOutcome(*problem);
+    if (const auto read = readSource(); !read) {
+        showOutcome(QString::fromStdString(read.error().message));
         return;
     }
     if (!mapProblem_.isEmpty()) {

@@ -82,8 +82,8 @@ private:
     // Reads the file again if it changed, and starts the import of the settings shown on a thread
     // of its own; its outcome shows when it is in (showPreview).
     void refresh();
-    // Why nothing can be imported now, or nothing when the source can be read.
-    std::optional<QString> readSource();
+    // Reads the source chosen, or says in the user's words why nothing can be imported now.
+    Result<void> readSource();
     void showPreview(const Result<ImportResult>& outcome, const QString& path);
     void showOutcome(const QString& problem);
 

@@ -5,6 +5,7 @@
 #include "FontEditor.h"
 #include "FontFile.h"
 #include "FontFormat.h"
+#include "ReasonLine.h"
 #include "SystemPath.h"
 #include "Texts.h"
 
@@ -68,8 +69,11 @@ bool DocumentFiles::save(const QString& path)
     Editor_.report(Texts::SaveStarted);
     std::filesystem::path keptCopy;
     const auto file = systemPath(path);
-    if (!file || !saveFontFile(*file, Editor_.font(), &keptCopy)) {
+    const Result<void> saved = file ? saveFontFile(*file, Editor_.font(), &keptCopy)
+                                    : failure("the name cannot be given to the system unchanged");
+    if (!saved) {
         Editor_.report(Texts::SaveFailed);
+        Editor_.report(reasonLine(saved.error()));
         // The old font is then only in that copy: the user must know where.
         if (!keptCopy.empty())
             Editor_.report(Texts::OldFontKeptIn.arg(displayPath(keptCopy)));

@@ -50,6 +50,7 @@ inline QString glyphLine(int code)
 inline const QString SaveStarted = QStringLiteral("Сохранение шрифта...");
 inline const QString SaveFinished = QStringLiteral("Сохранение шрифта завершено.");
 inline const QString SaveFailed = QStringLiteral("Ошибка сохранения файла шрифта!");
+inline const QString OutOfMemory = QStringLiteral("Не хватило памяти.");
 // %1: the copy that holds the old file's content when putting it back failed.
 inline const QString OldFontKeptIn = QStringLiteral("Прежнее содержимое файла сохранено в %1");
 

@@ -6,6 +6,7 @@
 #include "FontEditor.h"
 #include "GlyphGridView.h"
 #include "GlyphOperationActions.h"
+#include "ShowInFront.h"
 #include "Texts.h"
 #include "WindowAction.h"
 #include "WindowTitle.h"
@@ -115,10 +116,7 @@ void FontOverviewWindow::createActions(EditorCommands& commands)
 
 void FontOverviewWindow::showAndRaise()
 {
-    show();
-    raise();
-    activateWindow();
-    grid_->setFocus(Qt::ActiveWindowFocusReason);
+    showInFront(*this, *grid_);
 }
 
 void FontOverviewWindow::dropGlyph(int from, int to, bool exchange)

@@ -5,6 +5,7 @@
 #include "EditorSettings.h"
 #include "FontEditor.h"
 #include "TextPreviewView.h"
+#include "ShowInFront.h"
 #include "Texts.h"
 #include "WindowTitle.h"
 
@@ -126,10 +127,7 @@ void TextPreviewWindow::showAndRaise()
 {
     if (!std::exchange(shownBefore_, true))
         restoreGeometry(EditorSettings::windowGeometry(WindowName));
-    show();
-    raise();
-    activateWindow();
-    textField_->setFocus(Qt::ActiveWindowFocusReason);
+    showInFront(*this, *textField_);
 }
 
 void TextPreviewWindow::showMap(const FontEditor& editor)

@@ -28,6 +28,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 namespace {
 
 const QString ShippedMap = QStringLiteral(DRAVIK_SOURCE_MAPS "/jcuken.map");
@@ -55,6 +59,14 @@ protected:
     // Ctrl+M, answered with the choice of no map.
     void chooseNoMap()
     {
+        answerWithNoMap();
+        QTest::keyClick(window->FontMatrixList, Qt::Key_M, Qt::ControlModifier);
+        EXPECT_TRUE(reactivateWindow());
+    }
+
+    // The next map dialog is answered with the choice of no map.
+    void answerWithNoMap()
+    {
         answerNextModalDialog([](QDialog* dialog) { return qobject_cast<QFileDialog*>(dialog) != nullptr; },
                               [](QDialog* dialog) {
                                   for (auto* button : dialog->findChildren<QPushButton*>()) {
@@ -64,8 +76,6 @@ protected:
                                   if (dialog->isVisible())
                                       dialog->reject();
                               });
-        QTest::keyClick(window->FontMatrixList, Qt::Key_M, Qt::ControlModifier);
-        EXPECT_TRUE(reactivateWindow());
     }
 
     QString toolTipOf(int code) const { return window->FontMatrixList->item(code - FirstCode)->toolTip(); }
@@ -104,49 +114,81 @@ TEST_F(CharacterMapInWindow, CtrlMChoosesTheShippedMapThatTheListShowsAsToolTips
     expectNoMap();
 }
 
-TEST_F(CharacterMapInWindow, TheMapIsInTheMenusOfTheListAndTheMatrix)
+TEST_F(CharacterMapInWindow, TheMapIsChosenFromTheMenusOfTheListAndTheMatrix)
 {
-    const auto actions = window->GlyphMenu->actions();
-    EXPECT_TRUE(actions.contains(workbench->commands().characterMap()));
-    EXPECT_EQ(workbench->commands().characterMap()->text(), Texts::CharacterMapAction);
+    loadFontFile(writeFont(gameLikeFont(8, 0)));
+    answerNextFileDialog(ShippedMap);
+    chooseFromListMenu(Texts::CharacterMapAction);
+    expectShippedMap();
+
+    answerWithNoMap();
+    chooseFromMatrixMenu(Texts::CharacterMapAction);
+    expectNoMap();
 }
 
-TEST_F(CharacterMapInWindow, TheMapIsRememberedForItsFontFileAndNotAppliedToAnother)
+// What a font file's map is as fonts are loaded and saved. Each case starts with the shipped map
+// chosen for FIRST.DAT, then SECOND.DAT, which has none, loaded.
+enum class Then { LoadFirst, LoadSecond, LoadFirstInTheNextRun, SaveOverFirst };
+
+struct MapStep {
+    Then act;
+    bool shippedMap;
+};
+
+struct RememberedMapCase {
+    const char* name;
+    std::vector<MapStep> steps;
+};
+
+void PrintTo(const RememberedMapCase& param, std::ostream* out)
+{
+    *out << param.name;
+}
+
+class RememberedMap : public CharacterMapInWindow, public testing::WithParamInterface<RememberedMapCase> {};
+
+TEST_P(RememberedMap, IsTheMapOfItsFontFileOnly)
 {
     const auto first = writeFont(gameLikeFont(8, 0));
     const auto second = writeFont(gameLikeFont(9, 0));
     loadFontFile(first, QStringLiteral("FIRST.DAT"));
     chooseMap(ShippedMap);
     expectShippedMap();
-
     loadFontFile(second, QStringLiteral("SECOND.DAT"));
     expectNoMap();
-    loadFontFile(first, QStringLiteral("FIRST.DAT"));
-    expectShippedMap();
 
-    // As in the next run of the editor.
-    startEditor();
-    loadFontFile(first, QStringLiteral("FIRST.DAT"));
-    expectShippedMap();
-    loadFontFile(second, QStringLiteral("SECOND.DAT"));
-    expectNoMap();
+    for (std::size_t i = 0; i < GetParam().steps.size(); ++i) {
+        SCOPED_TRACE("step " + std::to_string(i + 1));
+        const MapStep& step = GetParam().steps[i];
+        switch (step.act) {
+        case Then::LoadFirst:
+            loadFontFile(first, QStringLiteral("FIRST.DAT"));
+            break;
+        case Then::LoadSecond:
+            loadFontFile(second, QStringLiteral("SECOND.DAT"));
+            break;
+        case Then::LoadFirstInTheNextRun:
+            startEditor();
+            loadFontFile(first, QStringLiteral("FIRST.DAT"));
+            break;
+        case Then::SaveOverFirst:
+            saveFontFile(pathOf(QStringLiteral("FIRST.DAT")));
+            break;
+        }
+        if (step.shippedMap)
+            expectShippedMap();
+        else
+            expectNoMap();
+    }
 }
 
-TEST_F(CharacterMapInWindow, AFontWithoutAMapSavedOverAFileWithOneLeavesThatFileWithoutIt)
-{
-    const auto first = writeFont(gameLikeFont(8, 0));
-    const auto second = writeFont(gameLikeFont(9, 0));
-    loadFontFile(first, QStringLiteral("FIRST.DAT"));
-    chooseMap(ShippedMap);
-    expectShippedMap();
-
-    loadFontFile(second, QStringLiteral("SECOND.DAT"));
-    expectNoMap();
-    saveFontFile(pathOf(QStringLiteral("FIRST.DAT")));
-
-    loadFontFile(second, QStringLiteral("FIRST.DAT"));
-    expectNoMap();
-}
+INSTANTIATE_TEST_SUITE_P(
+    Files, RememberedMap,
+    testing::Values(RememberedMapCase{"TheFirstLoadedAgainTakesItAgain", {{Then::LoadFirst, true}}},
+                    RememberedMapCase{"InTheNextRunOfTheEditor", {{Then::LoadFirstInTheNextRun, true}, {Then::LoadSecond, false}}},
+                    RememberedMapCase{"AFontWithoutAMapSavedOverTheFirstLeavesItWithout",
+                                      {{Then::SaveOverFirst, false}, {Then::LoadFirst, false}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CharacterMapInWindow, AMapThatCanNoLongerBeReadIsDroppedWithOneLogLine)
 {

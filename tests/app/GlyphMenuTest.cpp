@@ -33,27 +33,6 @@ protected:
         loaded = window->Editor.font();
     }
 
-
-    // Opens a context menu as the user does and clicks the entry with that text.
-    void chooseFromMenu(const std::function<void()>& open, const QString& entry)
-    {
-        const auto chosen = chooseInNextMenu(entry);
-        open();
-        EXPECT_TRUE(QTest::qWaitFor([&chosen] { return *chosen; }, 2000)) << "no menu entry " << entry.toStdString();
-        EXPECT_TRUE(reactivateWindow());
-    }
-    void fromListMenu(const QString& entry)
-    {
-        QListWidget* list = window->FontMatrixList;
-        // Through the window, as the platform sends it: that is where a context menu request comes from.
-        const QPoint at = list->viewport()->mapTo(window, list->visualItemRect(list->currentItem()).center());
-        chooseFromMenu([&] { QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, at); }, entry);
-    }
-    void fromMatrixMenu(const QString& entry)
-    {
-        chooseFromMenu([&] { clickPixel(Qt::RightButton, 4, 4, Qt::ControlModifier); }, entry);
-    }
-
     FontDocument loaded;
 };
 
@@ -91,8 +70,8 @@ TEST_F(GlyphMenu, EachOperationFromBothMenusAndItsKeyIsOneStepOnTheSelectedGlyph
         const QString entry = QString::fromUtf8(c.entry);
 
         const std::vector<std::pair<const char*, std::function<void()>>> ways = {
-            {"list menu", [&] { fromListMenu(entry); }},
-            {"matrix menu", [&] { fromMatrixMenu(entry); }},
+            {"list menu", [&] { chooseFromListMenu(entry); }},
+            {"matrix menu", [&] { chooseFromMatrixMenu(entry); }},
             {"key on the list", [&] {
                  if (!c.key.isEmpty())
                      QTest::keySequence(window->FontMatrixList, c.key);
@@ -118,7 +97,7 @@ TEST_F(GlyphMenu, EachOperationFromBothMenusAndItsKeyIsOneStepOnTheSelectedGlyph
 
 TEST_F(GlyphMenu, CtrlRightClickOnTheMatrixOpensTheMenuWithoutPainting)
 {
-    fromMatrixMenu(QStringLiteral("Копировать"));
+    chooseFromMatrixMenu(QStringLiteral("Копировать"));
     EXPECT_EQ(window->Editor.font(), loaded);
     EXPECT_FALSE(window->Editor.strokeInProgress());
     EXPECT_EQ(window->Editor.stepCount(), 0);

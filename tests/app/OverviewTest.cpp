@@ -67,6 +67,42 @@ TEST_F(OverviewInWindow, CellsAreLaidOutAsTheSheetAndWrapToNoFewerThanEightColum
     EXPECT_EQ(grid()->columns(), 8);
 }
 
+// Left of the first column or above the first row the grid's coordinates are negative, and a
+// division by the cell's size would round them into the first column or row (a point just left of
+// the second row would pick the last glyph of the first). A press only gets there when it is sent
+// to the grid itself; a drag held from a cell gets there through the window, which hands every
+// move and the release to the grid that took the press.
+TEST_F(OverviewInWindow, APressOrADropLeftOfOrAboveTheGridPicksNoGlyph)
+{
+    const QSize cell = grid()->cellSize();
+    const struct {
+        const char* where;
+        QPoint at;
+    } outside[] = {
+        {"left of the second row", QPoint(-3, cell.height() + cell.height() / 2)},
+        {"above the fourth column", QPoint(3 * cell.width() + cell.width() / 2, -3)},
+        {"left of and above the first cell", QPoint(-3, -3)},
+    };
+    const int from = CapitalA;
+    ASSERT_TRUE(grid()->visibleRegion().contains(cellOf(from))) << "the drag starts where the user sees it";
+    clickCell(from);
+    for (const auto& [where, at] : outside) {
+        SCOPED_TRACE(where);
+        QTest::mousePress(grid(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(grid(), Qt::LeftButton, {}, at);
+        EXPECT_EQ(window->Editor.currentGlyph(), from);
+        EXPECT_EQ(grid()->selectedGlyphs(), std::vector<int>{from});
+
+        const auto inWindow = [this](QPoint point) { return grid()->mapTo(overview, point); };
+        QTest::mousePress(overview->windowHandle(), Qt::LeftButton, {}, inWindow(cellOf(from)));
+        QTest::mouseMove(overview->windowHandle(), inWindow((cellOf(from) + at) / 2));
+        QTest::mouseMove(overview->windowHandle(), inWindow(at));
+        QTest::mouseRelease(overview->windowHandle(), Qt::LeftButton, {}, inWindow(at));
+        EXPECT_FALSE(window->Editor.isModified()) << "no glyph was copied";
+        EXPECT_EQ(window->Editor.currentGlyph(), from);
+    }
+}
+
 TEST_F(OverviewInWindow, AClickOnACellShowsTheGlyphInTheMainWindowAsAClickOnItsLine)
 {
     clickCell(CapitalA);

@@ -71,8 +71,7 @@ TEST_F(LoadSave, ASaveThatCannotWriteLeavesTheFolderAsItWasAndSaysSo)
         if (c.oldFileThere) {
             EXPECT_EQ(readWholeFile(path), old);
         }
-        EXPECT_EQ(logLines().mid(linesBefore),
-                  QStringList({QStringLiteral("Сохранение шрифта..."), QStringLiteral("Ошибка сохранения файла шрифта!")}));
+        expectFailedSave(linesBefore);
         QFile::setPermissions(folderPath, openFolder);
     }
 }
@@ -86,10 +85,11 @@ TEST_F(LoadSave, ASaveThatRunsOutOfDiskLeavesTheOldFile)
     const std::vector<std::uint8_t> old = writeFont(sampleFont(4, 40000));
     writeWholeFile(small + QStringLiteral("/FULL.DAT"), old);
     loadFontFile(writeFont(sampleFont(16, 60000)));
+    const int linesBefore = logLines().size();
     saveFontFile(small + QStringLiteral("/FULL.DAT"));
     EXPECT_EQ(readWholeFile(small + QStringLiteral("/FULL.DAT")), old);
     EXPECT_EQ(QDir(small).entryList(QDir::Files), QStringList(QStringLiteral("FULL.DAT")));
-    EXPECT_EQ(logLines().last(), QStringLiteral("Ошибка сохранения файла шрифта!"));
+    expectFailedSave(linesBefore);
     unmount(small);
 }
 
@@ -123,8 +123,7 @@ TEST_F(LoadSave, ASaveThatMustNotReplaceLeavesEverythingAndSaysSo)
             saveFontFile(pathOf(QString::fromUtf8(c.target)));
         }
         EXPECT_EQ(snapshotTree(folder.path()), before);
-        EXPECT_EQ(logLines().mid(linesBefore),
-                  QStringList({QStringLiteral("Сохранение шрифта..."), QStringLiteral("Ошибка сохранения файла шрифта!")}));
+        expectFailedSave(linesBefore);
     }
 }
 

@@ -40,7 +40,7 @@ TEST_F(RefusedSave, AFontLargerThanALoadReadsIsNotSaved)
 
     saveFontFile(pathOf(QStringLiteral("FONT.DAT")));
 
-    EXPECT_EQ(logLines().mid(linesBefore), QStringList({Texts::SaveStarted, Texts::SaveFailed}));
+    expectFailedSave(linesBefore);
     EXPECT_TRUE(readWholeFile(pathOf(QStringLiteral("FONT.DAT"))) == largest);
     EXPECT_EQ(namesIn(folder.path()), before);
 }
@@ -61,7 +61,7 @@ TEST_F(RefusedSave, ANameTheSystemWouldTakeForAnotherIsNotSaved)
 
     saveFontFile(pathOf(QStringLiteral("y\uFFFD.DAT")));
 
-    EXPECT_EQ(logLines().mid(linesBefore), QStringList({Texts::SaveStarted, Texts::SaveFailed}));
+    expectFailedSave(linesBefore);
     EXPECT_EQ(namesIn(folder.path()), before);
     EXPECT_TRUE(fileBytes(byteName) == old);
 }

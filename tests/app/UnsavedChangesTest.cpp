@@ -116,7 +116,7 @@ TEST_F(UnsavedChanges, ACancelledOrFailedSaveKeepsTheWindowOpen)
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("WORK.DAT")));
     answerNextMessageBox(Texts::SaveAnswer);
     EXPECT_FALSE(closes());
-    EXPECT_EQ(logLines().mid(2), QStringList({Texts::SaveStarted, Texts::SaveFailed}));
+    expectFailedSave(2, QStringLiteral("WORK.DAT is a folder"));
     EXPECT_TRUE(window->Editor.isModified());
 }
 
@@ -151,7 +151,7 @@ TEST_F(UnsavedChanges, AFailedSaveFromTheQuestionCancelsTheLoad)
     answerNextMessageBox(Texts::SaveAnswer);
     clickButton(window->Button1);
     EXPECT_EQ(window->Editor.font(), painted);
-    EXPECT_EQ(logLines().mid(2), QStringList({Texts::SaveStarted, Texts::SaveFailed}));
+    expectFailedSave(2);
 }
 
 TEST_F(UnsavedChanges, CtrlSSavesTheFontInPlaceAndTheButtonAsksForANameEachTime)

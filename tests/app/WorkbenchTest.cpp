@@ -311,4 +311,15 @@ TEST_F(WorkbenchInWindows, CtrlQInAnyWindowClosesTheEditorAfterTheQuestion)
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(WorkbenchInWindows, TheKeysOfAWindowAreListedInItsHelp)
+{
+    activate(workbench->canvas());
+    auto keys = answerNextMessageBox();
+    workbench->commands().showKeys()->trigger();
+    ASSERT_TRUE(keys->seen);
+    for (const QString& entry : {Texts::PreviewTitle, Texts::SaveAsAction, Texts::ClearGlyph, Texts::PencilTool})
+        EXPECT_TRUE(keys->text.contains(entry)) << entry.toStdString();
+    EXPECT_TRUE(keys->text.contains(QStringLiteral("<td>F2</td>")));
+}
+
 } // namespace

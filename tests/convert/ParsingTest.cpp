@@ -3,6 +3,7 @@
 #include "CharacterMap.h"
 #include "TextForm.h"
 #include "SampleFonts.h"
+#include "Succeeded.h"
 
 #include <gtest/gtest.h>
 
@@ -52,9 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CharacterMapTest, NamedSlotsTakeTheirCharactersAndTheOthersKeepTheirOwn)
 {
     // A byte order mark, as some editors write at the start of a UTF-8 file, is not part of the first line.
-    const auto parsed = parseCharacterMap("\xEF\xBB\xBF" "65 Я\r\n# comment\r\n\r\n  66\tU+0411  \n67 U+1F600\n");
-    ASSERT_TRUE(parsed) << parsed.error().message;
-    const CharacterMap& map = *parsed;
+    const CharacterMap map = succeeded(parseCharacterMap("\xEF\xBB\xBF" "65 Я\r\n# comment\r\n\r\n  66\tU+0411  \n67 U+1F600\n"));
     EXPECT_EQ(map.character(65), U'Я');
     EXPECT_EQ(map.character(66), U'\u0411');
     EXPECT_EQ(map.character(67), U'\U0001F600');

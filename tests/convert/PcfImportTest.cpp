@@ -6,6 +6,7 @@
 #include "DebianFonts.h"
 #include "Bytes.h"
 #include "SampleFonts.h"
+#include "Succeeded.h"
 
 #include <gtest/gtest.h>
 
@@ -33,9 +34,7 @@ TEST_P(PcfImportTest, EveryGlyphHasThePixelsAndAdvanceOfPcf2bdfsReading)
 {
     SKIP_WITHOUT_FONT(GetParam().path);
     const BdfReading reading = readWithPcf2bdf(GetParam().path);
-    const Result<ImportResult> resultOrError = importFont(fileBytes(GetParam().path), FontDocument{}, {}, {});
-    ASSERT_TRUE(resultOrError) << resultOrError.error().message;
-    const ImportResult& result = *resultOrError;
+    const ImportResult result = succeeded(importFont(fileBytes(GetParam().path), FontDocument{}, {}, {}));
 
     EXPECT_TRUE(result.Notes.empty()) << describeNote(result.Notes.front());
     EXPECT_EQ(result.Font.FontHeight(), reading.Ascent + reading.Descent);
@@ -73,9 +72,7 @@ TEST_P(CyrillicMapTest, MappedSlotsHoldTheCyrillicLettersAndTheOthersTheirOwnCha
     SourceOptions source;
     PlacementOptions options;
     source.Map = parseCharacterMap(CyrillicMap).value();
-    const Result<ImportResult> resultOrError = importFont(fileBytes(GetParam().path), FontDocument{}, source, options);
-    ASSERT_TRUE(resultOrError) << resultOrError.error().message;
-    const ImportResult& result = *resultOrError;
+    const ImportResult result = succeeded(importFont(fileBytes(GetParam().path), FontDocument{}, source, options));
 
     EXPECT_TRUE(result.Notes.empty());
     for (const auto& [code, character] : CyrillicSlots) {
@@ -99,9 +96,7 @@ TEST(MissingCharacterTest, ACharacterTheSourceLacksLeavesItsSlotEmptyAndIsNamed)
     SourceOptions source;
     PlacementOptions options;
     source.Map.assign(90, U'\u4E00');  // no CJK in Terminus
-    const Result<ImportResult> resultOrError = importFont(fileBytes(debianfonts::Terminus16), FontDocument{}, source, options);
-    ASSERT_TRUE(resultOrError) << resultOrError.error().message;
-    const ImportResult& result = *resultOrError;
+    const ImportResult result = succeeded(importFont(fileBytes(debianfonts::Terminus16), FontDocument{}, source, options));
 
     ASSERT_EQ(result.Notes.size(), 1u);
     EXPECT_EQ(result.Notes[0].Code, 90);
@@ -142,12 +137,8 @@ TEST(ImportIntoTest, OnlyTheListedGlyphsAreReplacedAndTheTrailerIsKept)
     PlacementOptions options;
     options.IntoStart = true;
     options.Codes = std::set<int>{65, 66, 120};
-    const Result<ImportResult> intoOrError = importFont(fileBytes(debianfonts::Fixed9x15), existing, source, options);
-    ASSERT_TRUE(intoOrError) << intoOrError.error().message;
-    const ImportResult& into = *intoOrError;
-    const Result<ImportResult> wholeOrError = importFont(fileBytes(debianfonts::Fixed9x15), FontDocument{}, {}, {});
-    ASSERT_TRUE(wholeOrError) << wholeOrError.error().message;
-    const ImportResult& whole = *wholeOrError;
+    const ImportResult into = succeeded(importFont(fileBytes(debianfonts::Fixed9x15), existing, source, options));
+    const ImportResult whole = succeeded(importFont(fileBytes(debianfonts::Fixed9x15), FontDocument{}, {}, {}));
 
     EXPECT_EQ(into.Font.TrailerBuffer(), existing.TrailerBuffer());
     EXPECT_EQ(into.Font.FontHeight(), 15);
@@ -164,9 +155,7 @@ TEST(ImportIntoTest, AFontOfFewerRowsRefusesTheGlyphsThatReachBelowIt)
     SourceOptions source;
     PlacementOptions options;
     options.IntoStart = true;
-    const Result<ImportResult> resultOrError = importFont(fileBytes(debianfonts::Fixed9x15), existing, source, options);
-    ASSERT_TRUE(resultOrError) << resultOrError.error().message;
-    const ImportResult& result = *resultOrError;
+    const ImportResult result = succeeded(importFont(fileBytes(debianfonts::Fixed9x15), existing, source, options));
 
     EXPECT_EQ(result.Font.FontHeight(), 12);
     ASSERT_TRUE(refusedCount(result) > 0);

@@ -7,6 +7,7 @@
 #include "TextForm.h"
 #include "FontFormat.h"
 #include "SampleFonts.h"
+#include "Succeeded.h"
 
 #include <QBuffer>
 #include <QColor>
@@ -14,90 +15,74 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <ostream>
 
 namespace {
 
-struct FontCase {
+// One export, and where its import goes: into an empty font, or into the font it came from
+// (a PNG sheet has no widths, a BDF font no trailer, so those come from there).
+struct RoundTripCase {
     const char* name;
     int height;
     std::size_t trailer;
+    std::function<ExportOutput(const FontDocument&)> exported;
+    bool intoItsFont;
 };
 
-void PrintTo(const FontCase& param, std::ostream* out)
+void PrintTo(const RoundTripCase& param, std::ostream* out)
 {
     *out << param.name;
 }
 
-std::span<const std::uint8_t> bytesOf(const std::string& text)
+ExportOutput textForm(const FontDocument& font)
 {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+    const std::string text = writeTextForm(font);
+    return std::vector<std::uint8_t>(text.begin(), text.end());
 }
 
-class TextFormRoundTripTest : public ::testing::TestWithParam<FontCase> {};
+std::function<ExportOutput(const FontDocument&)> bdf(std::optional<int> baseline)
+{
+    return [baseline](const FontDocument& font) { return exportBdf(font, {CharacterMap{}, baseline, "Sample"}); };
+}
 
-TEST_P(TextFormRoundTripTest, ImportOfTheExportedTextGivesBackTheIdenticalFile)
+std::function<ExportOutput(const FontDocument&)> pngSheet(int scale)
+{
+    return [scale](const FontDocument& font) { return exportPngSheet(font, scale); };
+}
+
+class RoundTripTest : public ::testing::TestWithParam<RoundTripCase> {};
+
+// Every format at the heights and trailers that matter; the BDF font read back by FreeType at
+// every baseline, glyphs 255 wide included.
+TEST_P(RoundTripTest, ImportOfTheExportGivesBackTheIdenticalFile)
 {
     const FontDocument font = gameLikeFont(GetParam().height, GetParam().trailer);
-    const std::string text = writeTextForm(font);
-    const Result<ImportResult> resultOrError = importFont(bytesOf(text), FontDocument{}, {}, {});
-    ASSERT_TRUE(resultOrError) << resultOrError.error().message;
-    const ImportResult& result = *resultOrError;
-
-    EXPECT_TRUE(result.Notes.empty());
-    EXPECT_EQ(writeFont(result.Font), writeFont(font));
-}
-
-INSTANTIATE_TEST_SUITE_P(Fonts, TextFormRoundTripTest,
-                         ::testing::Values(FontCase{"NoRows", 0, 7}, FontCase{"OneRow", 1, 0}, FontCase{"Eight", 8, 31},
-                                           FontCase{"Fifteen", 15, 33}, FontCase{"Sixteen", 16, 8193}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-struct BdfCase {
-    const char* name;
-    int height;
-    std::optional<int> baseline;
-};
-
-void PrintTo(const BdfCase& param, std::ostream* out)
-{
-    *out << param.name;
-}
-
-class BdfRoundTripTest : public ::testing::TestWithParam<BdfCase> {};
-
-// FreeType reads our BDF back to the same pixels and widths at every baseline, 255 wide glyphs included.
-TEST_P(BdfRoundTripTest, FreeTypeReadsTheExportedBdfBackToTheIdenticalFile)
-{
-    const FontDocument font = gameLikeFont(GetParam().height, 0);
-    const ExportOutput bdf = exportBdf(font, {CharacterMap{}, GetParam().baseline, "Sample"});
-    ASSERT_TRUE(bdf) << bdf.error().message;
-    const Result<ImportResult> resultOrError = importFont(*bdf, FontDocument{}, {}, {});
-    ASSERT_TRUE(resultOrError) << resultOrError.error().message;
-    const ImportResult& result = *resultOrError;
+    const std::vector<std::uint8_t> exported = succeeded(GetParam().exported(font));
+    PlacementOptions options;
+    options.IntoStart = GetParam().intoItsFont;
+    const ImportResult result = succeeded(importFont(exported, GetParam().intoItsFont ? font : FontDocument{}, {}, options));
 
     EXPECT_TRUE(result.Notes.empty()) << describeNote(result.Notes.front());
     EXPECT_EQ(writeFont(result.Font), writeFont(font));
 }
 
-INSTANTIATE_TEST_SUITE_P(Fonts, BdfRoundTripTest,
-                         ::testing::Values(BdfCase{"Height1", 1, std::nullopt}, BdfCase{"Height15", 15, std::nullopt},
-                                           BdfCase{"Height16Baseline12", 16, 12}, BdfCase{"Height8Baseline0", 8, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(BdfRoundTripTest, IntoTheOriginalTheTrailerComesBackToo)
-{
-    const FontDocument font = gameLikeFont(13, 500);
-    const ExportOutput bdf = exportBdf(font, {});
-    SourceOptions source;
-    PlacementOptions options;
-    options.IntoStart = true;
-    const Result<ImportResult> resultOrError = importFont(*bdf, font, source, options);
-    ASSERT_TRUE(resultOrError) << resultOrError.error().message;
-    const ImportResult& result = *resultOrError;
-
-    EXPECT_EQ(writeFont(result.Font), writeFont(font));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Formats, RoundTripTest,
+    ::testing::Values(RoundTripCase{"TextFormNoRows", 0, 7, textForm, false},
+                      RoundTripCase{"TextFormOneRow", 1, 0, textForm, false},
+                      RoundTripCase{"TextFormEightRows", 8, 31, textForm, false},
+                      RoundTripCase{"TextFormFifteenRows", 15, 33, textForm, false},
+                      RoundTripCase{"TextFormSixteenRowsAndAFullSizeTrailer", 16, 8193, textForm, false},
+                      RoundTripCase{"BdfHeight1", 1, 0, bdf(std::nullopt), false},
+                      RoundTripCase{"BdfHeight15", 15, 0, bdf(std::nullopt), false},
+                      RoundTripCase{"BdfHeight16Baseline12", 16, 0, bdf(12), false},
+                      RoundTripCase{"BdfHeight8Baseline0", 8, 0, bdf(0), false},
+                      RoundTripCase{"BdfIntoItsFontTheTrailerComesBackToo", 13, 500, bdf(std::nullopt), true},
+                      RoundTripCase{"PngSheetScale1IntoItsFont", 14, 40, pngSheet(1), true},
+                      RoundTripCase{"PngSheetScale3IntoItsFont", 14, 40, pngSheet(3), true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BdfExportTest, AMappedSlotIsEncodedAsItsCharacterAndTheMetricsFollowTheBaseline)
 {
@@ -122,26 +107,6 @@ TEST(BdfExportTest, RefusesWhatCannotBeABdfFont)
               "the map gives one character to two slots: U+0041 is given to both slot 65 and slot 66");
 }
 
-class PngRoundTripTest : public ::testing::TestWithParam<int> {};
-
-TEST_P(PngRoundTripTest, TheSheetImportedIntoItsFontGivesBackTheIdenticalFile)
-{
-    const FontDocument font = gameLikeFont(14, 40);
-    const ExportOutput png = exportPngSheet(font, GetParam());
-    ASSERT_TRUE(png) << png.error().message;
-    SourceOptions source;
-    PlacementOptions options;
-    options.IntoStart = true;
-    const Result<ImportResult> resultOrError = importFont(*png, font, source, options);
-    ASSERT_TRUE(resultOrError) << resultOrError.error().message;
-    const ImportResult& result = *resultOrError;
-
-    EXPECT_TRUE(result.Notes.empty());
-    EXPECT_EQ(writeFont(result.Font), writeFont(font));
-}
-
-INSTANTIATE_TEST_SUITE_P(Scales, PngRoundTripTest, ::testing::Values(1, 3));
-
 TEST(PngSheetTest, WithoutAFontTheWidthIsTheInksRightEdgePlusOne)
 {
     GlyphTable table{};
@@ -149,9 +114,7 @@ TEST(PngSheetTest, WithoutAFontTheWidthIsTheInksRightEdgePlusOne)
     table['B' - FirstCode].Rows[3] = 0x8000;  // column 0
     FontDocument font;
     font.replaceFont(table, 4, {});
-    const Result<ImportResult> resultOrError = importFont(exportPngSheet(font, 2).value(), FontDocument{}, {}, {});
-    ASSERT_TRUE(resultOrError) << resultOrError.error().message;
-    const ImportResult& result = *resultOrError;
+    const ImportResult result = succeeded(importFont(succeeded(exportPngSheet(font, 2)), FontDocument{}, {}, {}));
 
     EXPECT_EQ(result.Font.FontHeight(), 4);
     EXPECT_EQ(result.Font.glyph('A' - FirstCode).Width, 9);
@@ -169,9 +132,8 @@ TEST(PngSheetTest, TheGlyphOfACodeLiesInItsChartCell)
     table['~' - FirstCode].Rows[2] = 0x0001;  // column 15, row 2 of '~': chart column 14, chart row 5
     FontDocument font;
     font.replaceFont(table, 3, {});
-    const ExportOutput png = exportPngSheet(font, 2);
-    ASSERT_TRUE(png) << png.error().message;
-    const QImage image = QImage::fromData(QByteArray(reinterpret_cast<const char*>(png->data()), qsizetype(png->size())));
+    const std::vector<std::uint8_t> png = succeeded(exportPngSheet(font, 2));
+    const QImage image = QImage::fromData(QByteArray(reinterpret_cast<const char*>(png.data()), qsizetype(png.size())));
 
     ASSERT_EQ(image.size(), QSize(512, 36));
     const auto inked = [](int x, int y) { return (x / 2 == 16 + 1 && y / 2 == 2 * 3 + 1) || (x / 2 == 14 * 16 + 15 && y / 2 == 5 * 3 + 2); };

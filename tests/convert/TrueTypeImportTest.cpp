@@ -6,6 +6,7 @@
 #include "DebianFonts.h"
 #include "Bytes.h"
 #include "SampleFonts.h"
+#include "Succeeded.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -78,9 +79,7 @@ TEST_P(TrueTypeImportTest, GlyphsMatchFreeTypesRenderingAndOnlyThoseThatOverflow
     source.PixelSize = param.pixelSize;
     options.Height = param.height;
     options.Crop = param.crop;
-    const Result<ImportResult> resultOrError = importFont(fileBytes(debianfonts::DejaVuSans), FontDocument{}, source, options);
-    ASSERT_TRUE(resultOrError) << resultOrError.error().message;
-    const ImportResult& result = *resultOrError;
+    const ImportResult result = succeeded(importFont(fileBytes(debianfonts::DejaVuSans), FontDocument{}, source, options));
 
     ASSERT_EQ(result.Font.FontHeight(), param.expectedHeight);
     std::set<int> overflowing;
@@ -129,9 +128,7 @@ TEST(TrueTypeHeightTest, AGlyphLeftOfItsOriginIsRefusedByCodeAndCharacter)
     SourceOptions source;
     PlacementOptions options;
     source.PixelSize = 12;
-    const Result<ImportResult> resultOrError = importFont(fileBytes(debianfonts::DejaVuSans), FontDocument{}, source, options);
-    ASSERT_TRUE(resultOrError) << resultOrError.error().message;
-    const ImportResult& result = *resultOrError;
+    const ImportResult result = succeeded(importFont(fileBytes(debianfonts::DejaVuSans), FontDocument{}, source, options));
 
     ASSERT_EQ(result.Notes.size(), 1u);
     EXPECT_EQ(describeNote(result.Notes[0]), "glyph 74 'J': pixels left of its origin");

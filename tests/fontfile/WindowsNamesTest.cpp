@@ -67,6 +67,9 @@ TEST(WindowsNameReason, QuotesTheNameInUtf8)
         {L"C:\\fonts\\\u0416.DAT:x", "\"\u0416.DAT:x\""},
         {L"\u043F\u0430\u043F\u043A\u0430\\con.\u0416", "\"con.\u0416\""},
         {L"\U0001F600 ", "\"\U0001F600 \""},
+        // UTF-16 as Windows gives it: a pair of surrogates is one character, a lone one none.
+        {L"\xD83D\xDE00 ", "\"\U0001F600 \""},
+        {L"C:\\a\xD800" L"b.", "\"a\uFFFDb.\""},
     };
     for (const auto& c : cases) {
         const auto accepted = windows::whyNameRefused(c.path);

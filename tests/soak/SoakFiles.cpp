@@ -93,9 +93,12 @@ std::string Soak::checkSave(Action::File file, const QString& name)
 {
     if (file == Action::File::Cancelled)
         return {};
-    model->logged(2);
-    if (file == Action::File::Unwritable)
+    if (file == Action::File::Unwritable) {
+        // The reason follows the failure on a line of its own.
+        model->logged(3);
         return {};
+    }
+    model->logged(2);
     model->saved(name.toStdString());
     ownFileRewritten = false;
     const auto bytes = bytesIfReadable(pathOf(name));
@@ -210,6 +213,7 @@ std::string Soak::save(const Action& action)
     if (file == Action::File::Cancelled)
         return {};
     const QString expected = file == Action::File::Saved ? Texts::SaveFinished : Texts::SaveFailed;
-    const QString last = lastLogLine(*window);
+    const QTextBlock lastBlock = window->Memo->document()->lastBlock();
+    const QString last = file == Action::File::Saved ? lastBlock.text() : lastBlock.previous().text();
     return last == expected ? std::string() : "the save ended with the log line " + last.toStdString();
 }

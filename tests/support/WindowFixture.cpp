@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 
 #include "TForm1.h"
+#include "Texts.h"
 #include "TiLedMatrix.h"
 #include "FontFormat.h"
 #include "DialogDriver.h"
@@ -76,6 +77,26 @@ void WindowFixture::clickGlyph(int glyph)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(glyph)).center());
 }
 
+void WindowFixture::chooseFromListMenu(const QString& entry)
+{
+    QListWidget* list = window->FontMatrixList;
+    // Through the window, as the platform sends it: that is where a context menu request comes from.
+    const QPoint at = list->viewport()->mapTo(window, list->visualItemRect(list->currentItem()).center());
+    chooseFromMenu([&] { QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, at); }, entry);
+}
+
+void WindowFixture::chooseFromMatrixMenu(const QString& entry)
+{
+    chooseFromMenu([&] { clickPixel(Qt::RightButton, 4, 4, Qt::ControlModifier); }, entry);
+}
+
+void WindowFixture::chooseFromMenu(const std::function<void()>& open, const QString& entry)
+{
+    const auto chosen = chooseInNextMenu(entry);
+    open();
+    EXPECT_TRUE(QTest::qWaitFor([&chosen] { return *chosen; }, 2000)) << "no menu entry " << entry.toStdString();
+    EXPECT_TRUE(reactivateWindow());
+}
 
 bool WindowFixture::reactivateWindow()
 {
@@ -93,6 +114,15 @@ QStringList WindowFixture::logLines() const
 {
     const QString text = window->Memo->toPlainText();
     return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+void WindowFixture::expectFailedSave(int before, const QString& reason) const
+{
+    const QStringList lines = logLines().mid(before);
+    ASSERT_EQ(lines.size(), 3) << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(lines.mid(0, 2), QStringList({Texts::SaveStarted, Texts::SaveFailed}));
+    EXPECT_FALSE(lines[2].isEmpty());
+    EXPECT_TRUE(lines[2].contains(reason)) << lines[2].toStdString();
 }
 
 QPoint WindowFixture::cellCentre(int row, int col) const

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -44,6 +45,9 @@ protected:
     // shortcuts work; false when it does not become so.
     bool reactivateWindow();
     QStringList logLines() const;
+    // What the log says of a save that failed since it had `before` lines: the two lines of a
+    // failed save, then the reason on a line of its own, which names `reason`.
+    void expectFailedSave(int before, const QString& reason = QString()) const;
 
     // The centre of a matrix cell in matrix coordinates.
     QPoint cellCentre(int row, int col) const;
@@ -59,6 +63,10 @@ protected:
     void clickPixel(Qt::MouseButton button, int row, int col, Qt::KeyboardModifiers modifiers = {});
     // A stroke: a press on the first pixel, a move to each pixel in turn, a release on the last.
     void stroke(Qt::MouseButton button, std::initializer_list<std::pair<int, int>> cells);
+    // Opens the glyph menu as the user does, from the current line of the list (a right click) or
+    // from the matrix (a Ctrl+right click), and clicks the entry with that text in it.
+    void chooseFromListMenu(const QString& entry);
+    void chooseFromMatrixMenu(const QString& entry);
     // What the matrix and the preview show of one pixel.
     bool matrixShows(int row, int col) const;
     bool previewShows(int row, int col) const;
@@ -67,4 +75,7 @@ protected:
     std::unique_ptr<Workbench> workbench;
     // The running editor's main window.
     TForm1* window = nullptr;
+
+private:
+    void chooseFromMenu(const std::function<void()>& open, const QString& entry);
 };

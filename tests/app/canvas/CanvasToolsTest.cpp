@@ -72,6 +72,69 @@ TEST_F(CanvasTools, ShiftKeepsALineHorizontal)
     EXPECT_EQ(picture(), (std::vector<std::string>{Empty, Empty, ".#########......"}));
 }
 
+// Every move of a drag says which keys are held, whichever window had the key's own press or
+// release: the shape follows Shift from move to move, and the release decides what is drawn.
+// The events come through the window, as the platform sends them.
+TEST_F(CanvasTools, ShiftPressedOrLetGoDuringALineOrRectangleDragIsFollowedAtEachMove)
+{
+    struct Move {
+        Cell to;
+        bool shift;
+        // A cell the shape then shows lit, and one it shows unlit.
+        Cell lit;
+        Cell unlit;
+    };
+    struct Case {
+        const char* name;
+        int toolKey;
+        Cell from;
+        bool shiftAtPress;
+        std::vector<Move> moves;
+        bool shiftAtRelease;
+        std::vector<std::string> picture;
+    };
+    const std::vector<Case> cases = {
+        {"a line, Shift pressed during the drag, let go and pressed again",
+         Qt::Key_L,
+         {2, 1},
+         false,
+         {{{4, 9}, true, {2, 9}, {4, 9}}, {{4, 10}, false, {4, 10}, {2, 10}}, {{4, 9}, true, {2, 9}, {4, 9}}},
+         true,
+         {Empty, Empty, ".#########......"}},
+        {"a line begun with Shift, let go during the drag and pressed again",
+         Qt::Key_L,
+         {2, 1},
+         true,
+         {{{4, 9}, false, {4, 9}, {2, 9}}, {{4, 8}, true, {2, 8}, {4, 8}}},
+         true,
+         {Empty, Empty, ".########......."}},
+        {"a rectangle, filled while Shift is held",
+         Qt::Key_R,
+         {2, 2},
+         false,
+         {{{5, 6}, true, {3, 4}, {1, 4}}, {{5, 7}, false, {2, 7}, {3, 4}}},
+         false,
+         {Empty, Empty, "..######........", "..#....#........", "..#....#........", "..######........"}},
+    };
+    const QColor lit(0, 255, 0);
+    QWindow* platformWindow = window->windowHandle();
+    const auto inWindow = [this](Cell cell) { return canvas()->mapTo(window.get(), centre(cell.row, cell.col)); };
+    const auto shiftIf = [](bool shift) { return shift ? Qt::ShiftModifier : Qt::NoModifier; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        editor.editGlyphs(QStringLiteral("blank"), {Glyph}, [](FontDocument& font, int glyph) { return font.clearGlyph(glyph); });
+        key(c.toolKey);
+        QTest::mousePress(platformWindow, Qt::LeftButton, shiftIf(c.shiftAtPress), inWindow(c.from));
+        for (const Move& move : c.moves) {
+            QTest::mouseEvent(QTest::MouseMove, platformWindow, Qt::NoButton, shiftIf(move.shift), inWindow(move.to));
+            EXPECT_EQ(shownColour(move.lit.row, move.lit.col), lit) << "after the move to " << move.to.row << "," << move.to.col;
+            EXPECT_NE(shownColour(move.unlit.row, move.unlit.col), lit) << "after the move to " << move.to.row << "," << move.to.col;
+        }
+        QTest::mouseRelease(platformWindow, Qt::LeftButton, shiftIf(c.shiftAtRelease), inWindow(c.moves.back().to));
+        EXPECT_EQ(picture(), c.picture);
+    }
+}
+
 TEST_F(CanvasTools, ShiftFillsARectangleAndWithoutItOnlyTheOutline)
 {
     key(Qt::Key_R);
