@@ -1,5 +1,7 @@
 #include "TApplication.h"
 
+#include "PixelArtIcon.h"
+
 #include <QIcon>
 #include <QMessageBox>
 #include <QPixmap>
@@ -14,7 +16,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     setDesktopFileName(QStringLiteral("org.dravik.FontEditor"));
     setApplicationVersion(QStringLiteral(DRAVIK_VERSION));
-    setWindowIcon(QIcon(QPixmap(org_dravik_FontEditor)));
+    setWindowIcon(pixelArtIcon(QPixmap(org_dravik_FontEditor)));
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event)

@@ -16,9 +16,31 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QListWidget>
 #include <QRadioButton>
+
+namespace {
+
+const QString LastFolderKey = QStringLiteral("Dialogs/LastFolder");
+
+// The log's line for settings left unwritten.
+QString settingsProblemLine(EditorSettings::Problem problem, const QString& file)
+{
+    const QString shown = QDir::toNativeSeparators(file);
+    switch (problem) {
+    case EditorSettings::Problem::NotARegularFile:
+        return Texts::SettingsNotARegularFile.arg(shown);
+    case EditorSettings::Problem::InUse:
+        return Texts::SettingsInUse.arg(shown);
+    case EditorSettings::Problem::NotWritable:
+        break;
+    }
+    return Texts::SettingsNotWritable.arg(shown);
+}
+
+} // namespace
 
 Workbench::Workbench()
     : Editor_(std::make_unique<FontEditor>()), Files_(std::make_unique<DocumentFiles>(*Editor_)),
@@ -26,7 +48,11 @@ Workbench::Workbench()
       Commands_(std::make_unique<EditorCommands>(*Editor_, *Documents_)),
       MainWindow_(std::make_unique<TForm1>(*Editor_, *Commands_, *Documents_))
 {
-    connect(Files_.get(), &DocumentFiles::fileUsed, this, &RecentFonts::add);
+    EditorSettings& settings = Editor_->settings();
+    connect(Files_.get(), &DocumentFiles::fileUsed, this, [&settings](const QString& font) { RecentFonts::add(settings, font); });
+    connect(&settings, &EditorSettings::notWritten, this, [this](EditorSettings::Problem problem, const QString& file) {
+        Editor_->report(settingsProblemLine(problem, file));
+    });
     connect(Commands_->showMainWindow(), &QAction::triggered, this, &Workbench::showMainWindow);
     connect(Commands_->showTextPreview(), &QAction::triggered, this, &Workbench::openTextPreview);
     connect(Commands_->showOverview(), &QAction::triggered, this, &Workbench::openOverview);
@@ -55,22 +81,28 @@ void Workbench::showMainWindow()
 
 void Workbench::openTextPreview()
 {
-    if (!TextPreview_)
+    if (!TextPreview_) {
         TextPreview_ = new TextPreviewWindow(*Editor_, *Commands_, MainWindow_.get());
+        Editor_->settings().writeWhenClosed(TextPreview_);
+    }
     TextPreview_->showAndRaise();
 }
 
 void Workbench::openOverview()
 {
-    if (!Overview_)
+    if (!Overview_) {
         Overview_ = new FontOverviewWindow(*Editor_, *Commands_, MainWindow_.get());
+        Editor_->settings().writeWhenClosed(Overview_);
+    }
     Overview_->showAndRaise();
 }
 
 void Workbench::openCanvas()
 {
-    if (!Canvas_)
+    if (!Canvas_) {
         Canvas_ = new GlyphCanvasWindow(*Editor_, *Commands_, MainWindow_.get());
+        Editor_->settings().writeWhenClosed(Canvas_);
+    }
     Canvas_->showAndRaise();
 }
 
@@ -81,13 +113,13 @@ void Workbench::importFromFont(QWidget* window)
     if (!window)
         window = MainWindow_.get();
     // Its file choices open where the last import's did, in this run or an earlier one.
-    FontImportDialog dialog(editor.font(), editor.currentGlyph(), EditorSettings::lastFolder(QFileInfo(editor.fontFile()).absolutePath()),
+    FontImportDialog dialog(editor.font(), editor.currentGlyph(), editor.settings().text(LastFolderKey, QFileInfo(editor.fontFile()).absolutePath()),
                             window);
     const bool accepted = dialog.exec() == QDialog::Accepted;
     if (window->isVisible())
         window->activateWindow();
     if (dialog.fileSourceButton()->isChecked() && !dialog.sourceFile().isEmpty())
-        EditorSettings::setLastFolder(QFileInfo(dialog.sourceFile()).absolutePath());
+        editor.settings().setText(LastFolderKey, QFileInfo(dialog.sourceFile()).absolutePath());
     if (!accepted)
         return;
     // The dialog accepts only an import that can be applied whole, and it imported from the bytes

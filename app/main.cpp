@@ -1,8 +1,10 @@
 #include "FontFile.h"
+#include "QtForTheInterface.h"
 #include "TApplication.h"
 #include "Workbench.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QStringList>
 
 #include <exception>
@@ -16,6 +18,8 @@ int main(int argc, char** argv)
     char* qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
     int qtArgc = 1;
     TApplication application(qtArgc, qtArgv);
+    // The interface is Russian, and so are the texts of Qt's own dialogs and buttons.
+    setUpQtForTheInterface(application, QLocale(QLocale::Russian));
     QStringList arguments;
     for (int k = 1; k < argc; ++k)
         arguments << QFile::decodeName(argv[k]);

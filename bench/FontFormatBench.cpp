@@ -14,12 +14,11 @@ constexpr std::size_t TrailerSize = 8 * 1024;
 void readFont(benchmark::State& state)
 {
     const std::vector<std::uint8_t> bytes = ::writeFont(sampleFont(Height, TrailerSize));
-    FontDocument document;
     for (auto _ : state) {
-        const FontReadResult result = ::readFont(bytes, document);
+        const auto result = ::readFont(bytes);
         benchmark::DoNotOptimize(result);
         benchmark::ClobberMemory();
-        if (!result.accepted()) {
+        if (!result) {
             state.SkipWithError("the font was refused");
             break;
         }

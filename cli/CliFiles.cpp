@@ -1,6 +1,5 @@
 #include "CliFiles.h"
 
-#include "FontInfo.h"
 #include "FontFile.h"
 
 #include <filesystem>
@@ -9,90 +8,113 @@
 
 namespace {
 
-// A name from the command line, as its bytes: never decoded, so that the file checked and the
-// file written are the same whatever the name's encoding.
-std::filesystem::path systemPath(const std::string& path)
+const std::string PutRight = "was left half written by a save that was interrupted; its old content was put back";
+
+Result<std::filesystem::path> nameOf(const std::string& path)
 {
-#ifdef _WIN32
-    // The command line arrives in UTF-8 (WindowsCommandLine); Windows names are UTF-16.
-    return std::filesystem::path(std::u8string(path.begin(), path.end()));
-#else
-    return std::filesystem::path(path);
-#endif
+    const auto name = systemPath(path);
+    if (!name)
+        return fileFailure(path, name.error());
+    return name;
 }
 
-bool writeChecked(const std::string& path, bool force,
-                  const std::function<Result<void>(const std::filesystem::path&)>& write)
+// A line about a file that is no failure, in the complaints' form.
+void note(const std::string& file, const std::string& message)
 {
-    const std::filesystem::path target = systemPath(path);
+    complain(Error {ErrorKind::Failed, file + ": " + message});
+}
+
+Result<void> writeChecked(const std::string& path, bool force,
+                          const std::function<Result<SavedFile>(const std::filesystem::path&, OnExisting)>& write)
+{
+    const auto target = nameOf(path);
+    if (!target)
+        return std::unexpected(target.error());
     std::error_code error;
-    // A dangling link counts as there too: writing would create the file it points to.
-    if (!force && std::filesystem::exists(std::filesystem::symlink_status(target, error))) {
-        complain(path, "already exists; give --force to replace it");
-        return false;
-    }
-    if (const auto written = write(target); !written) {
-        complain(path, "cannot be written: " + written.error().message);
-        return false;
-    }
-    return true;
+    // A link that leads nowhere counts as there too: writing would create the file it points to.
+    if (!force && std::filesystem::exists(std::filesystem::symlink_status(*target, error)))
+        return fileFailure(path, "already exists; give --force to replace it");
+    const auto written = write(*target, force ? OnExisting::Replace : OnExisting::Refuse);
+    if (!written && written.error().kind == ErrorKind::AlreadyExists)
+        return fileFailure(path, "already exists; give --force to replace it");
+    if (!written)
+        return fileFailure(path, "cannot be written: " + written.error().message);
+    if (written->restoredInterruptedSave)
+        note(path, PutRight + " before it was replaced");
+    return {};
 }
 
 } // namespace
 
-void complain(const std::string& file, const std::string& message)
+void complain(const Error& error)
 {
-    std::cerr << "dravik-font: " << file << ": " << message << '\n';
+    std::cerr << "dravik-font: " << error.message << '\n';
 }
 
-void complainOfUsage(const std::string& message)
+int exitStatusOf(const Error& error)
 {
-    std::cerr << "dravik-font: " << message << '\n';
+    return error.kind == ErrorKind::Usage ? ExitUsage : ExitRefused;
 }
 
-std::optional<std::vector<std::uint8_t>> readInput(const std::string& path, std::size_t limit)
+std::unexpected<Error> fileFailure(const std::string& file, const Error& cause)
 {
-    auto bytes = readFontFile(systemPath(path), limit);
-    if (!bytes) {
-        complain(path, bytes.error().message);
-        return std::nullopt;
-    }
-    return std::move(*bytes);
+    return failure(file + ": ", cause);
 }
 
-std::optional<LoadedFont> readGameFont(const std::string& path)
+std::unexpected<Error> fileFailure(const std::string& file, std::string why)
 {
-    const auto bytes = readInput(path);
+    return failure(file + ": " + why);
+}
+
+std::unexpected<Error> usageFailure(std::string why)
+{
+    return failure(std::move(why), ErrorKind::Usage);
+}
+
+Result<std::vector<std::uint8_t>> readInput(const std::string& path, std::size_t limit)
+{
+    const auto name = nameOf(path);
+    if (!name)
+        return std::unexpected(name.error());
+    auto loaded = readFontFile(*name, limit);
+    if (!loaded)
+        return fileFailure(path, loaded.error());
+    if (loaded->restoredInterruptedSave)
+        note(path, PutRight);
+    return std::move(loaded->bytes);
+}
+
+Result<LoadedFont> readGameFont(const std::string& path)
+{
+    auto bytes = readInput(path);
     if (!bytes)
-        return std::nullopt;
-    LoadedFont loaded;
-    loaded.Size = bytes->size();
-    const FontReadResult result = readFont(*bytes, loaded.Font);
-    if (!result.accepted()) {
-        complain(path, readRefusalReason(result));
-        return std::nullopt;
-    }
-    return loaded;
+        return std::unexpected(bytes.error());
+    auto font = readFont(*bytes);
+    if (!font)
+        return fileFailure(path, font.error());
+    return LoadedFont {std::move(*font), bytes->size()};
 }
 
-int writeMadeFile(const std::string& source, const ExportOutput& output, const std::string& path, bool force)
+Result<int> writeMadeFile(const std::string& source, const ExportOutput& output, const std::string& path, bool force)
 {
-    if (!output) {
-        complain(source, output.error().message);
-        return ExitRefused;
-    }
-    if (!writeOutput(path, *output, force))
-        return ExitRefused;
+    if (!output)
+        return fileFailure(source, output.error());
+    if (auto written = writeOutput(path, *output, force); !written)
+        return std::unexpected(written.error());
     std::cout << "wrote " << path << '\n';
     return ExitSuccess;
 }
 
-bool writeOutput(const std::string& path, std::span<const std::uint8_t> bytes, bool force)
+Result<void> writeOutput(const std::string& path, std::span<const std::uint8_t> bytes, bool force)
 {
-    return writeChecked(path, force, [bytes](const std::filesystem::path& target) { return writeFileSafely(target, bytes); });
+    return writeChecked(path, force, [bytes](const std::filesystem::path& target, OnExisting onExisting) {
+        return writeFileSafely(target, bytes, onExisting);
+    });
 }
 
-bool writeFontOutput(const std::string& path, const FontDocument& font, bool force)
+Result<void> writeFontOutput(const std::string& path, const FontDocument& font, bool force)
 {
-    return writeChecked(path, force, [&font](const std::filesystem::path& target) { return saveFontFile(target, font); });
+    return writeChecked(path, force, [&font](const std::filesystem::path& target, OnExisting onExisting) {
+        return saveFontFile(target, font, onExisting);
+    });
 }

@@ -20,7 +20,7 @@ std::optional<int> code(std::string_view field)
 
 } // namespace
 
-std::variant<std::set<int>, std::string> parseCodeList(std::string_view text)
+Result<std::set<int>> parseCodeList(std::string_view text)
 {
     std::set<int> codes;
     while (true) {
@@ -30,7 +30,7 @@ std::variant<std::set<int>, std::string> parseCodeList(std::string_view text)
         const auto low = code(item.substr(0, dash));
         const auto high = dash == std::string_view::npos ? low : code(item.substr(dash + 1));
         if (!low || !high || *high < *low)
-            return quoted(item) + " is not a code or a range of codes from 33 to 126";
+            return failure(quoted(item) + " is not a code or a range of codes from 33 to 126");
         for (int c = *low; c <= *high; ++c)
             codes.insert(c);
         if (comma == std::string_view::npos)

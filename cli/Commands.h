@@ -1,8 +1,10 @@
 #pragma once
 
-// The commands, each given what its command line said; each returns the exit status.
+// The commands, each given what its command line said; each gives its exit status, or its
+// failure for main to report.
 
 #include "FontDocument.h"
+#include "Result.h"
 
 #include <optional>
 #include <string>
@@ -13,7 +15,7 @@ struct InfoRequest {
     std::optional<std::string> MapFile;
     bool Json = false;
 };
-int runInfo(const InfoRequest& request);
+Result<int> runInfo(const InfoRequest& request);
 
 struct ExportRequest {
     std::string File;
@@ -23,7 +25,7 @@ struct ExportRequest {
     std::optional<int> Baseline;
     bool Force = false;
 };
-int runExport(const ExportRequest& request);
+Result<int> runExport(const ExportRequest& request);
 
 struct ImportRequest {
     std::string Source;
@@ -36,14 +38,14 @@ struct ImportRequest {
     bool Crop = false;
     bool Force = false;
 };
-int runImport(const ImportRequest& request);
+Result<int> runImport(const ImportRequest& request);
 
 struct DiffRequest {
     std::string First;
     std::string Second;
     std::optional<std::string> MapFile;
 };
-int runDiff(const DiffRequest& request);
+Result<int> runDiff(const DiffRequest& request);
 
 struct RenderRequest {
     std::string File;
@@ -54,7 +56,7 @@ struct RenderRequest {
     int Scale = 1;
     bool Force = false;
 };
-int runRender(const RenderRequest& request);
+Result<int> runRender(const RenderRequest& request);
 
 // One operation of edit, as its option gave it.
 struct EditOperation {
@@ -75,4 +77,4 @@ struct EditRequest {
     std::vector<EditOperation> Operations;
     bool Force = false;
 };
-int runEdit(const EditRequest& request);
+Result<int> runEdit(const EditRequest& request);

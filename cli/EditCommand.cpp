@@ -66,24 +66,24 @@ std::vector<int> targetsOf(const EditOperation& operation, const std::vector<int
 
 } // namespace
 
-int runEdit(const EditRequest& request)
+Result<int> runEdit(const EditRequest& request)
 {
+    if (request.Operations.empty())
+        return usageFailure("edit: give at least one operation, e.g. --auto-width (see dravik-font --help)");
     std::vector<int> selected(GlyphCount);
     std::iota(selected.begin(), selected.end(), 0);
     if (request.Only) {
-        auto codes = parseCodeList(*request.Only);
-        if (const auto* error = std::get_if<std::string>(&codes)) {
-            complainOfUsage("--only: " + *error);
-            return ExitUsage;
-        }
+        const auto codes = parseCodeList(*request.Only);
+        if (!codes)
+            return usageFailure("--only: " + codes.error().message);
         selected.clear();
-        for (const int code : std::get<std::set<int>>(codes))
+        for (const int code : *codes)
             selected.push_back(code - FirstCode);
     }
 
     auto loaded = readGameFont(request.File);
     if (!loaded)
-        return ExitRefused;
+        return std::unexpected(loaded.error());
     FontDocument font = loaded->Font;
 
     // Every refusal is named before giving up, so that one run shows all that is in the way.
@@ -91,17 +91,16 @@ int runEdit(const EditRequest& request)
     for (const EditOperation& operation : request.Operations)
         for (const int glyph : targetsOf(operation, selected)) {
             if (const Result<void> result = applyTo(font, glyph, operation); !result) {
-                complain(request.File, glyphName(glyph) + ": " + operation.Spelled + ": " + result.error().message);
+                complain(Error {result.error().kind,
+                                request.File + ": " + glyphName(glyph) + ": " + operation.Spelled + ": " + result.error().message});
                 ++refused;
             }
         }
-    if (refused > 0) {
-        complain(request.File, std::to_string(refused) + (refused == 1 ? " refusal" : " refusals") + "; nothing written");
-        return ExitRefused;
-    }
+    if (refused > 0)
+        return fileFailure(request.File, std::to_string(refused) + (refused == 1 ? " refusal" : " refusals") + "; nothing written");
 
-    if (!writeOutput(request.Output, writeFont(font), request.Force))
-        return ExitRefused;
+    if (auto written = writeFontOutput(request.Output, font, request.Force); !written)
+        return std::unexpected(written.error());
     int changed = 0;
     for (int glyph = 0; glyph < GlyphCount; ++glyph)
         changed += font.glyph(glyph) == loaded->Font.glyph(glyph) ? 0 : 1;

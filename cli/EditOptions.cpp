@@ -1,22 +1,13 @@
 #include "EditOptions.h"
 
+#include "DecimalOption.h"
 #include "GlyphOperations.h"
 
-#include <charconv>
 #include <map>
 
 namespace {
 
 using Kind = EditOperation::Kind;
-
-std::optional<int> number(std::string_view text)
-{
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
 
 // "left", "left=3": a direction and a number of pixels.
 std::optional<EditOperation> shiftOf(const std::string& value)
@@ -26,7 +17,7 @@ std::optional<EditOperation> shiftOf(const std::string& value)
         {"left", ShiftDirection::Left}, {"right", ShiftDirection::Right}};
     const auto equals = value.find('=');
     const auto direction = directions.find(std::string_view(value).substr(0, equals));
-    const auto steps = equals == std::string::npos ? 1 : number(std::string_view(value).substr(equals + 1));
+    const auto steps = equals == std::string::npos ? 1 : decimalNumber(std::string_view(value).substr(equals + 1));
     if (direction == directions.end() || !steps || *steps < 1 || *steps > GlyphColumns)
         return std::nullopt;
     EditOperation operation;
@@ -47,8 +38,8 @@ std::optional<EditOperation> copyOf(const std::string& value)
     const auto colon = value.find(':');
     if (colon == std::string::npos)
         return std::nullopt;
-    const auto from = number(std::string_view(value).substr(0, colon));
-    const auto to = number(std::string_view(value).substr(colon + 1));
+    const auto from = decimalNumber(std::string_view(value).substr(0, colon));
+    const auto to = decimalNumber(std::string_view(value).substr(colon + 1));
     if (!isCode(from) || !isCode(to))
         return std::nullopt;
     EditOperation operation;
@@ -61,16 +52,17 @@ std::optional<EditOperation> copyOf(const std::string& value)
 const std::string ShiftHelp = "must be up, down, left or right, with =N for N pixels (1 to 16)";
 const std::string CopyHelp = "must be FROM:TO, two codes from 33 to 126";
 
-// An operation from one value of its option; the option's checks have already passed.
+// An operation from one value of its option; the option's checks have already passed, and left
+// a number in the plain form that decimalNumber reads.
 EditOperation operationOf(const std::string& option, const std::string& value)
 {
     EditOperation operation;
     if (option == "--auto-width") {
         operation.What = Kind::AutoWidth;
-        operation.Amount = *number(value);
+        operation.Amount = *decimalNumber(value);
     } else if (option == "--width") {
         operation.What = Kind::Width;
-        operation.Amount = *number(value);
+        operation.Amount = *decimalNumber(value);
     } else if (option == "--bold") {
         operation.What = Kind::Bold;
     } else if (option == "--clear") {
@@ -113,8 +105,8 @@ void addEdit(CLI::App& app, EditRequest& request)
     many(command->add_flag("--auto-width{" + std::to_string(DefaultAutoWidthGap) + "}")
              ->description("Width = the rightmost lit column + 1 + GAP (--auto-width=GAP, 0 to 4, default 1); an "
                            "empty glyph keeps its width")
-             ->check(CLI::Range(0, MaxAutoWidthGap)));
-    many(command->add_option("--width")->description("Set the width (0 to 255)")->check(CLI::Range(0, MaxGlyphWidth)));
+             ->check(decimalIn(0, MaxAutoWidthGap)));
+    many(command->add_option("--width")->description("Set the width (0 to 255)")->check(decimalIn(0, MaxGlyphWidth)));
     many(command->add_flag("--bold")->description("OR each row with itself one column to the right; the width grows by 1 up to 16")
              ->disable_flag_override());
     many(command->add_flag("--clear")->description("Switch every pixel off")->disable_flag_override());
@@ -134,7 +126,5 @@ void addEdit(CLI::App& app, EditRequest& request)
                 continue;
             request.Operations.push_back(operationOf(name, option->results().at(used[option]++)));
         }
-        if (request.Operations.empty())
-            throw CLI::ValidationError("edit", "give at least one operation, e.g. --auto-width");
     });
 }

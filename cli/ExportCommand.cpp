@@ -28,31 +28,23 @@ std::optional<ExportFormat> formatOf(const std::string& output)
 
 } // namespace
 
-int runExport(const ExportRequest& request)
+Result<int> runExport(const ExportRequest& request)
 {
     const auto format = formatOf(request.Output);
-    if (!format) {
-        complainOfUsage(request.Output + ": the output's name must end in .png, .bdf or .txt");
-        return ExitUsage;
-    }
-    if (request.Scale && format != ExportFormat::Png) {
-        complainOfUsage("--scale applies to a .png output only");
-        return ExitUsage;
-    }
-    if (request.Baseline && format != ExportFormat::Bdf) {
-        complainOfUsage("--baseline applies to a .bdf output only");
-        return ExitUsage;
-    }
-    if (request.MapFile && format == ExportFormat::Png) {
-        complainOfUsage("--map applies to a .bdf or .txt output only");
-        return ExitUsage;
-    }
+    if (!format)
+        return usageFailure(request.Output + ": the output's name must end in .png, .bdf or .txt");
+    if (request.Scale && format != ExportFormat::Png)
+        return usageFailure("--scale applies to a .png output only");
+    if (request.Baseline && format != ExportFormat::Bdf)
+        return usageFailure("--baseline applies to a .bdf output only");
+    if (request.MapFile && format == ExportFormat::Png)
+        return usageFailure("--map applies to a .bdf or .txt output only");
     const auto map = loadCharacterMap(request.MapFile);
     if (!map)
-        return ExitRefused;
+        return std::unexpected(map.error());
     const auto loaded = readGameFont(request.File);
     if (!loaded)
-        return ExitRefused;
+        return std::unexpected(loaded.error());
 
     ExportOutput output = failure("no format");
     switch (*format) {

@@ -21,23 +21,21 @@ void reportNotes(const ImportRequest& request, const ImportResult& result)
             line += request.Crop || !note.CropWouldFit ? "; refused" : "; refused (--crop cuts it to fit)";
         else if (note.Kind == GlyphNoteKind::Missing)
             line += "; " + fate;
-        complain(request.Source, line);
+        complain(Error {ErrorKind::Failed, request.Source + ": " + line});
     }
 }
 
 } // namespace
 
-int runImport(const ImportRequest& request)
+Result<int> runImport(const ImportRequest& request)
 {
     SourceOptions sourceOptions;
     PlacementOptions placement;
     if (request.Only) {
         auto codes = parseCodeList(*request.Only);
-        if (const auto* error = std::get_if<std::string>(&codes)) {
-            complainOfUsage("--only: " + *error);
-            return ExitUsage;
-        }
-        placement.Codes = std::get<std::set<int>>(codes);
+        if (!codes)
+            return usageFailure("--only: " + codes.error().message);
+        placement.Codes = std::move(*codes);
     }
     sourceOptions.PixelSize = request.Size.value_or(sourceOptions.PixelSize);
     placement.Height = request.Height;
@@ -46,34 +44,30 @@ int runImport(const ImportRequest& request)
 
     const auto map = loadCharacterMap(request.MapFile);
     if (!map)
-        return ExitRefused;
+        return std::unexpected(map.error());
     sourceOptions.Map = *map;
     FontDocument start;
     if (request.Into) {
         auto into = readGameFont(*request.Into);
         if (!into)
-            return ExitRefused;
+            return std::unexpected(into.error());
         start = std::move(into->Font);
     }
     const auto source = readInput(request.Source, MaxTextFormSize);
     if (!source)
-        return ExitRefused;
+        return std::unexpected(source.error());
 
     const auto imported = importFont(*source, start, sourceOptions, placement);
-    if (!imported) {
-        complain(request.Source, imported.error().message);
-        return ExitRefused;
-    }
+    if (!imported)
+        return fileFailure(request.Source, imported.error());
     const ImportResult& result = *imported;
     reportNotes(request, result);
     // Half a font is not what was asked for: one refused glyph and nothing is written.
-    if (const long refused = refusedCount(result); refused > 0) {
-        complain(request.Source, std::to_string(refused) + (refused == 1 ? " glyph" : " glyphs")
-                                     + " refused; nothing written");
-        return ExitRefused;
-    }
-    if (!writeFontOutput(request.Output, result.Font, request.Force))
-        return ExitRefused;
+    if (const long refused = refusedCount(result); refused > 0)
+        return fileFailure(request.Source,
+                           std::to_string(refused) + (refused == 1 ? " glyph" : " glyphs") + " refused; nothing written");
+    if (auto written = writeFontOutput(request.Output, result.Font, request.Force); !written)
+        return std::unexpected(written.error());
     const std::size_t asked = placement.Codes ? placement.Codes->size() : std::size_t(GlyphCount);
     const auto missing = std::count_if(result.Notes.begin(), result.Notes.end(),
                                        [](const GlyphNote& note) { return note.Kind == GlyphNoteKind::Missing; });

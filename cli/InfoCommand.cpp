@@ -6,17 +6,19 @@
 
 #include <iostream>
 
-int runInfo(const InfoRequest& request)
+Result<int> runInfo(const InfoRequest& request)
 {
     const auto map = loadCharacterMap(request.MapFile);
     if (!map)
-        return ExitRefused;
+        return std::unexpected(map.error());
     int status = ExitSuccess;
     nlohmann::json all = nlohmann::json::array();
     bool first = true;
     for (const std::string& file : request.Files) {
         const auto loaded = readGameFont(file);
+        // Each refused file is named, and the others are still shown.
         if (!loaded) {
+            complain(loaded.error());
             status = ExitRefused;
             continue;
         }

@@ -4,17 +4,15 @@
 
 #include <string_view>
 
-std::optional<CharacterMap> loadCharacterMap(const std::optional<std::string>& path)
+Result<CharacterMap> loadCharacterMap(const std::optional<std::string>& path)
 {
     if (!path)
         return CharacterMap{};
     const auto bytes = readInput(*path);
     if (!bytes)
-        return std::nullopt;
+        return std::unexpected(bytes.error());
     auto parsed = parseCharacterMap(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-    if (!parsed) {
-        complain(*path, parsed.error().message);
-        return std::nullopt;
-    }
-    return *parsed;
+    if (!parsed)
+        return fileFailure(*path, parsed.error());
+    return std::move(*parsed);
 }

@@ -3,14 +3,17 @@
 
 #include "CliFiles.h"
 #include "Commands.h"
+#include "DecimalOption.h"
 #include "EditOptions.h"
 #include "MapFolders.h"
+#include "StandardOutput.h"
 #include "FontFile.h"
 
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
 #include <iostream>
+#include <new>
 
 #ifdef _WIN32
 #include "WindowsCommandLine.h"
@@ -68,9 +71,9 @@ void addExport(CLI::App& app, ExportRequest& request)
                                                  "chosen by the output's extension (.png, .bdf, .txt)");
     command->add_option("FILE", request.File, "Font file of the game")->required();
     command->add_option("-o,--output", request.Output, "Output file: .png, .bdf or .txt")->required();
-    command->add_option("--scale", request.Scale, "PNG: pixels per font pixel (1 to 32)")->check(CLI::Range(1, 32));
+    command->add_option("--scale", request.Scale, "PNG: pixels per font pixel (1 to 32)")->check(decimalIn(1, 32));
     command->add_option("--baseline", request.Baseline, "BDF: rows above the baseline (default: the height)")
-        ->check(CLI::Range(0, 16));
+        ->check(decimalIn(0, 16));
     addMapOption(command, request.MapFile, "BDF and text: map file naming the character of each slot");
     command->add_flag("--force", request.Force, "Replace an existing output");
 }
@@ -83,10 +86,10 @@ void addImport(CLI::App& app, ImportRequest& request)
     command->add_option("-o,--output", request.Output, "Font file of the game to write")->required();
     command->add_option("--size", request.Size, "Pixel size to render a scalable font at, or of the bitmap strike "
                                                 "to pick (default 16)")
-        ->check(CLI::Range(1, 1000));
+        ->check(decimalIn(1, 1000));
     command->add_option("--height", request.Height, "Rows of the result (1 to 16; default: ascent + descent, or "
                                                     "the height of the --into font)")
-        ->check(CLI::Range(1, 16));
+        ->check(decimalIn(1, 16));
     command->add_flag("--crop", request.Crop, "Cut off what falls outside the cell instead of refusing the glyph");
     addMapOption(command, request.MapFile, "Map file of lines \"CODE CHAR\" or \"CODE U+XXXX\" putting any "
                                            "character of the source into a slot");
@@ -109,34 +112,15 @@ void addRender(CLI::App& app, RenderRequest& request)
     command->add_option("FILE", request.File, "Font file of the game")->required();
     command->add_option("TEXT", request.Text, "Characters from 32 to 126, or as the --map places them")->required();
     command->add_option("-o,--output", request.Output, "PNG to write")->required();
-    command->add_option("--space", request.Space, "Width of the space (default 4)")->check(CLI::Range(0, 255));
-    command->add_option("--scale", request.Scale, "Pixels per font pixel (1 to 32)")->check(CLI::Range(1, 32));
+    command->add_option("--space", request.Space, "Width of the space (default 4)")->check(decimalIn(0, 255));
+    command->add_option("--scale", request.Scale, "Pixels per font pixel (1 to 32)")->check(decimalIn(1, 32));
     addMapOption(command, request.MapFile, "Map file: set each character from the slot the map gives it");
     command->add_flag("--force", request.Force, "Replace an existing output");
 }
 
-} // namespace
-
-#ifdef _WIN32
-// Linked with -municode: the C runtime hands over the arguments as the UTF-16 the user typed.
-int wmain(int argc, wchar_t** wideArgv)
-#else
-int main(int argc, char** argv)
-#endif
+// Reads the command line and runs the command; the exit status, every failure reported.
+int run(int argc, char** argv)
 {
-    // A write past the file-size limit must fail like any other, not end the process.
-    ignoreFileSizeSignal();
-#ifdef _WIN32
-    // The bytes the Linux build writes, with no CR before each LF, so that output compares and
-    // pipes the same on both.
-    _setmode(_fileno(stdout), _O_BINARY);
-    _setmode(_fileno(stderr), _O_BINARY);
-    // Every text is UTF-8, as on Linux; a console shows it as such.
-    ::SetConsoleOutputCP(CP_UTF8);
-    WindowsCommandLine commandLine(argc, wideArgv);
-    argc = commandLine.argc();
-    char** argv = commandLine.argv();
-#endif
     CLI::App app("Shows, compares and converts the bitmap fonts (*.DAT) of the game.", "dravik-font");
     app.set_version_flag("--version", Version);
     app.require_subcommand(1);
@@ -161,19 +145,51 @@ int main(int argc, char** argv)
     } catch (const CLI::ParseError& error) {
         if (error.get_exit_code() == 0)
             return app.exit(error);
-        complainOfUsage(std::string(error.what()) + " (see dravik-font --help)");
+        complain(Error {ErrorKind::Usage, std::string(error.what()) + " (see dravik-font --help)"});
         return ExitUsage;
     }
 
-    if (app.got_subcommand("info"))
-        return runInfo(info);
-    if (app.got_subcommand("export"))
-        return runExport(exportRequest);
-    if (app.got_subcommand("import"))
-        return runImport(import);
-    if (app.got_subcommand("diff"))
-        return runDiff(diff);
-    if (app.got_subcommand("edit"))
-        return runEdit(edit);
-    return runRender(render);
+    const Result<int> status = app.got_subcommand("info")     ? runInfo(info)
+                               : app.got_subcommand("export") ? runExport(exportRequest)
+                               : app.got_subcommand("import") ? runImport(import)
+                               : app.got_subcommand("diff")   ? runDiff(diff)
+                               : app.got_subcommand("edit")   ? runEdit(edit)
+                                                              : runRender(render);
+    if (!status) {
+        complain(status.error());
+        return exitStatusOf(status.error());
+    }
+    return *status;
+}
+
+} // namespace
+
+#ifdef _WIN32
+// Linked with -municode: the C runtime hands over the arguments as the UTF-16 the user typed.
+int wmain(int argc, wchar_t** wideArgv)
+#else
+int main(int argc, char** argv)
+#endif
+{
+    // A write past the file-size limit must fail like any other, not end the process.
+    ignoreFileSizeSignal();
+#ifdef _WIN32
+    // The bytes the Linux build writes, with no CR before each LF, so that output compares and
+    // pipes the same on both.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    // Every text is UTF-8, as on Linux; a console shows it as such.
+    ::SetConsoleOutputCP(CP_UTF8);
+    WindowsCommandLine commandLine(argc, wideArgv);
+    argc = commandLine.argc();
+    char** argv = commandLine.argv();
+#endif
+    StandardOutput output;
+    int status = ExitRefused;
+    try {
+        status = run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        complain(Error {ErrorKind::OutOfMemory, "out of memory"});
+    }
+    return output.finish(status);
 }

@@ -14,3 +14,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# GCC's interprocedural register allocation lets a caller keep values in registers that its own
+# copy of an inline function (a template's, such as std::mt19937's refill) leaves alone; the
+# linker keeps one copy of such a function for the whole program, which may be another object's
+# and use those registers. On ELF such functions are not taken as bound to their own copy; on
+# Windows they are, and Qt's QRandomGenerator came out corrupting memory in our tests.
+set(CMAKE_C_FLAGS_INIT -fno-ipa-ra)
+set(CMAKE_CXX_FLAGS_INIT -fno-ipa-ra)

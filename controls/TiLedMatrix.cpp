@@ -1,5 +1,6 @@
 #include "TiLedMatrix.h"
 
+#include "DevicePixels.h"
 #include "HeldPress.h"
 
 #include <QMouseEvent>
@@ -48,30 +49,12 @@ QPoint pixelAt(const QPointF& position)
     return QPoint(static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y())));
 }
 
-// The index of the cell along one axis at an offset from the first cell, or -1 in a gap or outside.
-int cellAlong(int offset, int size, int pitch, int count)
+// The first and last index along one axis whose cells reach into the device pixels from..to.
+std::pair<int, int> cellsWithin(int from, int to, const DeviceAxis& axis, int count)
 {
-    // C++ division truncates toward zero, so an offset just before the first cell would land in it.
-    if (offset < 0 || size <= 0)
-        return -1;
-    const int index = offset / pitch;
-    if (index >= count || offset % pitch >= size)
-        return -1;
-    return index;
-}
-
-int floorDiv(int dividend, int divisor)
-{
-    return dividend >= 0 ? dividend / divisor : -((divisor - 1 - dividend) / divisor);
-}
-
-// The first and last index along one axis whose cells reach into the pixels from..to.
-std::pair<int, int> cellsWithin(int from, int to, int origin, int size, int pitch, int count)
-{
-    if (size <= 0)
+    if (axis.cell <= 0)
         return {0, -1};
-    return {std::max(0, floorDiv(from - origin - size, pitch) + 1),
-            std::min(count - 1, floorDiv(to - origin, pitch))};
+    return {std::max(0, axis.cellBefore(from - axis.cell) + 1), std::min(count - 1, axis.cellBefore(to))};
 }
 
 } // namespace
@@ -182,9 +165,15 @@ bool TiLedMatrix::GetIndicatorActive(int Row, int Col) const
 
 std::optional<TiLedMatrix::Cell> TiLedMatrix::indicatorAt(QPoint position) const
 {
-    const QPoint offset = position - firstIndicatorOrigin();
-    const int col = cellAlong(offset.x(), indicatorWidth_, indicatorWidth_ + spacingHorizontal_, colCount_);
-    const int row = cellAlong(offset.y(), indicatorHeight_, indicatorHeight_ + spacingVertical_, rowCount_);
+    return indicatorUnder(QPointF(position));
+}
+
+std::optional<TiLedMatrix::Cell> TiLedMatrix::indicatorUnder(QPointF position) const
+{
+    const DevicePixelMapping mapping(*this);
+    const QPointF device = mapping.toDevice(position);
+    const int col = columnAxis(mapping.ratio()).cellAt(device.x(), colCount_);
+    const int row = rowAxis(mapping.ratio()).cellAt(device.y(), rowCount_);
     if (row < 0 || col < 0)
         return std::nullopt;
     return Cell{row, col};
@@ -192,9 +181,23 @@ std::optional<TiLedMatrix::Cell> TiLedMatrix::indicatorAt(QPoint position) const
 
 QRect TiLedMatrix::indicatorRect(int Row, int Col) const
 {
-    const QPoint origin = firstIndicatorOrigin();
-    return QRect(origin.x() + Col * (indicatorWidth_ + spacingHorizontal_),
-                 origin.y() + Row * (indicatorHeight_ + spacingVertical_), indicatorWidth_, indicatorHeight_);
+    const DevicePixelMapping mapping(*this);
+    return mapping.toLogical(deviceIndicatorRect(columnAxis(mapping.ratio()), rowAxis(mapping.ratio()), Row, Col));
+}
+
+QRect TiLedMatrix::deviceIndicatorRect(const DeviceAxis& columns, const DeviceAxis& rows, int Row, int Col)
+{
+    return QRect(columns.start(Col), rows.start(Row), columns.cell, rows.cell);
+}
+
+DeviceAxis TiLedMatrix::columnAxis(qreal ratio) const
+{
+    return deviceAxis(ratio, firstIndicatorOrigin().x(), indicatorWidth_, spacingHorizontal_, colCount_);
+}
+
+DeviceAxis TiLedMatrix::rowAxis(qreal ratio) const
+{
+    return deviceAxis(ratio, firstIndicatorOrigin().y(), indicatorHeight_, spacingVertical_, rowCount_);
 }
 
 QSize TiLedMatrix::sizeHint() const
@@ -217,16 +220,19 @@ void TiLedMatrix::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.fillRect(exposed, backgroundColor_);
 
-    const QPoint origin = firstIndicatorOrigin();
-    const auto [firstRow, lastRow] = cellsWithin(exposed.top(), exposed.bottom(), origin.y(), indicatorHeight_,
-                                                 indicatorHeight_ + spacingVertical_, rowCount_);
-    const auto [firstCol, lastCol] = cellsWithin(exposed.left(), exposed.right(), origin.x(), indicatorWidth_,
-                                                 indicatorWidth_ + spacingHorizontal_, colCount_);
+    // The cells in whole device pixels, so that on a screen scaled by a fraction they stay sharp
+    // and of one size.
+    const DevicePixelPainter device(painter);
+    const DeviceAxis columns = columnAxis(device.ratio());
+    const DeviceAxis rows = rowAxis(device.ratio());
+    const QRect area = device.fromLogical(exposed);
+    const auto [firstRow, lastRow] = cellsWithin(area.top(), area.bottom(), rows, rowCount_);
+    const auto [firstCol, lastCol] = cellsWithin(area.left(), area.right(), columns, colCount_);
     const QColor inactive = IndicatorInactiveColor();
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int col = firstCol; col <= lastCol; ++col) {
             const bool on = active_[static_cast<std::size_t>(row * colCount_ + col)];
-            painter.fillRect(indicatorRect(row, col), on ? activeColor_ : inactive);
+            painter.fillRect(deviceIndicatorRect(columns, rows, row, col), on ? activeColor_ : inactive);
         }
     }
 }
@@ -240,7 +246,7 @@ void TiLedMatrix::mousePressEvent(QMouseEvent* event)
     }
     const QPoint position = pixelAt(event->position());
     // Remembered before the handler runs, so that a handler that throws leaves the press in place.
-    pressedCell_[static_cast<std::size_t>(slot)] = indicatorAt(position);
+    pressedCell_[static_cast<std::size_t>(slot)] = indicatorUnder(event->position());
     heldButtons_ |= event->button();
     if (OnMouseDown)
         OnMouseDown(this, event->button(), event->modifiers(), position.x(), position.y());
@@ -258,7 +264,7 @@ void TiLedMatrix::mouseMoveEvent(QMouseEvent* event)
     if (heldButtons_ & ~event->buttons())
         pressLost();
     const QPoint position = pixelAt(event->position());
-    if (const auto cell = indicatorAt(position); cell && OnMouseMoveIndicator)
+    if (const auto cell = indicatorUnder(event->position()); cell && OnMouseMoveIndicator)
         OnMouseMoveIndicator(cell->Row, cell->Col);
     if (OnMouseMove)
         OnMouseMove(this, event->button(), event->modifiers(), position.x(), position.y());
@@ -274,7 +280,7 @@ void TiLedMatrix::mouseReleaseEvent(QMouseEvent* event)
     const QPoint position = pixelAt(event->position());
     const auto pressed = std::exchange(pressedCell_[static_cast<std::size_t>(slot)], std::nullopt);
     heldButtons_ &= ~event->button();
-    if (const auto cell = indicatorAt(position); cell && cell == pressed && OnClickIndicator)
+    if (const auto cell = indicatorUnder(event->position()); cell && cell == pressed && OnClickIndicator)
         OnClickIndicator(cell->Row, cell->Col);
     if (OnMouseUp)
         OnMouseUp(this, event->button(), event->modifiers(), position.x(), position.y());

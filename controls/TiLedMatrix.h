@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+struct DeviceAxis;
+
 #include <array>
 #include <functional>
 #include <optional>
@@ -57,7 +59,8 @@ public:
 
     // The indicator under a position in widget coordinates; none in a gap, the margin or outside.
     std::optional<Cell> indicatorAt(QPoint position) const;
-    // The pixels the indicator covers, in widget coordinates.
+    // The pixels the indicator covers, in widget coordinates (on a screen scaled by a fraction,
+    // the logical pixels that cover its device pixels).
     QRect indicatorRect(int Row, int Col) const;
 
     QSize sizeHint() const override;
@@ -87,6 +90,11 @@ protected:
 private:
     void layoutChanged();
     QPoint firstIndicatorOrigin() const;
+    // The indicators' layout in the screen's device pixels, whole pixels each.
+    DeviceAxis columnAxis(qreal ratio) const;
+    DeviceAxis rowAxis(qreal ratio) const;
+    static QRect deviceIndicatorRect(const DeviceAxis& columns, const DeviceAxis& rows, int Row, int Col);
+    std::optional<Cell> indicatorUnder(QPointF position) const;
     void checkIndex(int Row, int Col) const;
     void pressLost();
 

@@ -29,10 +29,10 @@ Result<std::unique_ptr<SourceReader>> readyGlyphsOf(const FontDocument& font)
 
 Result<std::unique_ptr<SourceReader>> readGameFontGlyphs(std::span<const std::uint8_t> bytes)
 {
-    FontDocument font;
-    if (const FontReadResult read = readFont(bytes, font); !read.accepted())
-        return failure(readRefusalReason(read));
-    return readyGlyphsOf(font);
+    const auto font = readFont(bytes);
+    if (!font)
+        return std::unexpected(font.error());
+    return readyGlyphsOf(*font);
 }
 
 Result<std::unique_ptr<SourceReader>> readTextFormGlyphs(std::span<const std::uint8_t> bytes)

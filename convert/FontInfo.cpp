@@ -71,19 +71,3 @@ nlohmann::json fontInfoJson(const std::string& fileName, const FontInfo& info)
     return {{"file", fileName}, {"size", info.FileSize}, {"height", info.Height}, {"trailer", info.TrailerLength},
             {"glyphs", glyphs}};
 }
-
-std::string readRefusalReason(const FontReadResult& result)
-{
-    switch (result.Status) {
-    case FontReadStatus::Accepted:
-        break;
-    case FontReadStatus::Truncated:
-        return "truncated: " + std::to_string(result.ActualSize) + " bytes, but the height " + std::to_string(result.Height)
-            + " needs " + std::to_string(result.ExpectedSize);
-    case FontReadStatus::HeightTooLarge:
-        return "height " + std::to_string(result.Height) + " is above 16";
-    case FontReadStatus::TooLarge:
-        return tooLargeReason(MaxFontFileSize);
-    }
-    return "accepted";
-}

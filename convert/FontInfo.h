@@ -41,6 +41,3 @@ std::string formatFontInfo(const std::string& fileName, const FontInfo& info);
 // For scripts: {"file", "size", "height", "trailer", "glyphs": [{"code", "char", "width", "ink"}]},
 // "ink" being {"left", "top", "right", "bottom"} or null.
 nlohmann::json fontInfoJson(const std::string& fileName, const FontInfo& info);
-
-// Why the reader refused a file: "truncated: 100 bytes, the height 16 needs 3103".
-std::string readRefusalReason(const FontReadResult& result);

@@ -1,6 +1,7 @@
 #include "FontFormat.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 namespace {
@@ -8,17 +9,18 @@ namespace {
 constexpr std::size_t HeaderSize = 1 + GlyphCount;  // the height byte and one width per glyph
 constexpr std::size_t MiB = 1024 * 1024;
 
-FontReadStatus checkSize(std::span<const std::uint8_t> bytes, const FontReadResult& result)
+Result<void> checkSize(std::span<const std::uint8_t> bytes)
 {
     if (bytes.size() > MaxFontFileSize)
-        return FontReadStatus::TooLarge;
-    if (bytes.empty())
-        return FontReadStatus::Truncated;
-    if (result.Height > MaxFontHeight)
-        return FontReadStatus::HeightTooLarge;
-    if (bytes.size() < result.ExpectedSize)
-        return FontReadStatus::Truncated;
-    return FontReadStatus::Accepted;
+        return failure(tooLargeReason(MaxFontFileSize), ErrorKind::TooLarge);
+    const int height = bytes.empty() ? 0 : bytes[0];
+    if (!bytes.empty() && height > MaxFontHeight)
+        return failure("height " + std::to_string(height) + " is above 16", ErrorKind::HeightTooLarge);
+    if (bytes.empty() || bytes.size() < fontSizeWithoutTrailer(height))
+        return failure("truncated: " + std::to_string(bytes.size()) + " bytes, but the height " + std::to_string(height)
+                           + " needs " + std::to_string(fontSizeWithoutTrailer(height)),
+                       ErrorKind::Truncated);
+    return {};
 }
 
 } // namespace
@@ -50,31 +52,29 @@ std::string tooLargeReason(std::size_t limit)
     return "larger than " + std::to_string(limit) + " bytes";
 }
 
-FontReadResult readFont(std::span<const std::uint8_t> bytes, FontDocument& document)
+Result<FontDocument> readFont(std::span<const std::uint8_t> bytes)
 {
-    FontReadResult result;
-    result.ActualSize = bytes.size();
-    result.Height = bytes.empty() ? 0 : bytes[0];
-    result.ExpectedSize = fontSizeWithoutTrailer(result.Height);
-    result.Status = checkSize(bytes, result);
-    if (!result.accepted())
-        return result;
-
-    // Everything is read aside first, so a failed allocation leaves the document as it was.
-    std::vector<std::uint8_t> trailer(bytes.begin() + std::ptrdiff_t(result.ExpectedSize), bytes.end());
-    GlyphTable table = blankGlyphTable();
-
-    const int height = result.Height;
-    std::size_t offset = HeaderSize;
-    for (int i = 0; i < GlyphCount; ++i) {
-        GlyphRecord& glyph = table[std::size_t(i)];
-        glyph.Width = bytes[1 + std::size_t(i)];
-        // Rows the font does not store stay off, so no pixel of the previous font survives.
-        for (int row = 0; row < height; ++row, offset += RowBytes)
-            glyph.Rows[std::size_t(row)] = rowFromBytes(bytes[offset], bytes[offset + 1]);
+    if (auto refused = checkSize(bytes); !refused)
+        return std::unexpected(refused.error());
+    try {
+        const int height = bytes[0];
+        const std::size_t expected = fontSizeWithoutTrailer(height);
+        std::vector<std::uint8_t> trailer(bytes.begin() + std::ptrdiff_t(expected), bytes.end());
+        GlyphTable table = blankGlyphTable();
+        std::size_t offset = HeaderSize;
+        for (int i = 0; i < GlyphCount; ++i) {
+            GlyphRecord& glyph = table[std::size_t(i)];
+            glyph.Width = bytes[1 + std::size_t(i)];
+            // Rows the font does not store stay off.
+            for (int row = 0; row < height; ++row, offset += RowBytes)
+                glyph.Rows[std::size_t(row)] = rowFromBytes(bytes[offset], bytes[offset + 1]);
+        }
+        FontDocument document;
+        document.replaceFont(table, std::uint8_t(height), std::move(trailer));
+        return document;
+    } catch (const std::bad_alloc&) {
+        return failure("out of memory", ErrorKind::OutOfMemory);
     }
-    document.replaceFont(table, std::uint8_t(height), std::move(trailer));
-    return result;
 }
 
 std::vector<std::uint8_t> writeFont(const FontDocument& document)

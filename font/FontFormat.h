@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FontDocument.h"
+#include "Result.h"
 
 #include <array>
 #include <cstddef>
@@ -15,22 +16,6 @@ inline constexpr std::size_t MaxFontFileSize = 16u * 1024u * 1024u;
 // Why a file longer than the limit was refused: "larger than 16 MiB" for the font limit.
 std::string tooLargeReason(std::size_t limit);
 
-enum class FontReadStatus {
-    Accepted,
-    Truncated,       // fewer bytes than the height byte announces (an empty file included)
-    HeightTooLarge,  // height byte above 16
-    TooLarge,        // more than MaxFontFileSize bytes
-};
-
-struct FontReadResult {
-    FontReadStatus Status = FontReadStatus::Accepted;
-    std::size_t ActualSize = 0;    // bytes given
-    std::size_t ExpectedSize = 0;  // bytes the height byte asks for before the trailer
-    int Height = 0;                // the height byte, 0 for an empty file
-
-    bool accepted() const { return Status == FontReadStatus::Accepted; }
-};
-
 // Bytes of a font of the given height (0 to 255) without its trailer: 95 + 188 * height.
 std::size_t fontSizeWithoutTrailer(int height);
 
@@ -42,9 +27,11 @@ inline constexpr std::size_t RowBytes = 2;
 std::array<std::uint8_t, RowBytes> rowBytes(std::uint32_t row);
 std::uint32_t rowFromBytes(std::uint8_t low, std::uint8_t high);
 
-// Reads height, widths, codes, rows and trailer into the document, or refuses and leaves it untouched.
-// The file name and working folder are not part of the bytes and are left alone.
-FontReadResult readFont(std::span<const std::uint8_t> bytes, FontDocument& document);
+// The font the bytes hold: height, widths, rows and trailer (no file name). Refused, of kind
+// Truncated (fewer bytes than the height byte asks for; an empty file too), HeightTooLarge (a
+// height byte above 16), TooLarge (more than MaxFontFileSize bytes) or OutOfMemory, with the
+// reason in English ("truncated: 3 bytes, but the height 8 needs 1599").
+Result<FontDocument> readFont(std::span<const std::uint8_t> bytes);
 
 // The document's bytes: exactly FontHeight rows per glyph, then the whole trailer.
 // A FontHeight above 16 is written as 16, with the 16 rows the glyphs hold.

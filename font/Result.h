@@ -15,6 +15,14 @@ enum class ErrorKind {
     WouldLoseSomething,
     // The memory ran out.
     OutOfMemory,
+    // A file is where one was to be made, and was not to be replaced.
+    AlreadyExists,
+    // A font file shorter than its height byte says (an empty one too).
+    Truncated,
+    // A font file whose height byte is above 16.
+    HeightTooLarge,
+    // A command line the companion cannot take (its exit status 2).
+    Usage,
 };
 
 // Why not: the kind for the program, the message for a person (in English; the windows put their

@@ -1,126 +1,35 @@
-// The file library's calls of a POSIX system (Linux): the only file of it that calls the system.
+// The file library's calls of a POSIX system (Linux) on files, locks and folder entries; with
+// PosixSaveTarget.cpp and PosixAttributes.cpp the only files of it that call the system.
 
-#include "Platform.h"
+#include "PosixPlatform.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/random.h>
-#include <sys/stat.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <functional>
-#include <map>
 #include <string>
 #include <thread>
 #include <utility>
-#include <vector>
 
 namespace platform {
 
-namespace {
-
-constexpr std::size_t ChunkSize = 64 * 1024;
-// The kernel gives up on longer chains with ELOOP; so do we.
-constexpr int MaxLinkDepth = 40;
-// Enough tries that only a folder full of our own leftovers could exhaust them.
-constexpr int NameTries = 100;
+namespace posix {
 
 std::string systemError(int error)
 {
     return std::strerror(error);
 }
 
-int fd(const File& file)
-{
-    return static_cast<int>(file.handle());
-}
-
 FileIdentity identityOf(const struct stat& status)
 {
     return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
-}
-
-// A lock of the whole file through the open file description: it is this open file's, not the
-// process's, so two saves in one program exclude each other too, and closing the file ends it.
-// F_OFD_SETLKW cannot be told to stop waiting without a signal handler of the whole process;
-// asking again with short pauses bounds the wait instead.
-Result<void> lockWithin(int file, short type)
-{
-    struct flock lock {};
-    lock.l_type = type;
-    lock.l_whence = SEEK_SET;
-    const auto deadline = std::chrono::steady_clock::now() + LockWait;
-    auto pause = std::chrono::milliseconds(1);
-    for (;;) {
-        if (::fcntl(file, F_OFD_SETLK, &lock) == 0)
-            return {};
-        if (errno == EINTR)
-            continue;
-        // A file system without locks (some network and FUSE ones) still loads and saves.
-        if (errno == ENOLCK || errno == EINVAL || errno == EOPNOTSUPP)
-            return {};
-        if (errno != EAGAIN && errno != EACCES)
-            return failure("cannot lock: " + systemError(errno));
-        if (std::chrono::steady_clock::now() >= deadline)
-            return failure("another program is writing it (still locked after "
-                           + std::to_string(LockWait.count()) + " seconds)");
-        std::this_thread::sleep_for(pause);
-        pause = std::min(pause * 2, std::chrono::milliseconds(20));
-    }
-}
-
-std::pair<std::string, std::string> splitFolderAndName(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return {".", path};
-    if (slash == 0)
-        return {"/", path.substr(1)};
-    return {path.substr(0, slash), path.substr(slash + 1)};
-}
-
-// The outermost folder of the path that is not there, so that a message names the one to make.
-std::string firstMissingFolder(std::string folder)
-{
-    for (;;) {
-        const auto [parent, name] = splitFolderAndName(folder);
-        struct stat status {};
-        if (parent == folder || name.empty() || ::stat(parent.c_str(), &status) == 0)
-            return folder;
-        folder = parent;
-    }
-}
-
-std::unexpected<Error> folderProblem(const std::string& folder, int error)
-{
-    if (error == ENOENT)
-        return failure("folder " + firstMissingFolder(folder) + " does not exist");
-    return failure("cannot write to folder " + folder + ": " + systemError(error));
-}
-
-// Searching is all a folder without read permission allows: enough for every step but its sync.
-Result<Folder> openFolder(const std::string& path)
-{
-    char real[PATH_MAX];
-    if (!::realpath(path.c_str(), real))
-        return folderProblem(path, errno);
-    Folder folder;
-    folder.realPath = real;
-    int handle = ::open(real, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    folder.canSync = handle >= 0;
-    if (handle < 0 && errno == EACCES)
-        handle = ::open(real, O_PATH | O_DIRECTORY | O_CLOEXEC);
-    if (handle < 0)
-        return failure("cannot write to folder " + std::string(real) + ": " + systemError(errno));
-    folder.handle = File(handle);
-    return folder;
 }
 
 ExistingFile existingFrom(const struct stat& status)
@@ -131,114 +40,82 @@ ExistingFile existingFrom(const struct stat& status)
                                               : ExistingFile::Kind::Other;
     existing.links = status.st_nlink;
     existing.identity = identityOf(status);
+    existing.ours = status.st_uid == ::geteuid();
+    existing.trusted = existing.ours || status.st_uid == 0;
     return existing;
 }
 
-// As root faccessat() grants writing to anything, and a rename would then replace a read-only
-// file or fill a read-only folder: a mode without a single write bit counts as read-only for all.
-Result<void> writable(int folder, const char* name, mode_t mode)
+} // namespace posix
+
+using namespace posix;
+
+namespace {
+
+constexpr std::size_t ChunkSize = 64 * 1024;
+// Enough tries that only a folder full of our own leftovers could exhaust them.
+constexpr int NameTries = 100;
+
+constexpr char TemporaryPrefix[] = ".dravik-";
+constexpr std::size_t TemporaryNoise = 6;
+constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+sigset_t endingSignals()
 {
-    if (::faccessat(folder, name, W_OK, 0) != 0)
-        return failure(systemError(errno));
-    if ((mode & 0222) == 0)
-        return failure("no write permission in its mode");
-    return {};
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGHUP);
+    return signals;
 }
 
-using Attributes = std::map<std::string, std::string>;
-
-bool unsupported(int error)
+// A signal that asks the program to end has come while SignalsHeldBack keeps it waiting.
+bool endingSignalWaits()
 {
-    return error == ENOTSUP || error == ENOSYS;
+    sigset_t waiting;
+    if (::sigpending(&waiting) != 0)
+        return false;
+    return sigismember(&waiting, SIGINT) == 1 || sigismember(&waiting, SIGTERM) == 1 || sigismember(&waiting, SIGHUP) == 1;
 }
 
-// Reads a list or a value whose length is known only by asking first; it may grow in between.
-// Gives 0 or the error number.
-int readSized(const std::function<ssize_t(char*, std::size_t)>& read, std::string* into)
+bool withoutLocks(int error)
 {
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        const ssize_t size = read(nullptr, 0);
-        if (size < 0)
-            return errno;
-        into->resize(static_cast<std::size_t>(size));
-        const ssize_t got = read(into->data(), into->size());
-        if (got >= 0) {
-            into->resize(static_cast<std::size_t>(got));
-            return 0;
-        }
-        if (errno != ERANGE)
-            return errno;
+    return error == ENOLCK || error == EINVAL || error == EOPNOTSUPP;
+}
+
+// A lock of the whole file through the open file description: it is this open file's, not the
+// process's, so two saves in one program exclude each other too, and closing the file ends it.
+// F_OFD_SETLKW cannot be told to stop waiting without a signal handler of the whole process;
+// asking again with short pauses bounds the wait instead.
+Result<void> lockWithin(int file, short type, Deadline deadline)
+{
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    auto pause = std::chrono::milliseconds(1);
+    for (;;) {
+        if (::fcntl(file, F_OFD_SETLK, &lock) == 0)
+            return {};
+        if (errno == EINTR)
+            continue;
+        // A file system without locks (some network and FUSE ones) still loads and saves.
+        if (withoutLocks(errno))
+            return {};
+        if (errno != EAGAIN && errno != EACCES)
+            return failure("cannot lock: " + systemError(errno));
+        if (endingSignalWaits())
+            return failure("interrupted by a signal to end");
+        if (std::chrono::steady_clock::now() >= deadline)
+            return failure("another program is writing it (still locked after " + std::to_string(LockWait.count())
+                           + " seconds)");
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, std::chrono::milliseconds(20));
     }
-    return ERANGE;
-}
-
-std::vector<std::string> splitNames(const std::string& list)
-{
-    std::vector<std::string> names;
-    for (std::size_t start = 0; start < list.size();) {
-        const std::size_t end = list.find('\0', start);
-        names.push_back(list.substr(start, end - start));
-        start = end == std::string::npos ? list.size() : end + 1;
-    }
-    return names;
-}
-
-// The old file may be unreadable to us (mode 0200), so it is reached through a path-only
-// descriptor and the system's name for it, which the path calls accept.
-Result<Attributes> readAttributes(int old)
-{
-    const std::string self = "/proc/self/fd/" + std::to_string(old);
-    Attributes attributes;
-    std::string list;
-    const int listError = readSized(
-        [&self](char* buffer, std::size_t size) { return ::listxattr(self.c_str(), buffer, size); }, &list);
-    if (unsupported(listError))
-        return attributes;
-    if (listError != 0)
-        return failure(systemError(listError));
-    for (const std::string& name : splitNames(list)) {
-        std::string value;
-        const int error = readSized(
-            [&self, &name](char* buffer, std::size_t size) { return ::getxattr(self.c_str(), name.c_str(), buffer, size); },
-            &value);
-        if (error != 0)
-            return failure("attribute " + name + ": " + systemError(error));
-        attributes[name] = value;
-    }
-    return attributes;
-}
-
-// A new file can be given attributes the old one lacks, such as an ACL from its folder's default.
-Result<void> writeAttributes(int file, const Attributes& wanted)
-{
-    std::string list;
-    const int listError = readSized([file](char* buffer, std::size_t size) { return ::flistxattr(file, buffer, size); }, &list);
-    if (listError != 0 && !unsupported(listError))
-        return failure(systemError(listError));
-    if (listError != 0)
-        list.clear();
-    for (const std::string& name : splitNames(list)) {
-        if (!wanted.contains(name) && ::fremovexattr(file, name.c_str()) != 0)
-            return failure("cannot remove attribute " + name + ": " + systemError(errno));
-    }
-    for (const auto& [name, value] : wanted) {
-        if (::fsetxattr(file, name.c_str(), value.data(), value.size(), 0) != 0)
-            return failure("cannot set attribute " + name + ": " + systemError(errno));
-    }
-    return {};
-}
-
-std::string octal(mode_t mode)
-{
-    char text[8];
-    std::snprintf(text, sizeof text, "%04o", static_cast<unsigned>(mode & 07777));
-    return text;
 }
 
 std::string randomHiddenName()
 {
-    static constexpr char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    unsigned char noise[6] {};
+    unsigned char noise[TemporaryNoise] {};
     std::size_t got = 0;
     while (got < sizeof noise) {
         const ssize_t part = ::getrandom(noise + got, sizeof noise - got, 0);
@@ -247,10 +124,44 @@ std::string randomHiddenName()
         else if (errno != EINTR)
             break;
     }
-    std::string name = ".dravik-";
+    std::string name = TemporaryPrefix;
     for (const unsigned char byte : noise)
         name += Letters[byte % (sizeof Letters - 1)];
     return name;
+}
+
+bool isTemporaryName(std::string_view name)
+{
+    if (!name.starts_with(TemporaryPrefix) || name.size() != sizeof TemporaryPrefix - 1 + TemporaryNoise)
+        return false;
+    return name.substr(sizeof TemporaryPrefix - 1).find_first_not_of(Letters) == std::string_view::npos;
+}
+
+Result<void> renameEntry(const Folder& folder, const std::filesystem::path& from, const std::filesystem::path& to,
+                         OnExisting onExisting)
+{
+    const int handle = fd(folder.handle);
+    const std::string described = messagePath(folder.realPath / to);
+    if (onExisting == OnExisting::Replace) {
+        if (::renameat(handle, from.c_str(), handle, to.c_str()) != 0)
+            return failure("could not rename over " + described + ": " + systemError(errno));
+        return {};
+    }
+    if (::renameat2(handle, from.c_str(), handle, to.c_str(), RENAME_NOREPLACE) == 0)
+        return {};
+    int error = errno;
+    // A file system without the flag: a second name that cannot be made over an existing one,
+    // then the first name goes.
+    if (error == EINVAL || error == ENOSYS) {
+        if (::linkat(handle, from.c_str(), handle, to.c_str(), 0) == 0) {
+            (void)::unlinkat(handle, from.c_str(), 0);
+            return {};
+        }
+        error = errno;
+    }
+    if (error == EEXIST)
+        return failure(described + " already exists", ErrorKind::AlreadyExists);
+    return failure("could not rename to " + described + ": " + systemError(error));
 }
 
 } // namespace
@@ -281,12 +192,7 @@ Result<void> File::close()
     return {};
 }
 
-std::filesystem::path SaveTarget::fullPath() const
-{
-    return folder.realPath / name;
-}
-
-Result<File> openForReading(const std::filesystem::path& path)
+Result<File> SystemPlatform::openForReading(const std::filesystem::path& path, Deadline deadline) const
 {
     // Opening a FIFO without O_NONBLOCK waits for a writer, maybe for good; the type is known
     // only once it is open, and anything but a regular file is refused before a single read.
@@ -300,12 +206,12 @@ Result<File> openForReading(const std::filesystem::path& path)
         return failure("is a folder");
     if (!S_ISREG(status.st_mode))
         return failure("is not a regular file");
-    if (auto locked = lockWithin(fd(file), F_RDLCK); !locked)
+    if (auto locked = lockWithin(fd(file), F_RDLCK, deadline); !locked)
         return std::unexpected(locked.error());
     return file;
 }
 
-Result<std::size_t> readAt(const File& file, std::span<std::uint8_t> bytes, std::uint64_t offset)
+Result<std::size_t> SystemPlatform::readAt(const File& file, std::span<std::uint8_t> bytes, std::uint64_t offset) const
 {
     for (;;) {
         const ssize_t got = ::pread(fd(file), bytes.data(), bytes.size(), static_cast<off_t>(offset));
@@ -316,7 +222,7 @@ Result<std::size_t> readAt(const File& file, std::span<std::uint8_t> bytes, std:
     }
 }
 
-Result<void> writeAllAt(const File& file, std::span<const std::uint8_t> bytes, std::uint64_t offset)
+Result<void> SystemPlatform::writeAllAt(const File& file, std::span<const std::uint8_t> bytes, std::uint64_t offset) const
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -333,162 +239,170 @@ Result<void> writeAllAt(const File& file, std::span<const std::uint8_t> bytes, s
     return {};
 }
 
-Result<void> setLength(const File& file, std::uint64_t length)
+Result<void> SystemPlatform::setLength(const File& file, std::uint64_t length) const
 {
     if (::ftruncate(fd(file), static_cast<off_t>(length)) != 0)
         return failure("cannot set the length: " + systemError(errno));
     return {};
 }
 
-Result<void> syncFile(const File& file)
+Result<void> SystemPlatform::syncFile(const File& file) const
 {
     if (::fsync(fd(file)) != 0)
         return failure("cannot sync: " + systemError(errno));
     return {};
 }
 
-Result<SaveTarget> resolveSaveTarget(const std::filesystem::path& path)
+Result<ExistingFile> SystemPlatform::describe(const File& file) const
 {
-    std::string current = path.native();
-    for (int depth = 0; depth <= MaxLinkDepth; ++depth) {
-        auto [folderPart, name] = splitFolderAndName(current);
-        auto folder = openFolder(folderPart);
-        if (!folder)
-            return std::unexpected(folder.error());
-        if (name.empty() || name == "." || name == "..")
-            return failure(current + " is a folder");
-        SaveTarget target {std::move(*folder), name, std::nullopt};
-
-        struct stat status {};
-        if (::fstatat(fd(target.folder.handle), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-            if (errno == ENOENT)
-                return target;
-            return failure("cannot reach " + messagePath(target.fullPath()) + ": " + systemError(errno));
-        }
-        if (!S_ISLNK(status.st_mode)) {
-            target.existing = existingFrom(status);
-            return target;
-        }
-        char link[PATH_MAX];
-        const ssize_t length = ::readlinkat(fd(target.folder.handle), name.c_str(), link, sizeof link);
-        if (length < 0 || static_cast<std::size_t>(length) >= sizeof link)
-            return failure("cannot read link " + messagePath(target.fullPath()) + ": "
-                           + systemError(length < 0 ? errno : ENAMETOOLONG));
-        const std::string linkTarget(link, static_cast<std::size_t>(length));
-        current = linkTarget.starts_with('/') ? linkTarget : target.folder.realPath.native() + '/' + linkTarget;
-    }
-    return failure(messagePath(path) + ": too many levels of symbolic links");
-}
-
-Result<void> checkWritable(const SaveTarget& target)
-{
-    const int folder = fd(target.folder.handle);
-    if (target.existing) {
-        struct stat status {};
-        if (::fstatat(folder, target.name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
-            return failure("cannot reach " + messagePath(target.fullPath()) + ": " + systemError(errno));
-        if (auto problem = writable(folder, target.name.c_str(), status.st_mode); !problem)
-            return failure("cannot replace " + messagePath(target.fullPath()) + ": " + problem.error().message);
-    }
     struct stat status {};
-    if (::fstat(folder, &status) != 0)
-        return failure("cannot write to folder " + messagePath(target.folder.realPath) + ": " + systemError(errno));
-    if (auto problem = writable(folder, ".", status.st_mode); !problem)
-        return failure("cannot write to folder " + messagePath(target.folder.realPath) + ": " + problem.error().message);
-    return {};
+    if (::fstat(fd(file), &status) != 0)
+        return failure(systemError(errno));
+    return existingFrom(status);
 }
 
-Result<NewFile> createHiddenFile(const Folder& folder, bool privateToOwner)
+Result<NewFile> SystemPlatform::createHiddenFile(const Folder& folder, bool privateToOwner) const
 {
     for (int attempt = 0; attempt < NameTries; ++attempt) {
         std::string name = randomHiddenName();
-        const int handle = ::openat(fd(folder.handle), name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                                    privateToOwner ? 0600 : 0666);
-        if (handle >= 0)
-            return NewFile {File(handle), std::move(name)};
-        if (errno != EEXIST)
+        File file(::openat(fd(folder.handle), name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                           privateToOwner ? 0600 : 0666));
+        if (!file.isOpen() && errno == EEXIST)
+            continue;
+        if (!file.isOpen())
             return failure(systemError(errno));
+        // Between its creation and its lock another save may have taken the file for a dead
+        // one's leftover and removed it: then it is given up for a new name.
+        const auto locked = tryLock(file);
+        if (!locked)
+            return std::unexpected(locked.error());
+        struct stat status {};
+        if (*locked == LockAttempt::Held || ::fstat(fd(file), &status) != 0 || !names(folder, name, identityOf(status)))
+            continue;
+        // A second descriptor of the same open file shares its lock, which ends only with both.
+        File guard(::fcntl(fd(file), F_DUPFD_CLOEXEC, 0));
+        if (!guard.isOpen())
+            return failure(systemError(errno));
+        return NewFile {std::move(file), std::move(name), std::move(guard)};
     }
     return failure("no free hidden name after " + std::to_string(NameTries) + " tries");
 }
 
-Result<void> carryOverAttributes(const SaveTarget& target, const File& newFile)
-{
-    const std::string described = messagePath(target.fullPath());
-    const File oldFile(::openat(fd(target.folder.handle), target.name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
-    struct stat old {};
-    if (!oldFile.isOpen() || ::fstat(fd(oldFile), &old) != 0)
-        return failure("cannot read the attributes of " + described + ": " + systemError(errno));
-    const auto attributes = readAttributes(fd(oldFile));
-    if (!attributes)
-        return failure("cannot read the attributes of " + described + ": " + attributes.error().message);
-
-    // A change of owner clears setuid, setgid and file capabilities, so it comes first.
-    const int file = fd(newFile);
-    struct stat now {};
-    if (::fstat(file, &now) != 0)
-        return failure(systemError(errno));
-    if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) && ::fchown(file, old.st_uid, old.st_gid) != 0)
-        return failure("cannot give the new file owner " + std::to_string(old.st_uid) + " and group "
-                       + std::to_string(old.st_gid) + ": " + systemError(errno));
-    if (auto written = writeAttributes(file, *attributes); !written)
-        return written;
-    // Setting an ACL also sets the group bits, so the mode is last.
-    if (::fchmod(file, old.st_mode & 07777) != 0)
-        return failure("cannot set mode " + octal(old.st_mode) + ": " + systemError(errno));
-
-    // The system drops setgid silently for a group its caller is not in: look at what came out.
-    if (::fstat(file, &now) != 0)
-        return failure(systemError(errno));
-    if ((now.st_mode & 07777) != (old.st_mode & 07777) || now.st_uid != old.st_uid || now.st_gid != old.st_gid)
-        return failure("the new file came out with mode " + octal(now.st_mode) + ", owner " + std::to_string(now.st_uid)
-                       + ", group " + std::to_string(now.st_gid));
-    return {};
-}
-
-Result<File> lockExisting(const SaveTarget& target, LockPurpose purpose)
+Result<File> SystemPlatform::lockExisting(const SaveTarget& target, LockPurpose purpose, Deadline deadline) const
 {
     const std::string described = messagePath(target.fullPath());
     const int folder = fd(target.folder.handle);
     const int access = purpose == LockPurpose::ForRewrite ? O_RDWR : O_WRONLY;
     // Another save may replace the file while this one waits for its lock: the lock that counts
-    // is the one on the file the name leads to once it is held.
-    for (int attempt = 0; attempt < NameTries; ++attempt) {
+    // is the one on the file the name leads to once it is held. The deadline bounds the whole.
+    for (;;) {
         File file(::openat(folder, target.name.c_str(), access | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         if (!file.isOpen())
             return failure("cannot open " + described + ": " + systemError(errno));
         struct stat opened {};
         if (::fstat(fd(file), &opened) != 0 || !S_ISREG(opened.st_mode))
             return failure(described + " changed while it was being saved");
-        if (auto locked = lockWithin(fd(file), F_WRLCK); !locked)
+        if (auto locked = lockWithin(fd(file), F_WRLCK, deadline); !locked)
             return failure("cannot lock " + described + ": " + locked.error().message);
-        struct stat named {};
-        if (::fstatat(folder, target.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0
-            && identityOf(named) == identityOf(opened))
+        if (names(target.folder, target.name, identityOf(opened)))
             return file;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return failure(described + " keeps being replaced by other programs");
     }
-    return failure(described + " keeps being replaced by other programs");
 }
 
-Result<void> renameOver(const Folder& folder, const std::filesystem::path& from, const std::filesystem::path& to)
+Result<std::optional<File>> SystemPlatform::openEntry(const Folder& folder, const std::filesystem::path& name) const
 {
-    if (::renameat(fd(folder.handle), from.c_str(), fd(folder.handle), to.c_str()) != 0)
-        return failure("could not rename over " + messagePath(folder.realPath / to) + ": " + systemError(errno));
-    return {};
+    File file(::openat(fd(folder.handle), name.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (file.isOpen())
+        return std::optional<File>(std::move(file));
+    if (errno == ENOENT)
+        return std::optional<File>();
+    return failure("cannot open " + messagePath(folder.realPath / name) + ": " + systemError(errno));
 }
 
-Result<void> removeFile(const Folder& folder, const std::filesystem::path& name)
+Result<Platform::LockAttempt> SystemPlatform::tryLock(const File& file) const
+{
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    for (;;) {
+        if (::fcntl(fd(file), F_OFD_SETLK, &lock) == 0)
+            return LockAttempt::Taken;
+        if (errno == EINTR)
+            continue;
+        if (errno == EAGAIN || errno == EACCES)
+            return LockAttempt::Held;
+        if (withoutLocks(errno))
+            return LockAttempt::Unsupported;
+        return failure("cannot lock: " + systemError(errno));
+    }
+}
+
+bool SystemPlatform::names(const Folder& folder, const std::filesystem::path& name, const FileIdentity& identity) const
+{
+    struct stat status {};
+    return ::fstatat(fd(folder.handle), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && identityOf(status) == identity;
+}
+
+Result<std::vector<std::filesystem::path>> SystemPlatform::temporaryNames(const Folder& folder) const
+{
+    std::vector<std::filesystem::path> found;
+    // A folder we may only search cannot be listed: its leftovers stay.
+    const int listing = ::openat(fd(folder.handle), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0)
+        return found;
+    DIR* entries = ::fdopendir(listing);
+    if (!entries) {
+        ::close(listing);
+        return failure("cannot list " + messagePath(folder.realPath) + ": " + systemError(errno));
+    }
+    while (const dirent* entry = ::readdir(entries)) {
+        if (isTemporaryName(entry->d_name))
+            found.emplace_back(entry->d_name);
+    }
+    ::closedir(entries);
+    return found;
+}
+
+Result<void> SystemPlatform::rename(const Folder& folder, NewFile& file, const std::filesystem::path& to,
+                                   OnExisting onExisting) const
+{
+    auto renamed = renameEntry(folder, file.name, to, onExisting);
+    if (renamed)
+        file.name = to;
+    return renamed;
+}
+
+Result<void> SystemPlatform::removeFile(const Folder& folder, const std::filesystem::path& name) const
 {
     if (::unlinkat(fd(folder.handle), name.c_str(), 0) != 0)
         return failure("cannot delete " + messagePath(folder.realPath / name) + ": " + systemError(errno));
     return {};
 }
 
-Result<void> syncFolder(const Folder& folder)
+Result<void> SystemPlatform::syncFolder(const Folder& folder) const
 {
     if (folder.canSync && ::fsync(fd(folder.handle)) != 0)
         return failure("could not sync folder: " + systemError(errno));
     return {};
+}
+
+const Platform& systemPlatform()
+{
+    static const SystemPlatform system;
+    return system;
+}
+
+SignalsHeldBack::SignalsHeldBack()
+{
+    const sigset_t signals = endingSignals();
+    ::pthread_sigmask(SIG_BLOCK, &signals, &previous_);
+}
+
+SignalsHeldBack::~SignalsHeldBack()
+{
+    ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
 }
 
 void ignoreFileSizeSignal()

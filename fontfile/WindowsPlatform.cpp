@@ -1,14 +1,12 @@
 // The file library's calls of the system on Windows. Every path goes through the wide calls in
 // the \\?\ form, so that Cyrillic names and paths longer than MAX_PATH work and nothing of a name
 // is changed on the way; names that Windows would change or take for a device are refused first.
-#include "Platform.h"
+#include "WindowsCalls.h"
 #include "WindowsNames.h"
 
 #include <windows.h>
-#include <sddl.h>
 
 #include <algorithm>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,6 +33,10 @@ std::wstring extendedPath(const std::wstring& path)
         full.resize(length);
     }
 }
+
+} // namespace
+
+namespace windowscalls {
 
 HANDLE handleOf(const File& file)
 {
@@ -87,16 +89,35 @@ std::unexpected<Error> lastError()
     return failure(systemError(::GetLastError()));
 }
 
-constexpr std::size_t ChunkSize = 1 << 20;
-constexpr int NameTries = 100;
-
-constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-
 HANDLE openHandle(const std::filesystem::path& path, DWORD access, DWORD flags)
 {
     return ::CreateFileW(wide(path).c_str(), access, ShareAll, nullptr, OPEN_EXISTING, flags | FILE_FLAG_BACKUP_SEMANTICS,
                          nullptr);
 }
+
+Result<ExistingFile> describeHandle(HANDLE handle)
+{
+    BY_HANDLE_FILE_INFORMATION information {};
+    if (!::GetFileInformationByHandle(handle, &information))
+        return lastError();
+    ExistingFile existing;
+    if (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+        existing.kind = ExistingFile::Kind::Folder;
+    else if (::GetFileType(handle) != FILE_TYPE_DISK || (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        existing.kind = ExistingFile::Kind::Other;
+    existing.links = information.nNumberOfLinks;
+    existing.identity = {information.dwVolumeSerialNumber,
+                         (std::uint64_t(information.nFileIndexHigh) << 32) | information.nFileIndexLow};
+    return existing;
+}
+
+} // namespace windowscalls
+
+using namespace windowscalls;
+
+namespace {
+
+constexpr std::size_t ChunkSize = 1 << 20;
 
 // The path the handle's file has, links resolved, as the user writes it. Wine cannot give one
 // longer than MAX_PATH: there the path as opened stands, which has no links to resolve where
@@ -118,27 +139,10 @@ Result<std::filesystem::path> finalPath(HANDLE handle, const std::filesystem::pa
     }
 }
 
-Result<ExistingFile> describe(HANDLE handle)
-{
-    BY_HANDLE_FILE_INFORMATION information {};
-    if (!::GetFileInformationByHandle(handle, &information))
-        return lastError();
-    ExistingFile existing;
-    if (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-        existing.kind = ExistingFile::Kind::Folder;
-    else if (::GetFileType(handle) != FILE_TYPE_DISK || (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
-        existing.kind = ExistingFile::Kind::Other;
-    existing.links = information.nNumberOfLinks;
-    existing.identity = {information.dwVolumeSerialNumber,
-                         (std::uint64_t(information.nFileIndexHigh) << 32) | information.nFileIndexLow};
-    return existing;
-}
-
 // Byte-range locks over the whole of any file, as the POSIX side's whole-file locks: shared for
-// a load, exclusive for a save, waiting at most LockWait for the other side to finish.
-Result<void> lockWhole(const File& file, bool exclusive)
+// a load, exclusive for a save, waiting until the deadline for the other side to finish.
+Result<void> lockWhole(const File& file, bool exclusive, Deadline deadline)
 {
-    const auto deadline = std::chrono::steady_clock::now() + LockWait;
     for (;;) {
         OVERLAPPED whole {};
         const DWORD flags = LOCKFILE_FAIL_IMMEDIATELY | (exclusive ? LOCKFILE_EXCLUSIVE_LOCK : 0);
@@ -197,6 +201,8 @@ Result<Folder> openFolder(const std::filesystem::path& path)
 
 } // namespace
 
+
+
 File::~File()
 {
     if (isOpen())
@@ -226,12 +232,7 @@ Result<void> File::close()
     return {};
 }
 
-std::filesystem::path SaveTarget::fullPath() const
-{
-    return folder.realPath / name;
-}
-
-Result<File> openForReading(const std::filesystem::path& path)
+Result<File> SystemPlatform::openForReading(const std::filesystem::path& path, Deadline deadline) const
 {
     if (const auto accepted = windows::whyNameRefused(path.native()); !accepted)
         return std::unexpected(accepted.error());
@@ -243,19 +244,19 @@ Result<File> openForReading(const std::filesystem::path& path)
         const DWORD error = ::GetLastError();
         return failure(error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? "no such file" : systemError(error));
     }
-    const auto existing = describe(handleOf(file));
+    const auto existing = describeHandle(handleOf(file));
     if (!existing)
         return std::unexpected(existing.error());
     if (existing->kind == ExistingFile::Kind::Folder)
         return failure("is a folder");
     if (existing->kind == ExistingFile::Kind::Other)
         return failure("is not a regular file");
-    if (auto locked = lockWhole(file, false); !locked)
+    if (auto locked = lockWhole(file, false, deadline); !locked)
         return std::unexpected(locked.error());
     return file;
 }
 
-Result<std::size_t> readAt(const File& file, std::span<std::uint8_t> bytes, std::uint64_t offset)
+Result<std::size_t> SystemPlatform::readAt(const File& file, std::span<std::uint8_t> bytes, std::uint64_t offset) const
 {
     OVERLAPPED at {};
     at.Offset = DWORD(offset);
@@ -270,7 +271,7 @@ Result<std::size_t> readAt(const File& file, std::span<std::uint8_t> bytes, std:
     return got;
 }
 
-Result<void> writeAllAt(const File& file, std::span<const std::uint8_t> bytes, std::uint64_t offset)
+Result<void> SystemPlatform::writeAllAt(const File& file, std::span<const std::uint8_t> bytes, std::uint64_t offset) const
 {
     std::size_t done = 0;
     while (done < bytes.size()) {
@@ -288,7 +289,7 @@ Result<void> writeAllAt(const File& file, std::span<const std::uint8_t> bytes, s
     return {};
 }
 
-Result<void> setLength(const File& file, std::uint64_t length)
+Result<void> SystemPlatform::setLength(const File& file, std::uint64_t length) const
 {
     FILE_END_OF_FILE_INFO end {};
     end.EndOfFile.QuadPart = LONGLONG(length);
@@ -297,14 +298,14 @@ Result<void> setLength(const File& file, std::uint64_t length)
     return {};
 }
 
-Result<void> syncFile(const File& file)
+Result<void> SystemPlatform::syncFile(const File& file) const
 {
     if (!::FlushFileBuffers(handleOf(file)))
         return failure("cannot sync: " + systemError(::GetLastError()));
     return {};
 }
 
-Result<SaveTarget> resolveSaveTarget(const std::filesystem::path& path)
+Result<SaveTarget> SystemPlatform::resolveSaveTarget(const std::filesystem::path& path) const
 {
     if (const auto accepted = windows::whyNameRefused(path.native()); !accepted)
         return failure(messagePath(path) + ": " + accepted.error().message);
@@ -349,7 +350,7 @@ Result<SaveTarget> resolveSaveTarget(const std::filesystem::path& path)
 
     if (File entry = owned(openHandle(target.fullPath(), FILE_READ_ATTRIBUTES, FILE_FLAG_OPEN_REPARSE_POINT));
         handleOf(entry) != INVALID_HANDLE_VALUE) {
-        auto existing = describe(handleOf(entry));
+        auto existing = describeHandle(handleOf(entry));
         if (!existing)
             return failure("cannot reach " + messagePath(target.fullPath()) + ": " + existing.error().message);
         target.existing = *existing;
@@ -361,7 +362,7 @@ Result<SaveTarget> resolveSaveTarget(const std::filesystem::path& path)
     return target;
 }
 
-Result<void> checkWritable(const SaveTarget& target)
+Result<void> SystemPlatform::checkWritable(const SaveTarget& target) const
 {
     const std::filesystem::path file = target.fullPath();
     if (target.existing) {
@@ -382,62 +383,7 @@ Result<void> checkWritable(const SaveTarget& target)
 
 // Full access for this process's user and nobody else, nothing inherited: as the POSIX side's
 // mode 0600. The user is named by SID; Wine does not take the owner-rights SID for the owner.
-Result<std::wstring> privateDescriptor()
-{
-    HANDLE token = nullptr;
-    if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &token))
-        return lastError();
-    std::vector<std::uint8_t> user(256);
-    DWORD length = 0;
-    const BOOL got = ::GetTokenInformation(token, TokenUser, user.data(), DWORD(user.size()), &length);
-    ::CloseHandle(token);
-    if (!got)
-        return lastError();
-    wchar_t* sid = nullptr;
-    if (!::ConvertSidToStringSidW(reinterpret_cast<TOKEN_USER*>(user.data())->User.Sid, &sid))
-        return lastError();
-    std::wstring descriptor = L"D:P(A;;FA;;;" + std::wstring(sid) + L")";
-    ::LocalFree(sid);
-    return descriptor;
-}
-
-Result<NewFile> createHiddenFile(const Folder& folder, bool privateToOwner)
-{
-    PSECURITY_DESCRIPTOR ownerOnly = nullptr;
-    if (privateToOwner) {
-        const auto descriptor = privateDescriptor();
-        if (!descriptor)
-            return std::unexpected(descriptor.error());
-        if (!::ConvertStringSecurityDescriptorToSecurityDescriptorW(descriptor->c_str(), SDDL_REVISION_1, &ownerOnly, nullptr))
-            return lastError();
-    }
-    SECURITY_ATTRIBUTES security {sizeof(SECURITY_ATTRIBUTES), ownerOnly, FALSE};
-
-    std::random_device seed;
-    std::uniform_int_distribution<unsigned> digit(0, 15);
-    Result<NewFile> created = failure("no free hidden name after " + std::to_string(NameTries) + " tries");
-    for (int attempt = 0; attempt < NameTries; ++attempt) {
-        std::wstring name = L".dfe";
-        for (int i = 0; i < 6; ++i)
-            name += L"0123456789abcdef"[digit(seed)];
-        const HANDLE handle = ::CreateFileW(wide(folder.realPath / name).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE,
-                                            ShareAll, privateToOwner ? &security : nullptr, CREATE_NEW,
-                                            FILE_ATTRIBUTE_HIDDEN, nullptr);
-        if (handle != INVALID_HANDLE_VALUE) {
-            created = NewFile {owned(handle), name};
-            break;
-        }
-        if (::GetLastError() != ERROR_FILE_EXISTS && ::GetLastError() != ERROR_ALREADY_EXISTS) {
-            created = lastError();
-            break;
-        }
-    }
-    if (ownerOnly)
-        ::LocalFree(ownerOnly);
-    return created;
-}
-
-Result<void> carryOverAttributes(const SaveTarget& target, const File& newFile)
+Result<void> SystemPlatform::carryOverAttributes(const SaveTarget& target, const File& newFile) const
 {
     // ReplaceFileW keeps the old file's access list and streams; its attributes are given here,
     // so that the new file stops being hidden as it takes the old one's place.
@@ -456,70 +402,54 @@ Result<void> carryOverAttributes(const SaveTarget& target, const File& newFile)
     return {};
 }
 
-Result<File> lockExisting(const SaveTarget& target, LockPurpose purpose)
+Result<File> SystemPlatform::lockExisting(const SaveTarget& target, LockPurpose purpose, Deadline deadline) const
 {
     const std::filesystem::path path = target.fullPath();
     const DWORD access = purpose == LockPurpose::ForRewrite ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ;
     // Another save may replace the file while this one waits for its lock: the lock that counts
-    // is the one on the file the name leads to once it is held.
-    for (int attempt = 0; attempt < NameTries; ++attempt) {
+    // is the one on the file the name leads to once it is held. The deadline bounds the whole.
+    for (;;) {
         File file = owned(openHandle(path, access, FILE_FLAG_OPEN_REPARSE_POINT));
         if (handleOf(file) == INVALID_HANDLE_VALUE) {
             file = File();
             return failure("cannot open " + messagePath(path) + ": " + systemError(::GetLastError()));
         }
-        const auto locked = describe(handleOf(file));
+        const auto locked = describeHandle(handleOf(file));
         if (!locked)
             return failure("cannot open " + messagePath(path) + ": " + locked.error().message);
         if (locked->kind != ExistingFile::Kind::Regular)
             return failure(messagePath(path) + " is not a regular file");
-        if (auto held = lockWhole(file, true); !held)
+        if (auto held = lockWhole(file, true, deadline); !held)
             return failure(messagePath(path) + ": " + held.error().message);
-        File named = owned(openHandle(path, FILE_READ_ATTRIBUTES, FILE_FLAG_OPEN_REPARSE_POINT));
-        if (handleOf(named) == INVALID_HANDLE_VALUE) {
-            named = File();
-            continue;
-        }
-        if (const auto now = describe(handleOf(named)); now && now->identity == locked->identity)
+        if (names(target.folder, target.name, locked->identity))
             return file;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return failure(messagePath(path) + " keeps being replaced by another program");
     }
-    return failure(messagePath(path) + " keeps being replaced by another program");
 }
 
-Result<void> renameOver(const Folder& folder, const std::filesystem::path& from, const std::filesystem::path& to)
+Result<ExistingFile> SystemPlatform::describe(const File& file) const
 {
-    const std::wstring source = wide(folder.realPath / from);
-    const std::wstring target = wide(folder.realPath / to);
-    if (::GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES) {
-        // Keeps the old file's access list and streams; without a backup name, a failure at any
-        // step leaves the old file under its name.
-        if (::ReplaceFileW(target.c_str(), source.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
-            return {};
-        if (::GetLastError() != ERROR_FILE_NOT_FOUND)
-            return failure("cannot replace " + messagePath(folder.realPath / to) + ": " + systemError(::GetLastError()));
-    }
-    // A new font is not hidden as its temporary file was.
-    if (const DWORD attributes = ::GetFileAttributesW(source.c_str());
-        attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_HIDDEN))
-        ::SetFileAttributesW(source.c_str(), (attributes & ~DWORD(FILE_ATTRIBUTE_HIDDEN)) | FILE_ATTRIBUTE_NORMAL);
-    if (!::MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return failure("cannot rename to " + messagePath(folder.realPath / to) + ": " + systemError(::GetLastError()));
-    return {};
-}
-
-Result<void> removeFile(const Folder& folder, const std::filesystem::path& name)
-{
-    if (!::DeleteFileW(wide(folder.realPath / name).c_str()))
-        return lastError();
-    return {};
+    return describeHandle(handleOf(file));
 }
 
 // Windows syncs no folder (canSync is never set): the rename's write-through is what makes an
 // entry last.
-Result<void> syncFolder(const Folder&)
+Result<void> SystemPlatform::syncFolder(const Folder&) const
 {
     return {};
 }
+
+const Platform& systemPlatform()
+{
+    static const SystemPlatform system;
+    return system;
+}
+
+// Windows has no signals that ask a program to end: a console's Ctrl+C ends it at once, and the
+// temporary it leaves is removed by the next save into the folder.
+SignalsHeldBack::SignalsHeldBack() = default;
+SignalsHeldBack::~SignalsHeldBack() = default;
 
 // Windows has no file-size signal: a write beyond a quota fails like any other.
 void ignoreFileSizeSignal() {}

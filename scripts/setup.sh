@@ -2,11 +2,11 @@
 # Sourced by the scripts; $1 is what they do: run, test, bench or fuzz. Each needs what the
 # editor needs to run, plus its own.
 
-run_packages="cmake g++ make qt6-base-dev fonts-liberation fonts-dejavu-core libfreetype-dev libpng-dev libcli11-dev nlohmann-json3-dev libfontconfig-dev"
-test_packages="libgtest-dev xvfb xdotool x11-utils dpkg-dev file appstream desktop-file-utils groff-base acl xfonts-base xfonts-terminus pcf2bdf"
+run_packages="cmake g++ make qt6-base-dev qt6-translations-l10n librsvg2-bin fonts-liberation fonts-dejavu-core libfreetype-dev libpng-dev libcli11-dev nlohmann-json3-dev libfontconfig-dev"
+test_packages="libgtest-dev xvfb xdotool x11-utils dpkg-dev file appstream desktop-file-utils groff-base acl xfonts-base xfonts-terminus pcf2bdf strace"
 bench_packages="libbenchmark-dev xfonts-base pcf2bdf xvfb libxtst-dev libxdamage-dev"
 fuzz_packages="clang-16 libclang-rt-16-dev"
-windows_packages="g++-mingw-w64-x86-64-posix wine wine64 nsis ninja-build googletest zip unzip zlib1g-dev"
+windows_packages="g++-mingw-w64-x86-64-posix wine wine64 nsis icoutils ninja-build googletest zip unzip zlib1g-dev"
 
 install_missing_packages() {
     local wanted="$run_packages"

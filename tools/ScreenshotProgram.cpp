@@ -10,7 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
-#include <QSettings>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,7 +20,8 @@ ScreenshotRun::ScreenshotRun(int& argc, char** argv, const char* fallbackOutput)
     : application_(offscreenUnlessSet(argc), argv),
       output_(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString::fromLatin1(fallbackOutput))
 {
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+    // The editor's settings and Qt's file dialog history go to a folder of the run's own.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings_.path()));
 }
 
 int& ScreenshotRun::offscreenUnlessSet(int& argc)

@@ -1,5 +1,6 @@
 #include "GlyphCanvas.h"
 
+#include "DevicePixels.h"
 #include "FontEditor.h"
 
 #include <QPaintEvent>
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -25,11 +27,6 @@ constexpr int LabelPixelSize = 10;
 // Room right of the grid for the mark of a width beyond the 16 columns.
 constexpr int MarkRoom = 10;
 constexpr int Edge = 4;
-
-int floorDivision(int a, int b)
-{
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
 
 QFont labelFont(const QFont& base)
 {
@@ -129,22 +126,40 @@ QPoint GlyphCanvas::gridOrigin() const
     return {labelWidth() + std::max(room.width(), 0) / 2, labelHeight() + std::max(room.height(), 0) / 2};
 }
 
+// The cells and the grid lines between them in whole device pixels, so that on a screen scaled by a
+// fraction every cell is sharp and of one size, and every line as thick as the others.
+DeviceAxis GlyphCanvas::columnAxis(qreal ratio) const
+{
+    return deviceAxis(ratio, gridOrigin().x() + 1, cellSize_, 1, GlyphColumns);
+}
+
+DeviceAxis GlyphCanvas::rowAxis(qreal ratio) const
+{
+    return deviceAxis(ratio, gridOrigin().y() + 1, cellSize_, 1, GlyphRowSlots);
+}
+
 Cell GlyphCanvas::cellAt(QPointF position) const
 {
-    const QPoint origin = gridOrigin();
-    const QPoint at = position.toPoint() - origin - QPoint(1, 1);
-    return {floorDivision(at.y(), pitch()), floorDivision(at.x(), pitch())};
+    const DevicePixelMapping mapping(*this);
+    const QPointF device = mapping.toDevice(position);
+    return {rowAxis(mapping.ratio()).cellBefore(std::floor(device.y())),
+            columnAxis(mapping.ratio()).cellBefore(std::floor(device.x()))};
 }
 
 QRect GlyphCanvas::cellRect(Cell cell) const
 {
-    const QPoint origin = gridOrigin();
-    return {origin.x() + 1 + cell.col * pitch(), origin.y() + 1 + cell.row * pitch(), cellSize_, cellSize_};
+    const DevicePixelMapping mapping(*this);
+    const DeviceAxis columns = columnAxis(mapping.ratio());
+    const DeviceAxis rows = rowAxis(mapping.ratio());
+    return mapping.toLogical(QRect(columns.start(cell.col), rows.start(cell.row), columns.cell, rows.cell));
 }
 
 int GlyphCanvas::guideX(int width) const
 {
-    return gridOrigin().x() + std::clamp(width, 0, GlyphColumns) * pitch();
+    const DevicePixelMapping mapping(*this);
+    const DeviceAxis columns = columnAxis(mapping.ratio());
+    const int line = columns.start(std::clamp(width, 0, GlyphColumns)) - columns.gap;
+    return mapping.toLogical(QRect(line, 0, columns.gap, 1)).center().x();
 }
 
 int GlyphCanvas::shownWidth() const
@@ -170,17 +185,22 @@ void GlyphCanvas::paintEvent(QPaintEvent* event)
 
 void GlyphCanvas::paintGrid(QPainter& painter, const QRect& exposed, const GlyphRecord& glyph) const
 {
-    const QPoint origin = gridOrigin();
-    const int span = GlyphColumns * pitch() + 1;
-    const QRect grid(origin, QSize(span, span));
-    painter.fillRect(grid & exposed, GridColour);
+    const DevicePixelPainter device(painter);
+    const DeviceAxis columns = columnAxis(device.ratio());
+    const DeviceAxis rows = rowAxis(device.ratio());
+    const QRect grid(columns.origin - columns.gap, rows.origin - rows.gap, GlyphColumns * columns.pitch() + columns.gap,
+                     GlyphRowSlots * rows.pitch() + rows.gap);
+    const QRect area = device.fromLogical(exposed);
+    painter.fillRect(grid & area, GridColour);
     // Only the cells the exposed rectangle touches.
-    const Cell first = cellAt(exposed.topLeft());
-    const Cell last = cellAt(exposed.bottomRight());
     const int height = editor_.font().FontHeight();
-    for (int row = std::max(first.row, 0); row <= std::min(last.row, GlyphRowSlots - 1); ++row)
-        for (int col = std::max(first.col, 0); col <= std::min(last.col, GlyphColumns - 1); ++col) {
-            const QRect cell = cellRect({row, col});
+    const int firstRow = std::max(rows.cellBefore(area.top()), 0);
+    const int lastRow = std::min(rows.cellBefore(area.bottom()), GlyphRowSlots - 1);
+    const int firstCol = std::max(columns.cellBefore(area.left()), 0);
+    const int lastCol = std::min(columns.cellBefore(area.right()), GlyphColumns - 1);
+    for (int row = firstRow; row <= lastRow; ++row)
+        for (int col = firstCol; col <= lastCol; ++col) {
+            const QRect cell(columns.start(col), rows.start(row), columns.cell, rows.cell);
             painter.fillRect(cell, glyph.pixel(row, col) ? LitColour : UnlitColour);
             if (row >= height) {
                 painter.fillRect(cell, NotKeptShade);
@@ -192,12 +212,22 @@ void GlyphCanvas::paintGrid(QPainter& painter, const QRect& exposed, const Glyph
 void GlyphCanvas::paintGuides(QPainter& painter) const
 {
     const QPoint origin = gridOrigin();
-    const int span = GlyphColumns * pitch() + 1;
     const int width = shownWidth();
-    const int x = guideX(width);
-    painter.fillRect(QRect(x - 1, origin.y() - Edge, 3, span + 2 * Edge), GuideColour);
+    {
+        // On the grid line after the glyph's last column, a pixel wider than it on each side.
+        const DevicePixelPainter device(painter);
+        const DeviceAxis columns = columnAxis(device.ratio());
+        const DeviceAxis rows = rowAxis(device.ratio());
+        const int line = columns.start(std::clamp(width, 0, GlyphColumns)) - columns.gap;
+        const int beside = std::max(1, int(std::lround(device.ratio())));
+        const int edge = int(std::lround(Edge * device.ratio()));
+        const int top = rows.origin - rows.gap - edge;
+        const int bottom = rows.start(GlyphRowSlots) + edge;
+        painter.fillRect(QRect(line - beside, top, columns.gap + 2 * beside, bottom - top), GuideColour);
+    }
     if (width > GlyphColumns) {
         // The width reaches past the cells: a triangle pointing on, beside the guide's top.
+        const int x = guideX(width);
         const QPoint tip(x + MarkRoom, origin.y() + MarkRoom / 2 + 2);
         const std::array mark{QPoint(x + 2, origin.y()), tip, QPoint(x + 2, origin.y() + MarkRoom + 4)};
         painter.setPen(Qt::NoPen);

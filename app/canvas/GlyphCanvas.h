@@ -11,6 +11,7 @@
 #include <vector>
 
 class FontEditor;
+struct DeviceAxis;
 
 enum class CanvasTool { Pencil, Line, Rectangle, Fill, Selection };
 
@@ -75,6 +76,8 @@ private:
     // The top left corner of the grid: the grid is centred in whatever room the widget has.
     QPoint gridOrigin() const;
     int pitch() const { return cellSize_ + 1; }
+    DeviceAxis columnAxis(qreal ratio) const;
+    DeviceAxis rowAxis(qreal ratio) const;
     // The room the numbers take left of and above the grid, measured once for each font.
     int labelWidth() const { return labelRoom_.width(); }
     int labelHeight() const { return labelRoom_.height(); }

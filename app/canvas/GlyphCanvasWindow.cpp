@@ -5,6 +5,7 @@
 #include "EditorSettings.h"
 #include "FontEditor.h"
 #include "GlyphOperationActions.h"
+#include "PixelArtIcon.h"
 #include "ShowInFront.h"
 #include "Texts.h"
 #include "WindowAction.h"
@@ -43,7 +44,7 @@ GlyphCanvasWindow::GlyphCanvasWindow(FontEditor& editor, EditorCommands& command
 
     // Made in the window, so that it measures its labels once, in the window's face.
     canvas_ = new GlyphCanvas(editor, this);
-    canvas_->setCellSize(EditorSettings::number(CellSizeKey, canvas_->cellSize()));
+    canvas_->setCellSize(editor.settings().number(CellSizeKey, canvas_->cellSize(), GlyphCanvas::SmallestCell, GlyphCanvas::LargestCell));
     scrollArea_ = new QScrollArea(this);
     scrollArea_->setWidget(canvas_);
     // The canvas fills the area and centres the cells in it; the area scrolls once it is smaller.
@@ -66,8 +67,8 @@ GlyphCanvasWindow::GlyphCanvasWindow(FontEditor& editor, EditorCommands& command
     zoomOut_ = windowAction(this, Texts::ZoomOut, {QKeySequence::ZoomOut});
     connect(zoomIn_, &QAction::triggered, canvas_, &GlyphCanvas::zoomIn);
     connect(zoomOut_, &QAction::triggered, canvas_, &GlyphCanvas::zoomOut);
-    connect(canvas_, &GlyphCanvas::cellSizeChanged, this, [this](int pixels) {
-        editorSettings().setValue(CellSizeKey, pixels);
+    connect(canvas_, &GlyphCanvas::cellSizeChanged, this, [this, &editor](int pixels) {
+        editor.settings().setNumber(CellSizeKey, pixels);
         fitCanvas();
     });
 
@@ -116,7 +117,7 @@ QAction* GlyphCanvasWindow::addToolAction(CanvasTool tool, const QString& name, 
 {
     // Our own icons, never the theme's: looking a name up in the icon theme searches every folder
     // of it, which made opening the window several times slower than everything else it does.
-    QAction* action = toolBar_->addAction(QIcon(QPixmap(icon)), name);
+    QAction* action = toolBar_->addAction(pixelArtIcon(QPixmap(icon)), name);
     action->setCheckable(true);
     action->setShortcut(QKeySequence(key));
     action->setToolTip(QStringLiteral("%1 (%2)").arg(name, QKeySequence(key).toString(QKeySequence::NativeText)));

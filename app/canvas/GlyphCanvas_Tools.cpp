@@ -1,5 +1,6 @@
 #include "GlyphCanvas.h"
 
+#include "DevicePixels.h"
 #include "FontEditor.h"
 #include "Texts.h"
 #include "HeldPress.h"
@@ -9,6 +10,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -47,8 +49,10 @@ Cell GlyphCanvas::clampedCellAt(QPointF position) const
 
 int GlyphCanvas::guideWidthAt(QPointF position) const
 {
-    const int fromLeft = int(position.x()) - gridOrigin().x() + pitch() / 2;
-    return std::clamp(fromLeft >= 0 ? fromLeft / pitch() : 0, 1, GlyphColumns);
+    const DevicePixelMapping mapping(*this);
+    const DeviceAxis columns = columnAxis(mapping.ratio());
+    const int fromLeft = int(std::floor(mapping.toDevice(position).x())) - (columns.origin - columns.gap) + columns.pitch() / 2;
+    return std::clamp(fromLeft >= 0 ? fromLeft / columns.pitch() : 0, 1, GlyphColumns);
 }
 
 bool GlyphCanvas::onGuide(QPointF position) const

@@ -147,7 +147,7 @@ void EditorCommands::fillMenuBar(QMenuBar* bar, QWidget* window, const QList<QAc
 void EditorCommands::fillRecentFonts()
 {
     RecentFonts_->clear();
-    const QStringList fonts = RecentFonts::list();
+    const QStringList fonts = RecentFonts::list(Editor_.settings());
     int number = 0;
     for (const QString& font : fonts) {
         ++number;
@@ -159,7 +159,7 @@ void EditorCommands::fillRecentFonts()
     if (fonts.isEmpty())
         RecentFonts_->addAction(Texts::NoRecentFonts)->setEnabled(false);
     RecentFonts_->addSeparator();
-    QAction* clear = RecentFonts_->addAction(Texts::ClearRecentFonts, [] { RecentFonts::clear(); });
+    QAction* clear = RecentFonts_->addAction(Texts::ClearRecentFonts, [this] { RecentFonts::clear(Editor_.settings()); });
     clear->setEnabled(!fonts.isEmpty());
 }
 
@@ -170,7 +170,7 @@ void EditorCommands::openRecent(const QString& path)
         return;
     // A font that is gone is refused as any load refuses it, and leaves the list.
     if (!Documents_.load(path) && !QFileInfo::exists(path))
-        RecentFonts::forget(path);
+        RecentFonts::forget(Editor_.settings(), path);
 }
 
 void EditorCommands::showKeysOf(QWidget* window)

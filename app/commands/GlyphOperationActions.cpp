@@ -73,7 +73,7 @@ GlyphOperationActions::GlyphOperationActions(FontEditor& editor, QWidget* window
         choice->setCheckable(true);
         Gaps_->addAction(choice);
         connect(choice, &QAction::triggered, this, [this, gap] {
-            editorSettings().setValue(GapKey, gap);
+            Editor_.settings().setNumber(GapKey, gap);
             autoWidth(gap);
         });
     }
@@ -85,10 +85,9 @@ GlyphOperationActions::GlyphOperationActions(FontEditor& editor, QWidget* window
     connect(Bold_, &QAction::triggered, this, &GlyphOperationActions::bold);
 }
 
-int GlyphOperationActions::rememberedGap()
+int GlyphOperationActions::rememberedGap() const
 {
-    const int gap = EditorSettings::number(GapKey, DefaultAutoWidthGap);
-    return gap >= 0 && gap <= MaxAutoWidthGap ? gap : DefaultAutoWidthGap;
+    return Editor_.settings().number(GapKey, DefaultAutoWidthGap, 0, MaxAutoWidthGap);
 }
 
 QAction* GlyphOperationActions::action(const QString& text, const QList<QKeySequence>& keys)

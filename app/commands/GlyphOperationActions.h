@@ -42,7 +42,7 @@ public:
     QMenu* autoWidthGapMenu() const { return GapMenu_; }
 
     // The gap that "Автоширина" leaves, as last chosen (remembered between runs).
-    static int rememberedGap();
+    int rememberedGap() const;
 
 private:
     using Operation = std::function<bool(FontDocument&, int)>;

@@ -291,7 +291,7 @@ Result<void> FontImportDialog::readSource()
         auto bytes = readNamedFile(path, MaxTextFormSize);
         // Shared with the thread that computes the preview, which may outlive a change of source.
         if (bytes)
-            sourceBytes_ = std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes));
+            sourceBytes_ = std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes->bytes));
         else
             sourceBytes_ = std::unexpected(bytes.error());
     }

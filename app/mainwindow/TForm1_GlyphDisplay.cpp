@@ -1,4 +1,5 @@
 #include "TForm1.h"
+#include "DevicePixels.h"
 #include "TiLedMatrix.h"
 
 #include <QImage>
@@ -6,19 +7,21 @@
 #include <QListWidget>
 #include <QPixmap>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QRgb PixelOn = 0xFFFFFFFF;
 constexpr QRgb PixelOff = 0xFF000000;
 
-// The preview shows each glyph pixel as a 2 x 2 block. Written through the scan lines because
-// setPixel's checks dominate a redraw that runs for every painted cell.
-void paintBlock(QImage& preview, int col, int row, QRgb colour)
+// The preview shows each glyph pixel as a block of 2 x 2 logical pixels, in whole device pixels
+// (fewer on a screen scaled by a fraction, so that the block stays sharp). Written through the
+// scan lines because setPixel's checks dominate a redraw that runs for every painted cell.
+void paintBlock(QImage& preview, int block, int col, int row, QRgb colour)
 {
-    for (int y = 2 * row; y < 2 * row + 2; ++y) {
+    for (int y = block * row; y < block * (row + 1); ++y) {
         auto* line = reinterpret_cast<QRgb*>(preview.scanLine(y));
-        line[2 * col] = colour;
-        line[2 * col + 1] = colour;
+        std::fill(line + block * col, line + block * (col + 1), colour);
     }
 }
 
@@ -37,14 +40,18 @@ void TForm1::FontMatrixListClick()
     showSize();
 
     // An indicator set to the state it has already does nothing, so only changed cells are redrawn.
-    QImage preview(32, 32, QImage::Format_RGB32);
+    const qreal ratio = imgLetter->devicePixelRatioF();
+    const int block = devicePixelsPer(ratio, 2);
+    QImage preview(GlyphColumns * block, GlyphRowSlots * block, QImage::Format_RGB32);
     for (int row = 0; row < GlyphRowSlots; ++row)
         for (int col = 0; col < GlyphColumns; ++col) {
             const bool on = record.pixel(row, col);
             iLedMatrix->SetIndicatorActive(row, col, on);
-            paintBlock(preview, col, row, on ? PixelOn : PixelOff);
+            paintBlock(preview, block, col, row, on ? PixelOn : PixelOff);
         }
-    imgLetter->setPixmap(QPixmap::fromImage(preview));
+    QPixmap pixmap = QPixmap::fromImage(preview);
+    pixmap.setDevicePixelRatio(ratio);
+    imgLetter->setPixmap(pixmap);
 }
 
 void TForm1::keepShownGlyphSelected()

@@ -12,7 +12,8 @@ Result<CharacterMap> readCharacterMapFile(const QString& path)
     const auto bytes = readNamedFile(path);
     if (!bytes)
         return failure(Texts::ImportMapUnreadable.arg(QDir::toNativeSeparators(path)).toStdString());
-    auto parsed = parseCharacterMap(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+    const std::vector<std::uint8_t>& content = bytes->bytes;
+    auto parsed = parseCharacterMap(std::string_view(reinterpret_cast<const char*>(content.data()), content.size()));
     if (!parsed)
         return failure(Texts::ImportMapError.arg(QDir::toNativeSeparators(path), QString::fromStdString(parsed.error().message)).toStdString());
     return *parsed;

@@ -16,19 +16,22 @@
 
 namespace {
 
-QString refusalLine(const FontReadResult& result)
+// The log's lines for a file the reader refused; the numbers come from the bytes themselves.
+QStringList refusalLines(const Error& error, const std::vector<std::uint8_t>& bytes)
 {
-    switch (result.Status) {
-    case FontReadStatus::Truncated:
-        return Texts::ReadTruncated.arg(result.ActualSize).arg(result.ExpectedSize);
-    case FontReadStatus::HeightTooLarge:
-        return Texts::ReadHeightTooLarge.arg(result.Height);
-    case FontReadStatus::TooLarge:
-        return Texts::ReadTooLarge;
-    case FontReadStatus::Accepted:
-        break;
+    const int height = bytes.empty() ? 0 : bytes[0];
+    switch (error.kind) {
+    case ErrorKind::Truncated:
+        return {Texts::ReadTruncated.arg(bytes.size()).arg(fontSizeWithoutTrailer(height))};
+    case ErrorKind::HeightTooLarge:
+        return {Texts::ReadHeightTooLarge.arg(height)};
+    case ErrorKind::TooLarge:
+        return {Texts::ReadTooLarge};
+    case ErrorKind::OutOfMemory:
+        return {Texts::OpenFailed, Texts::OutOfMemory};
+    default:
+        return {Texts::OpenFailed};
     }
-    return {};
 }
 
 } // namespace
@@ -38,18 +41,22 @@ DocumentFiles::DocumentFiles(FontEditor& editor, QObject* parent) : QObject(pare
 bool DocumentFiles::load(const QString& path)
 {
     Editor_.endStroke();
-    const auto bytes = readNamedFile(path);
-    if (!bytes) {
-        Editor_.report(bytes.error().kind == ErrorKind::TooLarge ? Texts::ReadTooLarge : Texts::OpenFailed);
+    const auto content = readNamedFile(path);
+    if (!content) {
+        for (const QString& line : refusalLines(content.error(), {}))
+            Editor_.report(line);
         return false;
     }
+    if (content->restoredInterruptedSave)
+        Editor_.report(Texts::InterruptedSaveRepaired.arg(QDir::toNativeSeparators(path)));
     // The reader takes the whole file or nothing, so a refused file leaves the open font as it was.
-    FontDocument loaded = Editor_.font();
-    const FontReadResult result = readFont(*bytes, loaded);
-    if (!result.accepted()) {
-        Editor_.report(refusalLine(result));
+    auto read = readFont(content->bytes);
+    if (!read) {
+        for (const QString& line : refusalLines(read.error(), content->bytes))
+            Editor_.report(line);
         return false;
     }
+    FontDocument loaded = std::move(*read);
     const QFileInfo file(path);
     loaded.setFileName(QDir::toNativeSeparators(file.absolutePath()).toStdString(), file.fileName().toStdString());
     Editor_.report(Texts::LoadStarted);
@@ -67,18 +74,16 @@ bool DocumentFiles::save(const QString& path)
 {
     Editor_.endStroke();
     Editor_.report(Texts::SaveStarted);
-    std::filesystem::path keptCopy;
     const auto file = systemPath(path);
-    const Result<void> saved = file ? saveFontFile(*file, Editor_.font(), &keptCopy)
-                                    : failure("the name cannot be given to the system unchanged");
+    const auto saved = file ? saveFontFile(*file, Editor_.font()) : Result<SavedFile>(std::unexpected(file.error()));
     if (!saved) {
+        // The old file and the document are both as they were.
         Editor_.report(Texts::SaveFailed);
         Editor_.report(reasonLine(saved.error()));
-        // The old font is then only in that copy: the user must know where.
-        if (!keptCopy.empty())
-            Editor_.report(Texts::OldFontKeptIn.arg(displayPath(keptCopy)));
         return false;
     }
+    if (saved->restoredInterruptedSave)
+        Editor_.report(Texts::InterruptedSaveRepaired.arg(QDir::toNativeSeparators(path)));
     Editor_.report(Texts::SaveFinished);
     Editor_.markSaved(path);
     rememberFileState(path);
@@ -104,7 +109,7 @@ bool DocumentFiles::fileChangedOnDisk() const
 
 void DocumentFiles::applyRememberedMap(const QString& canonicalPath)
 {
-    const QString mapFile = EditorSettings::characterMapOf(canonicalPath);
+    const QString mapFile = Editor_.settings().characterMapOf(canonicalPath);
     if (mapFile.isEmpty()) {
         Editor_.setCharacterMap(CharacterMap{}, std::nullopt);
         return;

@@ -24,7 +24,7 @@ void showStepIn(QAction* action, const QString& verb, const QString& stepName)
 } // namespace
 
 FontEditor::FontEditor(Clock clock, QObject* parent)
-    : QObject(parent), History_(new QUndoStack(this)), UndoAction_(new QAction(Texts::UndoAction, this)),
+    : QObject(parent), Settings_(std::make_unique<EditorSettings>()), History_(new QUndoStack(this)), UndoAction_(new QAction(Texts::UndoAction, this)),
       RedoAction_(new QAction(Texts::RedoAction, this)), Clock_(std::move(clock)), SavedGlyphs_(Font_.FontTable())
 {
     // Until the first load the working folder is the one the program was started in.
@@ -84,7 +84,7 @@ void FontEditor::rememberMapOfFile() const
     const QString file = fontFile();
     if (file.isEmpty())
         return;
-    EditorSettings::setCharacterMapOf(QFileInfo(file).canonicalFilePath(),
+    Settings_->setCharacterMapOf(QFileInfo(file).canonicalFilePath(),
                                       MapFile_ ? QString::fromStdString(*MapFile_) : QString());
 }
 

@@ -10,11 +10,13 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+class EditorSettings;
 class QAction;
 class QMimeData;
 class QUndoStack;
@@ -109,6 +111,10 @@ public:
     // A line for the log: what an act of the user could not do, or what a command did.
     void report(const QString& line);
 
+    // What the running editor remembers between runs, for every window: one object, kept by the
+    // model, written when a window closes and when the model goes at the latest.
+    EditorSettings& settings() const { return *Settings_; }
+
 signals:
     // The glyphs whose pixels or widths changed (one signal for any number of them).
     void glyphsChanged(const std::vector<int>& glyphs);
@@ -136,6 +142,7 @@ private:
     void showHistoryInActions();
     void rememberMapOfFile() const;
 
+    std::unique_ptr<EditorSettings> Settings_;
     FontDocument Font_;
     QUndoStack* History_;
     QAction* UndoAction_;

@@ -51,8 +51,14 @@ inline const QString SaveStarted = QStringLiteral("Сохранение шриф
 inline const QString SaveFinished = QStringLiteral("Сохранение шрифта завершено.");
 inline const QString SaveFailed = QStringLiteral("Ошибка сохранения файла шрифта!");
 inline const QString OutOfMemory = QStringLiteral("Не хватило памяти.");
-// %1: the copy that holds the old file's content when putting it back failed.
-inline const QString OldFontKeptIn = QStringLiteral("Прежнее содержимое файла сохранено в %1");
+// %1: the font file that a save in place left half written when it was interrupted (the program
+// killed, the power cut); a load or save found it so and put its old content back first.
+inline const QString InterruptedSaveRepaired =
+    QStringLiteral("Файл %1 был оставлен недописанным прерванным сохранением; его прежнее содержимое восстановлено.");
+// %1: the settings file; each is logged once a run, and the settings stay as they were.
+inline const QString SettingsNotARegularFile = QStringLiteral("Настройки не сохранены: %1 не является обычным файлом.");
+inline const QString SettingsInUse = QStringLiteral("Настройки не сохранены: файл %1 занят другой программой.");
+inline const QString SettingsNotWritable = QStringLiteral("Настройки не сохранены: не удалось записать %1.");
 
 inline const QString UndoAction = QStringLiteral("Отменить");
 inline const QString RedoAction = QStringLiteral("Повторить");

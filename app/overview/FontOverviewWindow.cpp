@@ -30,10 +30,6 @@ namespace {
 const QString ScaleKey = QStringLiteral("overview/scale");
 constexpr int FirstScale = 3;
 
-int rememberedScale()
-{
-    return std::clamp(EditorSettings::number(ScaleKey, FirstScale), GlyphGridView::MinScale, GlyphGridView::MaxScale);
-}
 
 } // namespace
 
@@ -47,7 +43,7 @@ FontOverviewWindow::FontOverviewWindow(FontEditor& editor, EditorCommands& comma
 
     scaleBox_ = new QSpinBox(this);
     scaleBox_->setRange(GlyphGridView::MinScale, GlyphGridView::MaxScale);
-    scaleBox_->setValue(rememberedScale());
+    scaleBox_->setValue(editor_.settings().number(ScaleKey, FirstScale, GlyphGridView::MinScale, GlyphGridView::MaxScale));
     scaleBox_->setAccessibleName(QStringLiteral("Overview scale"));
     auto* scaleLabel = new QLabel(Texts::PreviewScaleLabel, this);
     scaleLabel->setBuddy(scaleBox_);
@@ -71,7 +67,7 @@ FontOverviewWindow::FontOverviewWindow(FontEditor& editor, EditorCommands& comma
 
     connect(scaleBox_, &QSpinBox::valueChanged, this, [this](int scale) {
         grid_->setScale(scale);
-        editorSettings().setValue(ScaleKey, scale);
+        editor_.settings().setNumber(ScaleKey, scale);
     });
     connect(grid_, &GlyphGridView::currentGlyphChosen, &editor_, &FontEditor::setCurrentGlyph);
     connect(grid_, &GlyphGridView::glyphDropped, this, &FontOverviewWindow::dropGlyph);

@@ -1,5 +1,6 @@
 #include "GlyphGridView.h"
 
+#include "DevicePixels.h"
 #include "FontEditor.h"
 
 #include <QImage>
@@ -213,20 +214,28 @@ void GlyphGridView::paintCell(QPainter& painter, int glyph) const
     if (selected)
         painter.fillRect(cell.adjusted(1, 1, -1, -1), palette().highlight());
 
-    // Drawn at the scale already, each pixel a square, so that the painter only copies it: a
-    // scaled drawImage costs several times more, and a repaint of all 94 cells is made of them.
     const GlyphRecord& record = Editor_.font().glyph(glyph);
     const QRect box = pixelBox(glyph);
-    QImage pixels(box.size(), QImage::Format_RGB32);
-    const QRgb lit = LitColour_.rgb();
-    for (int row = 0; row < pixelRows(); ++row) {
-        auto* line = reinterpret_cast<QRgb*>(pixels.scanLine(row * Scale_));
-        for (int col = 0; col < GlyphColumns; ++col)
-            std::fill_n(line + col * Scale_, Scale_, record.pixel(row, col) ? lit : col >= record.Width ? BeyondWidth : Unlit);
-        for (int copy = 1; copy < Scale_; ++copy)
-            std::copy_n(line, box.width(), reinterpret_cast<QRgb*>(pixels.scanLine(row * Scale_ + copy)));
+    {
+        // Each font pixel a whole number of device pixels, centred in its box: on a screen scaled by
+        // a fraction the glyph stays sharp and its pixels of one size. Drawn at that size already,
+        // so that the painter copies it: a scaled drawImage costs several times more, and a repaint
+        // of all 94 cells is made of them.
+        const DevicePixelPainter device(painter);
+        const int pixel = devicePixelsPer(device.ratio(), Scale_);
+        const QRect area = device.fromLogical(box);
+        QImage pixels(GlyphColumns * pixel, pixelRows() * pixel, QImage::Format_RGB32);
+        const QRgb lit = LitColour_.rgb();
+        for (int row = 0; row < pixelRows(); ++row) {
+            auto* line = reinterpret_cast<QRgb*>(pixels.scanLine(row * pixel));
+            for (int col = 0; col < GlyphColumns; ++col)
+                std::fill_n(line + col * pixel, pixel, record.pixel(row, col) ? lit : col >= record.Width ? BeyondWidth : Unlit);
+            for (int copy = 1; copy < pixel; ++copy)
+                std::copy_n(line, pixels.width(), reinterpret_cast<QRgb*>(pixels.scanLine(row * pixel + copy)));
+        }
+        painter.drawImage(area.topLeft() + QPoint((area.width() - pixels.width()) / 2, (area.height() - pixels.height()) / 2),
+                          pixels);
     }
-    painter.drawImage(box.topLeft(), pixels);
 
     const QRect label(cell.left(), box.bottom() + 1, cell.width(), cell.bottom() - box.bottom());
     painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::WindowText));

@@ -1,5 +1,6 @@
 #include "TextPreviewView.h"
 
+#include "DevicePixels.h"
 #include "FontDocument.h"
 
 #include <QMouseEvent>
@@ -7,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 TextPreviewView::TextPreviewView(const FontDocument& font, QWidget* parent) : QWidget(parent), font_(font)
@@ -98,12 +100,17 @@ void TextPreviewView::setLine()
 
 int TextPreviewView::glyphAt(QPoint position) const
 {
+    // In the device pixels the line is drawn in (paintEvent).
+    const DevicePixelMapping mapping(*this);
+    const QPointF device = mapping.toDevice(QPointF(position));
+    const int pixel = devicePixelsPer(mapping.ratio(), scale_);
+    const int margin = deviceMargin(mapping.ratio());
     // Tested before dividing: the mouse can be grabbed and report positions left of the widget.
-    const int x = position.x() - Margin;
-    const int y = position.y() - Margin;
-    if (x < 0 || y < 0 || y / scale_ >= lineHeight())
+    const int x = int(std::floor(device.x())) - margin;
+    const int y = int(std::floor(device.y())) - margin;
+    if (x < 0 || y < 0 || y / pixel >= lineHeight())
         return -1;
-    const std::int64_t col = x / scale_;
+    const std::int64_t col = x / pixel;
     const auto& characters = layout_.Characters;
     const auto after = std::upper_bound(characters.begin(), characters.end(), col,
                                         [](std::int64_t column, const SetCharacter& c) { return column < c.X; });
@@ -134,16 +141,26 @@ void TextPreviewView::paintEvent(QPaintEvent* event)
     painter.fillRect(exposed, Qt::black);
     if (line_.isNull())
         return;
-    const QRect lineArea(Margin, Margin, line_.width() * scale_, line_.height() * scale_);
-    const QRect target = exposed & lineArea;
+    // Each font pixel a square of whole device pixels: on a screen scaled by a fraction the text
+    // stays sharp and its pixels of one size.
+    const DevicePixelPainter device(painter);
+    const int pixel = devicePixelsPer(device.ratio(), scale_);
+    const int margin = deviceMargin(device.ratio());
+    const QRect lineArea(margin, margin, line_.width() * pixel, line_.height() * pixel);
+    const QRect target = device.fromLogical(exposed).adjusted(-1, -1, 1, 1) & lineArea;
     if (target.isEmpty())
         return;
-    // The whole font pixels that cover the exposed part, drawn as squares of the scale's size.
-    const QRect source(QPoint((target.left() - Margin) / scale_, (target.top() - Margin) / scale_),
-                       QPoint((target.right() - Margin) / scale_, (target.bottom() - Margin) / scale_));
-    const QRect scaled(Margin + source.x() * scale_, Margin + source.y() * scale_, source.width() * scale_,
-                       source.height() * scale_);
+    // The whole font pixels that cover the exposed part.
+    const QRect source(QPoint((target.left() - margin) / pixel, (target.top() - margin) / pixel),
+                       QPoint((target.right() - margin) / pixel, (target.bottom() - margin) / pixel));
+    const QRect scaled(margin + source.x() * pixel, margin + source.y() * pixel, source.width() * pixel,
+                       source.height() * pixel);
     painter.drawImage(scaled, line_, source);
+}
+
+int TextPreviewView::deviceMargin(qreal ratio)
+{
+    return int(std::floor(Margin * ratio + 0.5));
 }
 
 void TextPreviewView::mousePressEvent(QMouseEvent* event)

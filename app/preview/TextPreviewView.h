@@ -49,6 +49,8 @@ public:
     // a missing glyph, a glyph of width 0 or outside the line. A character owns the columns of its
     // advance, so a pixel overhanging into the next character belongs to the next one.
     int glyphAt(QPoint position) const;
+    // The margin in device pixels, where the line starts.
+    static int deviceMargin(qreal ratio);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

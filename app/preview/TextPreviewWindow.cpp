@@ -29,7 +29,10 @@ constexpr int MaxSpaceWidth = 16;
 // The window at first fits the line between these widths.
 constexpr int NarrowestWidth = 420;
 constexpr int WidestWidth = 960;
-const QString WindowName = QStringLiteral("TextPreview");
+const QString GeometryKey = QStringLiteral("Windows/TextPreview");
+const QString TextKey = QStringLiteral("Preview/Text");
+const QString ScaleKey = QStringLiteral("Preview/Scale");
+const QString SpaceKey = QStringLiteral("Preview/Space");
 
 QSpinBox* spinBox(int minimum, int maximum, int value, const QString& accessibleName, QWidget* parent)
 {
@@ -50,7 +53,7 @@ QLabel* labelFor(const QString& text, QWidget* buddy, QWidget* parent)
 } // namespace
 
 TextPreviewWindow::TextPreviewWindow(FontEditor& editor, EditorCommands& commands, QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Tool)
+    : QWidget(mainWindow, Qt::Tool), settings_(editor.settings())
 {
     EditorLook::applyTo(*this);
     // The commands' keys work here too; the text field keeps the keys of text editing.
@@ -58,10 +61,11 @@ TextPreviewWindow::TextPreviewWindow(FontEditor& editor, EditorCommands& command
 
     textField_ = new QLineEdit(this);
     textField_->setMaxLength(TextPreviewView::MaxCharacters);
-    textField_->setText(EditorSettings::previewText(Texts::PreviewFirstText));
+    textField_->setText(settings_.text(TextKey, Texts::PreviewFirstText));
     textField_->setAccessibleName(QStringLiteral("Preview text"));
-    scaleBox_ = spinBox(1, MaxScale, EditorSettings::previewScale(FirstScale), QStringLiteral("Preview scale"), this);
-    spaceBox_ = spinBox(0, MaxSpaceWidth, EditorSettings::previewSpace(FirstSpaceWidth), QStringLiteral("Space width"), this);
+    scaleBox_ = spinBox(1, MaxScale, settings_.number(ScaleKey, FirstScale, 1, MaxScale), QStringLiteral("Preview scale"), this);
+    spaceBox_ = spinBox(0, MaxSpaceWidth, settings_.number(SpaceKey, FirstSpaceWidth, 0, MaxSpaceWidth),
+                        QStringLiteral("Space width"), this);
 
     view_ = new TextPreviewView(editor.font());
     view_->setAccessibleName(QStringLiteral("Text preview"));
@@ -111,9 +115,9 @@ TextPreviewWindow::TextPreviewWindow(FontEditor& editor, EditorCommands& command
     connect(&editor, &FontEditor::fontReplaced, this, &TextPreviewWindow::fontChanged);
     connect(&editor, &FontEditor::characterMapChanged, this, [this, &editor] { showMap(editor); });
     // Set again as it was when the preview is next opened, in this run or the next.
-    connect(textField_, &QLineEdit::textChanged, this, &EditorSettings::setPreviewText);
-    connect(scaleBox_, &QSpinBox::valueChanged, this, &EditorSettings::setPreviewScale);
-    connect(spaceBox_, &QSpinBox::valueChanged, this, &EditorSettings::setPreviewSpace);
+    connect(textField_, &QLineEdit::textChanged, this, [this](const QString& text) { settings_.setText(TextKey, text); });
+    connect(scaleBox_, &QSpinBox::valueChanged, this, [this](int scale) { settings_.setNumber(ScaleKey, scale); });
+    connect(spaceBox_, &QSpinBox::valueChanged, this, [this](int space) { settings_.setNumber(SpaceKey, space); });
     showMap(editor);
     showFontInTitle(*this, editor, [this, &editor] { return nameWithMap(editor); });
 
@@ -126,7 +130,7 @@ TextPreviewWindow::TextPreviewWindow(FontEditor& editor, EditorCommands& command
 void TextPreviewWindow::showAndRaise()
 {
     if (!std::exchange(shownBefore_, true))
-        restoreGeometry(EditorSettings::windowGeometry(WindowName));
+        restoreGeometry(settings_.bytes(GeometryKey));
     showInFront(*this, *textField_);
 }
 
@@ -139,7 +143,7 @@ void TextPreviewWindow::showMap(const FontEditor& editor)
 TextPreviewWindow::~TextPreviewWindow()
 {
     if (isVisible())
-        EditorSettings::setWindowGeometry(WindowName, saveGeometry());
+        settings_.setBytes(GeometryKey, saveGeometry());
 }
 
 QString TextPreviewWindow::nameWithMap(const FontEditor& editor) const
@@ -152,7 +156,7 @@ QString TextPreviewWindow::nameWithMap(const FontEditor& editor) const
 
 void TextPreviewWindow::hideEvent(QHideEvent* event)
 {
-    EditorSettings::setWindowGeometry(WindowName, saveGeometry());
+    settings_.setBytes(GeometryKey, saveGeometry());
     QWidget::hideEvent(event);
 }
 

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class EditorCommands;
+class EditorSettings;
 class FontEditor;
 class QLineEdit;
 class QScrollArea;
@@ -44,6 +45,7 @@ private:
     // "Просмотр текста (MAP)": the window's name with the model's map, as it is now.
     QString nameWithMap(const FontEditor& editor) const;
 
+    EditorSettings& settings_;
     QLineEdit* textField_;
     QSpinBox* scaleBox_;
     QSpinBox* spaceBox_;

@@ -9,9 +9,15 @@
 
 namespace RecentFonts {
 
-QStringList list()
+namespace {
+
+const QString Key = QStringLiteral("Recent/Fonts");
+
+} // namespace
+
+QStringList list(const EditorSettings& settings)
 {
-    QStringList fonts = EditorSettings::recentFonts();
+    QStringList fonts = settings.texts(Key);
     fonts.removeAll(QString());
     fonts.removeDuplicates();
     if (fonts.size() > Kept)
@@ -19,32 +25,32 @@ QStringList list()
     return fonts;
 }
 
-void add(const QString& canonicalPath)
+void add(EditorSettings& settings, const QString& canonicalPath)
 {
     if (canonicalPath.isEmpty())
         return;
-    QStringList fonts = list();
+    QStringList fonts = list(settings);
     fonts.removeAll(canonicalPath);
     fonts.prepend(canonicalPath);
     if (fonts.size() > Kept)
         fonts.resize(Kept);
-    EditorSettings::setRecentFonts(fonts);
+    settings.setTexts(Key, fonts);
 #ifdef Q_OS_WIN
     const std::wstring native = QDir::toNativeSeparators(canonicalPath).toStdWString();
     SHAddToRecentDocs(SHARD_PATHW, native.c_str());
 #endif
 }
 
-void forget(const QString& canonicalPath)
+void forget(EditorSettings& settings, const QString& canonicalPath)
 {
-    QStringList fonts = list();
+    QStringList fonts = list(settings);
     if (fonts.removeAll(canonicalPath) > 0)
-        EditorSettings::setRecentFonts(fonts);
+        settings.setTexts(Key, fonts);
 }
 
-void clear()
+void clear(EditorSettings& settings)
 {
-    EditorSettings::setRecentFonts({});
+    settings.setTexts(Key, {});
 }
 
 } // namespace RecentFonts

@@ -1,29 +1,27 @@
 #include "SystemPath.h"
 
-#include "FontFile.h"
-
 #include <QDir>
 #include <QFile>
 
-std::optional<std::filesystem::path> systemPath(const QString& path)
+Result<std::filesystem::path> systemPath(const QString& path)
 {
-    if (path.isEmpty() || path.contains(QChar::ReplacementCharacter) || path.contains(QChar::Null))
-        return std::nullopt;
+    if (path.contains(QChar::ReplacementCharacter))
+        return failure("the name cannot be given to the system unchanged");
 #ifdef _WIN32
-    return std::filesystem::path(path.toStdWString());
+    return systemPath(path.toUtf8().toStdString());
 #else
     const QByteArray encoded = QFile::encodeName(path);
     if (QFile::decodeName(encoded) != path)
-        return std::nullopt;
-    return std::filesystem::path(encoded.toStdString());
+        return failure("the name cannot be given to the system unchanged");
+    return systemPath(encoded.toStdString());
 #endif
 }
 
-Result<std::vector<std::uint8_t>> readNamedFile(const QString& path, std::size_t limit)
+Result<LoadedFile> readNamedFile(const QString& path, std::size_t limit)
 {
     const auto file = systemPath(path);
     if (!file)
-        return failure("the name cannot be given to the system unchanged");
+        return std::unexpected(file.error());
     return readFontFile(*file, limit);
 }
 

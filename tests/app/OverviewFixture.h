@@ -10,7 +10,6 @@
 #include <QApplication>
 #include <QScreen>
 #include <QListWidget>
-#include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,9 +18,6 @@ class OverviewInWindow : public WindowFixture {
 protected:
     void SetUp() override
     {
-        // The overview's remembered choices go to a folder of the test's own.
-        ASSERT_TRUE(settingsFolder.isValid());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
         WindowFixture::SetUp();
         loaded = sampleFont(8);
         loadFontFile(writeFont(loaded));
@@ -72,7 +68,6 @@ protected:
         return shown.pixelColor(0, 0) == grid()->litColour();
     }
 
-    QTemporaryDir settingsFolder;
     FontDocument loaded;
     FontOverviewWindow* overview = nullptr;
 };

@@ -321,8 +321,9 @@ TEST_F(OverviewInWindow, AutoWidthOfARowOfGlyphsIsOneStepAndGivesTheCompanionsWi
                                                           pathOf("EDITED.DAT").toStdString(), "--only", "48-57",
                                                           "--auto-width"});
     ASSERT_EQ(companion.ExitCode, 0) << companion.Stderr;
-    FontDocument edited;
-    ASSERT_TRUE(readFont(fileBytes(pathOf("EDITED.DAT").toStdString()), edited).accepted());
+    const auto read = readFont(fileBytes(pathOf("EDITED.DAT").toStdString()));
+    ASSERT_TRUE(read.has_value()) << read.error().message;
+    const FontDocument& edited = *read;
     for (int glyph = 0; glyph < GlyphCount; ++glyph)
         EXPECT_EQ(font().glyph(glyph), edited.glyph(glyph)) << glyph;
     for (int glyph = '0' - FirstCode; glyph <= '9' - FirstCode; ++glyph)
@@ -342,7 +343,7 @@ TEST_F(OverviewInWindow, TheGapChosenIsAppliedAndRememberedForTheNextAutoWidth)
     clickCell(CapitalA + 1);
     window->GlyphOperations->autoWidthAction()->trigger();
     EXPECT_EQ(font().glyph(CapitalA + 1), autoWidthGlyph(loaded.glyph(CapitalA + 1), 3)) << "the main window's menu too";
-    EXPECT_EQ(GlyphOperationActions::rememberedGap(), 3);
+    EXPECT_EQ(window->GlyphOperations->rememberedGap(), 3);
 }
 
 TEST_F(OverviewInWindow, BoldLeavesAGlyphThatWouldLoseAPixelAndSaysSoInTheLog)

@@ -135,9 +135,9 @@ TEST_F(Painting, RowsBelowTheHeightAreStoredAndShown)
     // Lowered height hides nothing: the row is written again once the height covers it.
     QTest::keyClick(window->iSliderY, Qt::Key_End);
     EXPECT_EQ(window->Editor.font().FontHeight(), 16);
-    FontDocument readBack;
-    EXPECT_EQ(readFont(writeFont(window->Editor.font()), readBack).Status, FontReadStatus::Accepted);
-    EXPECT_EQ(readBack.glyph(0).Rows[12], 1u);
+    const auto readBack = readFont(writeFont(window->Editor.font()));
+    ASSERT_TRUE(readBack.has_value()) << readBack.error().message;
+    EXPECT_EQ(readBack->glyph(0).Rows[12], 1u);
 }
 
 using PaintingWithoutAFont = WindowFixture;

@@ -61,11 +61,11 @@ TEST_F(CompanionTest, ImportsAndTheEditorsSaveOntoOneLinkedFileEachLeaveOneWhole
     };
     const auto loadRepeatedly = [&] {
         while (running) {
-            const auto bytes = readFontFile(path("FONT.DAT"));
-            if (!bytes)
-                note("load: " + bytes.error().message);
-            else if (!isWhole(*bytes) && *bytes != writeFont(gameLikeFont(4, 0)))
-                note("load: " + std::to_string(bytes->size()) + " bytes of no font saved");
+            const auto loaded = readFontFile(path("FONT.DAT"));
+            if (!loaded)
+                note("load: " + loaded.error().message);
+            else if (!isWhole(loaded->bytes) && loaded->bytes != writeFont(gameLikeFont(4, 0)))
+                note("load: " + std::to_string(loaded->bytes.size()) + " bytes of no font saved");
         }
     };
     std::vector<std::thread> threads;

@@ -72,7 +72,23 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"RenderCyrillic", {"render", "A.DAT", "abя", "-o", "out.png"},
                   "TEXT: character 3 (U+044F я) is outside 32 to 126"},
         UsageCase{"RenderEmpty", {"render", "A.DAT", "", "-o", "out.png"}, "TEXT: the text is empty"},
-        UsageCase{"SpaceTooWide", {"render", "A.DAT", "ab", "-o", "out.png", "--space", "256"}, "--space"}),
+        UsageCase{"SpaceTooWide", {"render", "A.DAT", "ab", "-o", "out.png", "--space", "256"}, "--space"},
+        // Every number option takes decimal digits only, and names the option and the value.
+        UsageCase{"WidthInHexadecimal", {"edit", "A.DAT", "-o", "OUT.DAT", "--width", "0x10"},
+                  "--width: \"0x10\" is not a whole number from 0 to 255 in decimal digits"},
+        UsageCase{"WidthWithAPlus", {"edit", "A.DAT", "-o", "OUT.DAT", "--width", "+5"}, "--width: \"+5\""},
+        UsageCase{"WidthAfterASpace", {"edit", "A.DAT", "-o", "OUT.DAT", "--width", " 5"}, "--width: \" 5\""},
+        UsageCase{"GapInHexadecimal", {"edit", "A.DAT", "-o", "OUT.DAT", "--auto-width=0x2"},
+                  "--auto-width: \"0x2\" is not a whole number from 0 to 4 in decimal digits"},
+        UsageCase{"GapWithAPlus", {"edit", "A.DAT", "-o", "OUT.DAT", "--auto-width=+1"}, "--auto-width: \"+1\""},
+        UsageCase{"ScaleWithAnExponent", {"export", "A.DAT", "-o", "out.png", "--scale", "1e1"}, "--scale: \"1e1\""},
+        UsageCase{"BaselineInHexadecimal", {"export", "A.DAT", "-o", "out.txt", "--baseline", "0x3"},
+                  "--baseline: \"0x3\""},
+        UsageCase{"HeightWithAUnit", {"import", "A.DAT", "-o", "OUT.DAT", "--height", "8px"}, "--height: \"8px\""},
+        UsageCase{"SizeBeyondAnyNumber", {"import", "A.DAT", "-o", "OUT.DAT", "--size", "99999999999999999999"},
+                  "--size: \"99999999999999999999\" is not a whole number from 1 to 1000"},
+        UsageCase{"SpaceInHexadecimal", {"render", "A.DAT", "ab", "-o", "out.png", "--space", "0x4"},
+                  "--space: \"0x4\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusalCase {

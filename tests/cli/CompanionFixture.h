@@ -29,7 +29,7 @@ inline void expectOneLineAbout(const ProgramRun& run, const std::string& file, c
     const std::string start = "dravik-font: " + file + ": " + message;
     EXPECT_EQ(run.Stderr.substr(0, start.size()), start) << run.Stderr;
     EXPECT_EQ(std::count(run.Stderr.begin(), run.Stderr.end(), '\n'), 1) << run.Stderr;
-    EXPECT_EQ(run.Stderr.back(), '\n');
+    EXPECT_TRUE(run.Stderr.ends_with('\n')) << run.Stderr;
 }
 
 class CompanionTest : public ::testing::Test {
@@ -51,9 +51,9 @@ protected:
 
     FontDocument readGameFont(const std::string& name) const
     {
-        FontDocument font;
-        EXPECT_TRUE(readFont(read(name), font).accepted()) << name;
-        return font;
+        auto font = readFont(read(name));
+        EXPECT_TRUE(font.has_value()) << name;
+        return font ? std::move(*font) : FontDocument();
     }
 
 private:

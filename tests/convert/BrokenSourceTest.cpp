@@ -7,7 +7,7 @@
 #include "TextForm.h"
 #include "FontFormat.h"
 #include "DebianFonts.h"
-#include "ProgramRun.h"
+#include "CraftedFonts.h"
 #include "Bytes.h"
 #include "SampleFonts.h"
 
@@ -18,12 +18,6 @@
 #include <random>
 
 namespace {
-
-Bytes gunzipped(const std::string& path)
-{
-    const ProgramRun run = runProgram("gzip", {"-dc", path});
-    return {run.Stdout.begin(), run.Stdout.end()};
-}
 
 struct SourceCase {
     const char* name;
@@ -41,7 +35,7 @@ const std::vector<SourceCase>& sourceCases()
 {
     static const std::vector<SourceCase> cases{
         {"GzippedPcf", [] { return fileBytes(debianfonts::Fixed9x15); }, FileKind::Gzip, ""},
-        {"Pcf", [] { return gunzipped(debianfonts::Fixed9x15); }, FileKind::Pcf, ""},
+        {"Pcf", [] { return gunzipped(fileBytes(debianfonts::Fixed9x15)); }, FileKind::Pcf, ""},
         {"TrueType", [] { return fileBytes(debianfonts::DejaVuSans); }, FileKind::Sfnt, ""},
         {"Bdf", [] { return exportBdf(gameLikeFont(8, 0), {}).value(); }, FileKind::Bdf, ""},
         {"PngSheet", [] { return exportPngSheet(gameLikeFont(8, 0), 1).value(); }, FileKind::Png, ""},
@@ -49,7 +43,7 @@ const std::vector<SourceCase>& sourceCases()
         {"GameFont", [] { return writeFont(gameLikeFont(8, 3)); }, FileKind::GameFont, ""},
         {"TruncatedGzippedPcf", [] { return firstBytes(fileBytes(debianfonts::Fixed9x15), 3000); }, FileKind::Gzip,
          "is not a font FreeType can read: unknown file format"},
-        {"TruncatedPcf", [] { return firstBytes(gunzipped(debianfonts::Fixed9x15), 20000); }, FileKind::Pcf,
+        {"TruncatedPcf", [] { return firstBytes(gunzipped(fileBytes(debianfonts::Fixed9x15)), 20000); }, FileKind::Pcf,
          "is not a font FreeType can read: unknown file format"},
         {"TruncatedTrueType", [] { return firstBytes(fileBytes(debianfonts::DejaVuSans), 30000); }, FileKind::Sfnt,
          "is not a font FreeType can read: unknown file format"},
@@ -95,7 +89,7 @@ TEST(DamagedSourceTest, RandomlyDamagedFontsGiveAResultOrAnError)
 {
     SKIP_WITHOUT_FONT(debianfonts::DejaVuSans);
     SKIP_WITHOUT_FONT(debianfonts::Fixed9x15);
-    const std::vector<Bytes> originals{fileBytes(debianfonts::DejaVuSans), gunzipped(debianfonts::Fixed9x15)};
+    const std::vector<Bytes> originals{fileBytes(debianfonts::DejaVuSans), gunzipped(fileBytes(debianfonts::Fixed9x15))};
     std::mt19937 random(12);
     for (const Bytes& original : originals) {
         for (int round = 0; round < 20; ++round) {

@@ -61,33 +61,48 @@ TEST(ShippedMapTest, JcukenPutsEveryCyrillicLetterOnceInTheSlotOfItsKey)
 
 class MapFoldersTest : public ::testing::Test {
 protected:
-    // A prefix as cmake --install lays it out: bin/ beside share/dravik-font/maps.
+    // A prefix as cmake --install lays it out: the maps in share/dravik-font/maps, beside bin/
+    // that holds the programs on Linux, beside the programs themselves on Windows.
     std::filesystem::path installedPrefix(const std::string& mapName) const
     {
         const std::filesystem::path prefix = prefix_.path().toStdString();
-        std::filesystem::create_directories(prefix / "bin");
+        std::filesystem::create_directories(programFolderOf(prefix));
         std::filesystem::create_directories(prefix / "share/dravik-font/maps");
         std::ofstream(prefix / "share/dravik-font/maps" / mapName) << "65 U+0416\n";
         return prefix;
     }
 
+    static std::filesystem::path programFolderOf(const std::filesystem::path& prefix)
+    {
+#ifdef _WIN32
+        return prefix;
+#else
+        return prefix / "bin";
+#endif
+    }
+
+    // The folder of an installed program with no maps beside it.
+    std::filesystem::path programWithoutMaps() const { return programFolderOf(elsewhere_.path().toStdString()); }
+
 private:
     QTemporaryDir prefix_;
+    QTemporaryDir elsewhere_;
 };
 
 TEST_F(MapFoldersTest, AnInstalledProgramFindsItsOwnMapsByBareName)
 {
     const auto prefix = installedPrefix("latin.map");
-    EXPECT_EQ(mapFolders(prefix / "bin"), std::vector<std::filesystem::path>{prefix / "share/dravik-font/maps"});
+    const auto maps = (prefix / "share/dravik-font/maps").lexically_normal();
+    EXPECT_EQ(mapFolders(programFolderOf(prefix)), std::vector<std::filesystem::path>{maps});
     for (const char* name : {"latin", "latin.map"}) {
-        const auto found = findMapFile(name, prefix / "bin");
+        const auto found = findMapFile(name, programFolderOf(prefix));
         ASSERT_TRUE(found) << name << ": " << found.error().message;
-        EXPECT_EQ(*found, prefix / "share/dravik-font/maps/latin.map");
+        EXPECT_EQ(*found, maps / "latin.map");
     }
     // Not the source tree's: an installed program has its own.
-    const auto other = findMapFile("jcuken", prefix / "bin");
+    const auto other = findMapFile("jcuken", programFolderOf(prefix));
     ASSERT_FALSE(other);
-    EXPECT_EQ(other.error().message, "no such file, nor a map of that name in " + (prefix / "share/dravik-font/maps").string());
+    EXPECT_EQ(other.error().message, "no such file, nor a map of that name in " + maps.string());
 }
 
 TEST_F(MapFoldersTest, AProgramOfTheBuildFindsTheSourceTreesMapsAfterInstalledOnes)
@@ -104,14 +119,15 @@ TEST_F(MapFoldersTest, ANameWithAFolderOrAnExistingFileIsTakenAsItIs)
     // A path is never looked up among the installed maps, even when one of them has its name.
     EXPECT_EQ(findMapFile("nowhere/jcuken.map", BuildProgram).error().message, "no such file");
     EXPECT_EQ(findMapFile("", BuildProgram).error().message, "no such file");
-    EXPECT_EQ(findMapFile("jcukenn", prefix).error().message, "no such file, and no folder of installed maps was found");
+    EXPECT_EQ(findMapFile("jcukenn", programWithoutMaps()).error().message,
+              "no such file, and no folder of installed maps was found");
 }
 
 TEST_F(MapFoldersTest, AProgramThatCannotTellItsFolderLooksNotBesideTheCurrentFolder)
 {
     const auto prefix = installedPrefix("latin.map");
     const auto before = std::filesystem::current_path();
-    std::filesystem::current_path(prefix / "bin");
+    std::filesystem::current_path(programFolderOf(prefix));
     const auto fromNowhere = mapFolders("");
     const auto fromRelative = mapFolders(".");
     std::filesystem::current_path(before);

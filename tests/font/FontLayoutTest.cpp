@@ -29,10 +29,9 @@ TEST_P(FontSizeTest, FileWithoutTrailerHasTheSizeOfItsHeight)
 
     const std::vector<std::uint8_t> bytes = blankFont(c.height);
     ASSERT_EQ(bytes.size(), c.size);
-    FontDocument document;
-    const FontReadResult result = readFont(bytes, document);
-    ASSERT_TRUE(result.accepted());
-    EXPECT_EQ(result.ExpectedSize, c.size);
+    const auto read = readFont(bytes);
+    ASSERT_TRUE(read.has_value()) << read.error().message;
+    const FontDocument& document = *read;
     EXPECT_EQ(document.FontHeight(), c.height);
     EXPECT_TRUE(document.TrailerBuffer().empty());
     EXPECT_EQ(writeFont(document).size(), c.size);
@@ -60,8 +59,9 @@ TEST_P(GlyphOffsetTest, RowsOfAGlyphStartAtItsOffset)
     std::vector<std::uint8_t> bytes = blankFont(c.height);
     bytes[c.offset] = 0x34;
     bytes[c.offset + 1] = 0x12;
-    FontDocument document;
-    ASSERT_TRUE(readFont(bytes, document).accepted());
+    const auto documentResult = readFont(bytes);
+    ASSERT_TRUE(documentResult.has_value()) << documentResult.error().message;
+    const FontDocument& document = *documentResult;
     for (const GlyphRecord& glyph : document.FontTable()) {
         const std::uint32_t expected = glyph.Code == c.code ? 0x1234u : 0u;
         EXPECT_EQ(glyph.Rows[0], expected) << "code " << glyph.Code;
@@ -104,8 +104,9 @@ TEST_P(RowBytesTest, RowIsALittleEndianWordWithColumnZeroInBitFifteen)
     bytes[rowOffset(height, 'A', row)] = c.first;
     bytes[rowOffset(height, 'A', row) + 1] = c.second;
 
-    FontDocument document;
-    ASSERT_TRUE(readFont(bytes, document).accepted());
+    const auto documentResult = readFont(bytes);
+    ASSERT_TRUE(documentResult.has_value()) << documentResult.error().message;
+    const FontDocument& document = *documentResult;
     const std::uint32_t slot = document.FontTable()['A' - 33].Rows[row];
     EXPECT_EQ(slot, c.word);
     std::vector<int> lit;
@@ -133,8 +134,9 @@ TEST(FontReadTest, WidthsAreKeptWhateverTheirValueAndCodesFollowThePosition)
     bytes[1 + 32] = 255;
     bytes[1 + 93] = 255;
 
-    FontDocument document = patternedDocument();
-    ASSERT_TRUE(readFont(bytes, document).accepted());
+    const auto documentResult = readFont(bytes);
+    ASSERT_TRUE(documentResult.has_value()) << documentResult.error().message;
+    const FontDocument& document = *documentResult;
     for (int i = 0; i < GlyphCount; ++i) {
         EXPECT_EQ(document.FontTable()[std::size_t(i)].Code, 33 + i);
         EXPECT_EQ(document.FontTable()[std::size_t(i)].Width, bytes[1 + std::size_t(i)]) << "entry " << i;

@@ -16,9 +16,8 @@ namespace {
 struct RefusalCase {
     std::string name;
     std::vector<std::uint8_t> bytes;
-    FontReadStatus status;
-    std::size_t expectedSize;
-    int height;
+    ErrorKind kind;
+    std::string reason;  // what the companion shows
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
@@ -31,50 +30,43 @@ std::vector<std::uint8_t> cut(std::vector<std::uint8_t> bytes, std::size_t size)
 
 class FontRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
 
-TEST_P(FontRefusalTest, RefusesAndLeavesTheDocumentAsItWas)
+TEST_P(FontRefusalTest, RefusesWithItsKindAndReason)
 {
     const RefusalCase& c = GetParam();
-    const FontDocument before = patternedDocument();
-    FontDocument document = before;
 
-    const FontReadResult result = readFont(c.bytes, document);
-    EXPECT_EQ(result.Status, c.status);
-    EXPECT_FALSE(result.accepted());
-    EXPECT_EQ(result.ActualSize, c.bytes.size());
-    EXPECT_EQ(result.ExpectedSize, c.expectedSize);
-    EXPECT_EQ(result.Height, c.height);
-    EXPECT_EQ(document, before);
+    const auto read = readFont(c.bytes);
+    ASSERT_FALSE(read.has_value());
+    EXPECT_EQ(read.error().kind, c.kind);
+    EXPECT_EQ(read.error().message, c.reason);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, FontRefusalTest,
-    ::testing::Values(RefusalCase{"Empty", {}, FontReadStatus::Truncated, 95, 0},
-                      RefusalCase{"OnlyTheHeightByte", cut(blankFont(8), 1), FontReadStatus::Truncated, 1599, 8},
-                      RefusalCase{"CutInTheWidths", cut(blankFont(8), 50), FontReadStatus::Truncated, 1599, 8},
-                      RefusalCase{"CutBeforeTheRows", cut(blankFont(8), 95), FontReadStatus::Truncated, 1599, 8},
-                      RefusalCase{"CutInsideARow", cut(blankFont(8), 608), FontReadStatus::Truncated, 1599, 8},
-                      RefusalCase{"OneByteShort", cut(blankFont(8), 1598), FontReadStatus::Truncated, 1599, 8},
-                      RefusalCase{"NoRowsOneWidthShort", cut(blankFont(0), 94), FontReadStatus::Truncated, 95, 0},
-                      RefusalCase{"SixteenRowsOneByteShort", cut(blankFont(16), 3102), FontReadStatus::Truncated,
-                                  3103, 16},
-                      RefusalCase{"HeightSeventeen", blankFont(17), FontReadStatus::HeightTooLarge, 3291, 17},
-                      RefusalCase{"HeightSeventeenWithTrailer", blankFont(17, 100), FontReadStatus::HeightTooLarge,
-                                  3291, 17},
-                      RefusalCase{"HeightByteOnlyAndTooHigh", {255}, FontReadStatus::HeightTooLarge, 48035, 255},
-                      RefusalCase{"OneByteOverTheLimit", blankFont(16, MaxFontFileSize - 3103 + 1),
-                                  FontReadStatus::TooLarge, 3103, 16}));
+    ::testing::Values(
+        RefusalCase{"Empty", {}, ErrorKind::Truncated, "truncated: 0 bytes, but the height 0 needs 95"},
+        RefusalCase{"OnlyTheHeightByte", cut(blankFont(8), 1), ErrorKind::Truncated, "truncated: 1 bytes, but the height 8 needs 1599"},
+        RefusalCase{"CutInTheWidths", cut(blankFont(8), 50), ErrorKind::Truncated, "truncated: 50 bytes, but the height 8 needs 1599"},
+        RefusalCase{"CutBeforeTheRows", cut(blankFont(8), 95), ErrorKind::Truncated, "truncated: 95 bytes, but the height 8 needs 1599"},
+        RefusalCase{"CutInsideARow", cut(blankFont(8), 608), ErrorKind::Truncated, "truncated: 608 bytes, but the height 8 needs 1599"},
+        RefusalCase{"OneByteShort", cut(blankFont(8), 1598), ErrorKind::Truncated, "truncated: 1598 bytes, but the height 8 needs 1599"},
+        RefusalCase{"NoRowsOneWidthShort", cut(blankFont(0), 94), ErrorKind::Truncated, "truncated: 94 bytes, but the height 0 needs 95"},
+        RefusalCase{"SixteenRowsOneByteShort", cut(blankFont(16), 3102), ErrorKind::Truncated, "truncated: 3102 bytes, but the height 16 needs 3103"},
+        RefusalCase{"HeightSeventeen", blankFont(17), ErrorKind::HeightTooLarge, "height 17 is above 16"},
+        RefusalCase{"HeightSeventeenWithTrailer", blankFont(17, 100), ErrorKind::HeightTooLarge, "height 17 is above 16"},
+        RefusalCase{"HeightByteOnlyAndTooHigh", {255}, ErrorKind::HeightTooLarge, "height 255 is above 16"},
+        RefusalCase{"OneByteOverTheLimit", blankFont(16, MaxFontFileSize - 3103 + 1), ErrorKind::TooLarge, "larger than 16 MiB"}));
 
 TEST(FontReadTest, AcceptsAFileOfExactlyTheLimit)
 {
     const std::vector<std::uint8_t> bytes = blankFont(16, MaxFontFileSize - 3103);
     ASSERT_EQ(bytes.size(), MaxFontFileSize);
-    FontDocument document;
-    ASSERT_TRUE(readFont(bytes, document).accepted());
-    EXPECT_EQ(document.TrailerCount(), MaxFontFileSize - 3103);
+    const auto document = readFont(bytes);
+    ASSERT_TRUE(document.has_value()) << document.error().message;
+    EXPECT_EQ(document->TrailerCount(), MaxFontFileSize - 3103);
 }
 
-// Reading over a document that has been painted beyond the new height must leave no stale pixels.
-TEST(FontReadTest, ReplacesEveryRowSlotOfEveryGlyph)
+// Rows the file does not store are off, whatever the file holds after them.
+TEST(FontReadTest, ReadsEveryRowSlotOfEveryGlyph)
 {
     std::vector<std::uint8_t> bytes = blankFont(8, 5);
     for (int code = 33; code <= 126; ++code)
@@ -83,12 +75,9 @@ TEST(FontReadTest, ReplacesEveryRowSlotOfEveryGlyph)
             bytes[rowOffset(8, code, row) + 1] = std::uint8_t(row | 0x40);
         }
 
-    FontDocument document = patternedDocument();
-    const FontReadResult result = readFont(bytes, document);
-    ASSERT_TRUE(result.accepted());
-    EXPECT_EQ(result.ActualSize, bytes.size());
-    EXPECT_EQ(result.ExpectedSize, 1599u);
-    EXPECT_EQ(result.Height, 8);
+    const auto read = readFont(bytes);
+    ASSERT_TRUE(read.has_value()) << read.error().message;
+    const FontDocument& document = *read;
 
     EXPECT_EQ(document.FontHeight(), 8);
     for (const GlyphRecord& glyph : document.FontTable()) {
@@ -98,19 +87,18 @@ TEST(FontReadTest, ReplacesEveryRowSlotOfEveryGlyph)
         }
     }
     EXPECT_EQ(document.TrailerBuffer(), trailerBytes(5));
-    EXPECT_EQ(document.FontFileName(), "OLD.DAT");
-    EXPECT_EQ(document.WorkingDir(), "/fonts/old");
+    EXPECT_EQ(document.FontFileName(), "");
 }
 
 TEST(FontReadTest, FontWithoutRowsClearsEveryRow)
 {
-    FontDocument document = patternedDocument();
-    ASSERT_TRUE(readFont(blankFont(0), document).accepted());
-    EXPECT_EQ(document.FontHeight(), 0);
-    for (const GlyphRecord& glyph : document.FontTable())
+    const auto document = readFont(blankFont(0));
+    ASSERT_TRUE(document.has_value());
+    EXPECT_EQ(document->FontHeight(), 0);
+    for (const GlyphRecord& glyph : document->FontTable())
         for (std::uint32_t slot : glyph.Rows)
             EXPECT_EQ(slot, 0u);
-    EXPECT_TRUE(document.TrailerBuffer().empty());
+    EXPECT_TRUE(document->TrailerBuffer().empty());
 }
 
 } // namespace

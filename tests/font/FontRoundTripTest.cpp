@@ -43,8 +43,9 @@ TEST(FontRoundTripTest, ReadOfWriteAndWriteOfReadGiveBackWhatWentIn)
 
         const std::vector<std::uint8_t> bytes = writeFont(original);
         ASSERT_EQ(bytes.size(), fontSizeWithoutTrailer(original.FontHeight()) + original.TrailerCount());
-        FontDocument read;
-        ASSERT_TRUE(readFont(bytes, read).accepted());
+        const auto readResult = readFont(bytes);
+        ASSERT_TRUE(readResult.has_value()) << readResult.error().message;
+        const FontDocument& read = *readResult;
         EXPECT_EQ(read, original);
 
         // Arbitrary bytes of a valid length, not only those a write produces.
@@ -52,8 +53,9 @@ TEST(FontRoundTripTest, ReadOfWriteAndWriteOfReadGiveBackWhatWentIn)
         for (std::uint8_t& b : file)
             b = std::uint8_t(random());
         file[0] = original.FontHeight();
-        FontDocument fromFile;
-        ASSERT_TRUE(readFont(file, fromFile).accepted());
+        const auto fromFileResult = readFont(file);
+        ASSERT_TRUE(fromFileResult.has_value()) << fromFileResult.error().message;
+        const FontDocument& fromFile = *fromFileResult;
         EXPECT_EQ(writeFont(fromFile), file);
     }
 }

@@ -27,8 +27,9 @@ TEST_P(FontTrailerTest, TrailerComesBackUnchanged)
     const TrailerCase c = GetParam();
     const std::vector<std::uint8_t> bytes = blankFont(c.height, c.size);
 
-    FontDocument document = patternedDocument();
-    ASSERT_TRUE(readFont(bytes, document).accepted());
+    const auto documentResult = readFont(bytes);
+    ASSERT_TRUE(documentResult.has_value()) << documentResult.error().message;
+    const FontDocument& document = *documentResult;
     EXPECT_EQ(document.TrailerCount(), c.size);
     EXPECT_EQ(document.TrailerBuffer(), trailerBytes(c.size));
     EXPECT_EQ(writeFont(document), bytes);
@@ -46,8 +47,9 @@ TEST(FontTrailerTest, WithoutRowsTheTrailerBeginsRightAfterTheWidths)
     bytes.push_back(0x22);
     bytes.push_back(0x33);
 
-    FontDocument document;
-    ASSERT_TRUE(readFont(bytes, document).accepted());
+    const auto documentResult = readFont(bytes);
+    ASSERT_TRUE(documentResult.has_value()) << documentResult.error().message;
+    const FontDocument& document = *documentResult;
     EXPECT_EQ(document.FontTable()[93].Width, 0x11);
     EXPECT_EQ(document.TrailerBuffer(), (std::vector<std::uint8_t>{0x22, 0x33}));
 }

@@ -138,4 +138,51 @@ TEST_F(ScratchFolderTest, ASaveAndALoadGiveUpOnAFileLockedForGood)
     EXPECT_EQ(snapshotTree(root()), before);
 }
 
+// Another program holds the lock and keeps putting a new file, locked too, in the old one's
+// place: the save's whole wait is still bounded, and it gives up while a lock is held, instead of
+// beginning its wait again for each file the name leads to.
+TEST_F(ScratchFolderTest, ASaveWaitsForLocksOnlySoLongInAllHoweverTheFileChanges)
+{
+    const QString file = path("FONT.DAT");
+    writeWholeFile(file, Original);
+    const auto lockedCopy = [](const QString& name) {
+        const int handle = ::open(QFile::encodeName(name).constData(), O_RDWR | O_CLOEXEC);
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        EXPECT_TRUE(handle >= 0 && ::fcntl(handle, F_OFD_SETLK, &lock) == 0);
+        return handle;
+    };
+    int held = lockedCopy(file);
+
+    std::atomic<bool> saveOver = false;
+    QString why;
+    bool saved = true;
+    std::thread save([&] {
+        saved = saveBytes(file, First, &why);
+        saveOver = true;
+    });
+    // Far longer than a save may wait: without the bound it would still be waiting then, and
+    // succeed once the locks end.
+    const auto giveUp = std::chrono::steady_clock::now() + 60s;
+    int swaps = 0;
+    while (!saveOver && std::chrono::steady_clock::now() < giveUp) {
+        std::this_thread::sleep_for(10ms);
+        if (++swaps % 50 != 0)
+            continue;
+        writeWholeFile(path("NEXT.DAT"), Second);
+        const int next = lockedCopy(path("NEXT.DAT"));
+        ASSERT_EQ(::rename(QFile::encodeName(path("NEXT.DAT")).constData(), QFile::encodeName(file).constData()), 0);
+        ::close(held);
+        held = next;
+    }
+    // Once the locks end, a save that is still waiting goes through.
+    ::close(held);
+    save.join();
+
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(why.contains(QLatin1String("another program is writing it"))) << why.toStdString();
+    EXPECT_EQ(readWholeFile(file), Second);
+}
+
 } // namespace

@@ -230,26 +230,28 @@ const FaultCase faultCases[] = {
              GTEST_SKIP() << *reason;
          setup.target = test.path("FONT.DAT");
      }},
-    // A file with two names is rewritten in place; the write fails beyond the limit, and the old
-    // content comes back from the copy kept beside it, which then goes.
-    {"HardLinkedFileOverTheSizeLimit", "the old content is back",
+    // A file with two names is rewritten in place, with a record of the old and the new content
+    // beside it first: a record beyond the limit is refused before the file is touched.
+    {"HardLinkedFileWhoseRecordIsOverTheSizeLimit", "could not keep a record",
      [](FontFileFaultTest& test, FaultSetup& setup) {
          setup.target = test.oldFont("FONT.DAT");
          makeHardLink(setup.target, test.path("OTHER.DAT"));
          setup.document = patternBytes(1 << 20, 2);
          setup.conditions.fileSizeLimit = 100000;
      }},
+    // Room for the record, not for the longer font: the write fails, and the old content comes
+    // back from the record, which then goes.
     {"HardLinkedFileOnAFullDisk", "the old content is back",
      [](FontFileFaultTest& test, FaultSetup& setup) {
          test.mountSmallDisk("disk");
          if (test.IsSkipped())
              return;
-         setup.target = test.oldFont("disk/FONT.DAT", 0644, 20000);
+         setup.target = test.oldFont("disk/FONT.DAT", 0644, 8000);
          makeHardLink(setup.target, test.path("disk/OTHER.DAT"));
-         setup.document = patternBytes(60000, 2);
+         writeWholeFile(test.path("disk/filler"), patternBytes(28 * 1024, 3));
+         setup.document = patternBytes(16000, 2);
      }},
-    // Without a copy of the old content the file is not touched at all.
-    {"HardLinkedFileLargerThanTheSizeLimit", "could not keep a copy",
+    {"HardLinkedFileLargerThanTheSizeLimit", "could not keep a record",
      [](FontFileFaultTest& test, FaultSetup& setup) {
          setup.target = test.oldFont("FONT.DAT");
          makeHardLink(setup.target, test.path("OTHER.DAT"));

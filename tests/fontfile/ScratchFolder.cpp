@@ -17,23 +17,20 @@ std::filesystem::path systemPath(const QString& path)
 
 std::optional<Bytes> loadBytes(const QString& path, std::string* why)
 {
-    auto bytes = readFontFile(systemPath(path));
-    if (!bytes) {
+    auto loaded = readFontFile(systemPath(path));
+    if (!loaded) {
         if (why)
-            *why = bytes.error().message;
+            *why = loaded.error().message;
         return std::nullopt;
     }
-    return std::move(*bytes);
+    return std::move(loaded->bytes);
 }
 
-bool saveBytes(const QString& path, std::span<const std::uint8_t> bytes, QString* why, QString* keptCopy)
+bool saveBytes(const QString& path, std::span<const std::uint8_t> bytes, QString* why)
 {
-    std::filesystem::path kept;
-    const auto saved = writeFileSafely(systemPath(path), bytes, &kept);
+    const auto saved = writeFileSafely(systemPath(path), bytes);
     if (!saved && why)
         *why = QString::fromStdString(saved.error().message);
-    if (keptCopy && !kept.empty())
-        *keptCopy = QFile::decodeName(QByteArray::fromStdString(kept.native()));
     return saved.has_value();
 }
 

@@ -19,10 +19,9 @@
 #include <ostream>
 #include <vector>
 
-// The file library's load and save with the tests' Qt names; why and keptCopy as the library says.
+// The file library's load and save with the tests' Qt names; why as the library says.
 std::optional<Bytes> loadBytes(const QString& path, std::string* why = nullptr);
-bool saveBytes(const QString& path, std::span<const std::uint8_t> bytes, QString* why = nullptr,
-               QString* keptCopy = nullptr);
+bool saveBytes(const QString& path, std::span<const std::uint8_t> bytes, QString* why = nullptr);
 
 // A file size for the parametrised cases, named in the test's name.
 struct SizeCase {

@@ -1,5 +1,5 @@
-// Reader invariants checked on every input: a refused file changes nothing, an accepted one is
-// written back byte for byte and reads again into the same document.
+// Reader invariants checked on every input: a refused file is refused for a reason its bytes
+// show, an accepted one is written back byte for byte and reads again into the same document.
 
 #include "FontFormat.h"
 
@@ -18,29 +18,6 @@ void require(bool holds, const char* what)
         return;
     std::fprintf(stderr, "font reader invariant broken: %s\n", what);
     std::abort();
-}
-
-// Nothing in it is zero, so that any field a read forgets to set, or sets on refusal, stands out.
-FontDocument makePatternedDocument()
-{
-    GlyphTable table{};
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        GlyphRecord& glyph = table[i];
-        glyph.Code = std::uint16_t(0x5A00 + i);
-        glyph.Width = std::uint8_t(0xC3 ^ i);
-        for (std::size_t row = 0; row < glyph.Rows.size(); ++row)
-            glyph.Rows[row] = 0xA5A50000u | std::uint32_t(i << 4 | row) | 0x8000u;
-    }
-    FontDocument document;
-    document.replaceFont(table, 13, {0xDE, 0xAD, 0xBE, 0xEF, 0x00, 0x01});
-    document.setFileName("/pattern/dir", "PATTERN.DAT");
-    return document;
-}
-
-const FontDocument& patternedDocument()
-{
-    static const FontDocument document = makePatternedDocument();
-    return document;
 }
 
 bool holdsOnlyTheFontsRows(const FontDocument& document)
@@ -63,28 +40,27 @@ bool holdsOnlyTheFontsRows(const FontDocument& document)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::span<const std::uint8_t> input(data, size);
-    const FontDocument& before = patternedDocument();
-
-    FontDocument document = before;
-    const FontReadResult result = readFont(input, document);
-    require(result.ActualSize == size, "the result reports another size than was given");
-    if (!result.accepted()) {
-        require(document == before, "a refused file changed the document");
+    const auto read = readFont(input);
+    const int height = size == 0 ? 0 : input[0];
+    if (!read) {
+        require(read.error().kind != ErrorKind::Failed && !read.error().message.empty(), "a refusal without its kind");
+        require(height > MaxFontHeight || size < fontSizeWithoutTrailer(height) || size > MaxFontFileSize,
+                "refused a file it should accept");
         return 0;
     }
+    const FontDocument& document = *read;
 
-    require(result.Height <= MaxFontHeight && size >= result.ExpectedSize && size <= MaxFontFileSize,
+    require(height <= MaxFontHeight && size >= fontSizeWithoutTrailer(height) && size <= MaxFontFileSize,
             "accepted a file it should refuse");
-    require(document.FontHeight() == result.Height, "the height differs from the height byte");
-    require(document.FontFileName() == before.FontFileName() && document.WorkingDir() == before.WorkingDir(),
-            "reading changed the file name or the working folder");
+    require(document.FontHeight() == height, "the height differs from the height byte");
+    require(document.FontFileName().empty() && document.WorkingDir().empty(), "reading made up a file name");
     require(holdsOnlyTheFontsRows(document), "codes or rows beyond the height were not rewritten");
 
     const std::vector<std::uint8_t> written = writeFont(document);
     require(std::ranges::equal(written, input), "writing the read document does not give the input back");
 
-    FontDocument again = before;
-    require(readFont(written, again).accepted(), "the written bytes were refused");
-    require(again == document, "reading the written bytes gives another document");
+    const auto again = readFont(written);
+    require(again.has_value(), "the written bytes were refused");
+    require(*again == document, "reading the written bytes gives another document");
     return 0;
 }

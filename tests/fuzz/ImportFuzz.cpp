@@ -44,8 +44,7 @@ void checkPlaced(const ImportResult& placed)
         require(note.Code > previous, "notes out of code order or twice for one slot");
         previous = note.Code;
     }
-    FontDocument again;
-    require(readFont(writeFont(placed.Font), again).accepted(), "the imported font is not one the reader takes");
+    require(readFont(writeFont(placed.Font)).has_value(), "the imported font is not one the reader takes");
 }
 
 } // namespace

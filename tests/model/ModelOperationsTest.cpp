@@ -32,7 +32,6 @@ class Model : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        editorSettings().clear();
         font = sampleFont(12);
         editor.loadFont(font);
         editor.setCurrentGlyph(CapitalA);
@@ -190,17 +189,17 @@ TEST_F(Model, TheMapIsRememberedForTheFontsFileAndASaveTakesItAlong)
     EXPECT_EQ(editor.fontFile(), QDir::toNativeSeparators(loaded));
 
     editor.setCharacterMap(CharacterMap{}, std::string("/maps/one.map"));
-    EXPECT_EQ(EditorSettings::characterMapOf(QFileInfo(loaded).canonicalFilePath()), QStringLiteral("/maps/one.map"));
+    EXPECT_EQ(editor.settings().characterMapOf(QFileInfo(loaded).canonicalFilePath()), QStringLiteral("/maps/one.map"));
 
     QSignalSpy renamed(&editor, &FontEditor::fontFileChanged);
     editor.markSaved(saved);
     EXPECT_EQ(renamed.count(), 1);
     EXPECT_EQ(editor.fontFile(), QDir::toNativeSeparators(saved));
-    EXPECT_EQ(EditorSettings::characterMapOf(QFileInfo(saved).canonicalFilePath()), QStringLiteral("/maps/one.map"));
+    EXPECT_EQ(editor.settings().characterMapOf(QFileInfo(saved).canonicalFilePath()), QStringLiteral("/maps/one.map"));
 
     editor.setCharacterMap(CharacterMap{}, std::nullopt);
-    EXPECT_TRUE(EditorSettings::characterMapOf(QFileInfo(saved).canonicalFilePath()).isEmpty());
-    EXPECT_EQ(EditorSettings::characterMapOf(QFileInfo(loaded).canonicalFilePath()), QStringLiteral("/maps/one.map"));
+    EXPECT_TRUE(editor.settings().characterMapOf(QFileInfo(saved).canonicalFilePath()).isEmpty());
+    EXPECT_EQ(editor.settings().characterMapOf(QFileInfo(loaded).canonicalFilePath()), QStringLiteral("/maps/one.map"));
 }
 
 TEST_F(Model, ARestoredFontIsUnsavedUntilASave)

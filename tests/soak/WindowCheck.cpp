@@ -77,10 +77,11 @@ std::string mismatchBetween(const TForm1& window, const ShadowEditor& model)
     const ShadowFont shown = shadowOf(window.Editor.font());
     if (!(shown == model.document()))
         return "the document differs: " + differenceBetween(shown, model.document());
-    FontDocument back;
-    back.setFileName(window.Editor.font().WorkingDir(), window.Editor.font().FontFileName());
-    if (!readFont(writeFont(window.Editor.font()), back).accepted())
+    auto read = readFont(writeFont(window.Editor.font()));
+    if (!read)
         return "the written document is refused by the reader";
+    FontDocument back = std::move(*read);
+    back.setFileName(window.Editor.font().WorkingDir(), window.Editor.font().FontFileName());
     if (!(shadowOf(back) == asReadBack(shown)))
         return "the written document reads back differently: " + differenceBetween(shadowOf(back), asReadBack(shown));
     if (logLineCount(window.Memo) != model.logLines()) {

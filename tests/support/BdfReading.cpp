@@ -1,7 +1,9 @@
 #include "BdfReading.h"
 
+#include "Bytes.h"
 #include "ProgramRun.h"
 
+#include <filesystem>
 #include <sstream>
 #include <stdexcept>
 
@@ -60,8 +62,16 @@ BdfReading parseBdf(const std::string& text)
 
 BdfReading readWithPcf2bdf(const std::string& path)
 {
+#ifdef DRAVIK_PCF2BDF_READINGS
+    // Wine starts a Linux program but never sees it end: the Windows suite reads what pcf2bdf
+    // wrote on the build machine before it (the pcf2bdf_readings fixture).
+    const Bytes reading =
+        fileBytes(DRAVIK_PCF2BDF_READINGS "/" + std::filesystem::path(path).filename().string() + ".bdf");
+    return parseBdf(std::string(reading.begin(), reading.end()));
+#else
     const ProgramRun run = runProgram("pcf2bdf", {path});
     if (run.ExitCode != 0)
         throw std::runtime_error("pcf2bdf failed on " + path + ": " + run.Stderr);
     return parseBdf(run.Stdout);
+#endif
 }

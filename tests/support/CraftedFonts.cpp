@@ -307,3 +307,25 @@ Bytes gzipped(const Bytes& bytes)
         throw std::runtime_error("zlib did not finish");
     return out;
 }
+
+Bytes gunzipped(const Bytes& bytes)
+{
+    z_stream stream{};
+    if (inflateInit2(&stream, 15 + 16) != Z_OK)
+        throw std::runtime_error("zlib cannot start");
+    stream.next_in = const_cast<Bytef*>(bytes.data());
+    stream.avail_in = uInt(bytes.size());
+    Bytes out;
+    int status = Z_OK;
+    while (status == Z_OK) {
+        std::uint8_t chunk[65536];
+        stream.next_out = chunk;
+        stream.avail_out = sizeof chunk;
+        status = inflate(&stream, Z_NO_FLUSH);
+        out.insert(out.end(), chunk, chunk + (sizeof chunk - stream.avail_out));
+    }
+    inflateEnd(&stream);
+    if (status != Z_STREAM_END)
+        throw std::runtime_error("not a whole gzip stream");
+    return out;
+}

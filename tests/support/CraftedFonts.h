@@ -40,6 +40,8 @@ Bytes craftedTrueType(int unitsPerEm, int squareUnits, int ascentUnits, int desc
 
 // The bytes as a gzip stream, as Debian ships its PCF fonts.
 Bytes gzipped(const Bytes& bytes);
+// A gzip stream's content, such as a PCF font that Debian ships compressed.
+Bytes gunzipped(const Bytes& bytes);
 
 // The same glyph for every code from 33 to 126.
 std::vector<CraftedGlyph> everyCode(const CraftedGlyph& glyph);

@@ -2,7 +2,7 @@
 #include "TApplication.h"
 #include "FontFile.h"
 
-#include <QSettings>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ namespace {
 
 // Every test starts with no settings, as on a machine where the editor never ran.
 class ForgetSettings : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { editorSettings().clear(); }
+    void OnTestStart(const testing::TestInfo&) override { QFile::remove(EditorSettings::standardFile()); }
 };
 
 } // namespace
@@ -30,7 +30,6 @@ int main(int argc, char** argv)
     // user's are never read or touched.
     const QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     TApplication application(argc, argv);
     testing::UnitTest::GetInstance()->listeners().Append(new ForgetSettings);
     return RUN_ALL_TESTS();

@@ -2,14 +2,10 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QSettings>
 #include <QTest>
 
 void CanvasFixture::SetUp()
 {
-    // The remembered zoom goes to a folder of the test's own.
-    ASSERT_TRUE(settingsFolder.isValid());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
     FontDocument font;
     font.replaceFont(GlyphTable{}, Height, {});
     for (int glyph = 0; glyph < GlyphCount; ++glyph)

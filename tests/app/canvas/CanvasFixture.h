@@ -24,7 +24,7 @@ void dragOnCanvas(GlyphCanvas* canvas, Qt::MouseButton button, const std::vector
 void keyOnCanvas(GlyphCanvas* canvas, int key, Qt::KeyboardModifiers modifiers = {});
 
 // The canvas window over an editor with an empty font of height 12, glyph 'A' current, shown
-// and active. The remembered zoom lives in a settings folder of the test's own.
+// and active. The remembered zoom lives in the run's settings, emptied before each test.
 class CanvasFixture : public testing::Test {
 protected:
     static constexpr int Height = 12;
@@ -48,7 +48,6 @@ protected:
     }
     void key(int key, Qt::KeyboardModifiers modifiers = {}) { keyOnCanvas(canvas(), key, modifiers); }
 
-    QTemporaryDir settingsFolder;
     FontEditor editor;
     DocumentFiles files{editor};
     DocumentCommands documents{editor, files};

@@ -24,18 +24,8 @@ constexpr int FontHeight = 12;
 const QColor Lit(0, 255, 0);
 const QColor Unlit(0, 85, 0);
 
-// The editor before any load; the canvas's remembered zoom goes to a folder of the test's own.
-class CanvasBeforeALoad : public WindowFixture {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(settingsFolder.isValid());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
-        WindowFixture::SetUp();
-    }
-
-    QTemporaryDir settingsFolder;
-};
+// The editor before any load.
+class CanvasBeforeALoad : public WindowFixture {};
 
 // The editor with an empty font of height 12 loaded, 'A' selected, and the canvas opened with F4.
 class CanvasInWindow : public CanvasBeforeALoad {

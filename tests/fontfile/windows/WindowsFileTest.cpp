@@ -212,7 +212,7 @@ TEST_F(WindowsFileTest, AReadOnlyFileLoadsButIsNotReplaced)
     const auto saved = writeFileSafely(file, NewFont);
 
     ASSERT_TRUE(loaded.has_value()) << loaded.error().message;
-    EXPECT_EQ(*loaded, OldFont);
+    EXPECT_EQ(loaded->bytes, OldFont);
     ASSERT_FALSE(saved.has_value());
     EXPECT_NE(saved.error().message.find("read-only"), std::string::npos) << saved.error().message;
     EXPECT_EQ(contentOf(file), OldFont);
@@ -260,7 +260,7 @@ TEST_P(SavedNameTest, SavesANewFontThenReplacesItAndLoadsItBack)
     const auto loaded = readFontFile(file);
 
     ASSERT_TRUE(loaded.has_value()) << loaded.error().message;
-    EXPECT_EQ(*loaded, NewFont);
+    EXPECT_EQ(loaded->bytes, NewFont);
     EXPECT_FALSE(attributesOf(file) & FILE_ATTRIBUTE_HIDDEN);
     EXPECT_EQ(namesIn(folder), std::set<std::wstring> {GetParam().file.native()});
 }
@@ -319,7 +319,7 @@ TEST_F(WindowsFileTest, ASaveThroughAJunctionReplacesTheFileALoadReads)
 
     ASSERT_TRUE(saved.has_value()) << saved.error().message;
     ASSERT_TRUE(loaded.has_value()) << loaded.error().message;
-    EXPECT_EQ(*loaded, NewFont);
+    EXPECT_EQ(loaded->bytes, NewFont);
     EXPECT_EQ(contentOf(path("real/FONT.DAT")), NewFont);
     EXPECT_EQ(namesIn(path("real")), std::set<std::wstring> {L"FONT.DAT"});
 }

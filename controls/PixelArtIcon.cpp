@@ -1,0 +1,54 @@
+#include "PixelArtIcon.h"
+
+#include <QApplication>
+#include <QIconEngine>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+namespace {
+
+class PixelArtIconEngine : public QIconEngine {
+public:
+    explicit PixelArtIconEngine(const QPixmap& picture) : picture_(picture) {}
+
+    QIconEngine* clone() const override { return new PixelArtIconEngine(picture_); }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        return picture_.size().scaled(size, Qt::KeepAspectRatio);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        if (picture_.isNull() || size.isEmpty())
+            return {};
+        QPixmap scaled = picture_.scaled(size, Qt::KeepAspectRatio, Qt::FastTransformation);
+        if (mode == QIcon::Normal || mode == QIcon::Active)
+            return scaled;
+        // Greyed out or selected as the style draws any other icon so.
+        QStyleOption option;
+        option.palette = QApplication::palette();
+        return QApplication::style()->generatedIconPixmap(mode, scaled, &option);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        QPixmap shown = pixmap(rect.size() * ratio, mode, state);
+        shown.setDevicePixelRatio(ratio);
+        const QSize logical = shown.size() / ratio;
+        painter->drawPixmap(QRect(rect.topLeft() + QPoint((rect.width() - logical.width()) / 2, (rect.height() - logical.height()) / 2), logical),
+                            shown);
+    }
+
+private:
+    QPixmap picture_;
+};
+
+} // namespace
+
+QIcon pixelArtIcon(const QPixmap& picture)
+{
+    return QIcon(new PixelArtIconEngine(picture));
+}
