@@ -27,6 +27,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -45,10 +46,10 @@ FontDocument readGameFont(const char* path)
 {
     std::ifstream file(path, std::ios::binary);
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    FontDocument font;
-    if (!readFont(bytes, font).accepted())
+    auto font = readFont(bytes);
+    if (!font)
         fail(std::string(path) + ": not a font");
-    return font;
+    return std::move(*font);
 }
 
 // A new file beside the output, written by write, flushed and renamed over the output.
