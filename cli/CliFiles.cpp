@@ -89,10 +89,15 @@ Result<LoadedFont> readGameFont(const std::string& path)
     auto bytes = readInput(path);
     if (!bytes)
         return std::unexpected(bytes.error());
-    auto font = readFont(*bytes);
+    return gameFontOf(path, *bytes);
+}
+
+Result<LoadedFont> gameFontOf(const std::string& path, std::span<const std::uint8_t> bytes)
+{
+    auto font = readFont(bytes);
     if (!font)
         return fileFailure(path, font.error());
-    return LoadedFont {std::move(*font), bytes->size()};
+    return LoadedFont {std::move(*font), bytes.size()};
 }
 
 Result<int> writeMadeFile(const std::string& source, const ExportOutput& output, const std::string& path, bool force)

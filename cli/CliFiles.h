@@ -41,6 +41,8 @@ struct LoadedFont {
     std::size_t Size = 0;
 };
 Result<LoadedFont> readGameFont(const std::string& path);
+// The same from bytes already read from path.
+Result<LoadedFont> gameFontOf(const std::string& path, std::span<const std::uint8_t> bytes);
 
 // Writes through the safe replacing: never over an existing file unless force is set, however
 // late that file appears.

@@ -35,6 +35,10 @@ struct ImportRequest {
     std::optional<std::string> Only;
     std::optional<int> Size;
     std::optional<int> Height;
+    std::optional<int> Face;
+    std::optional<unsigned> CodePage;
+    std::optional<int> Baseline;
+    bool Fit = false;
     bool Crop = false;
     bool Force = false;
 };
@@ -60,7 +64,11 @@ Result<int> runRender(const RenderRequest& request);
 
 // One operation of edit, as its option gave it.
 struct EditOperation {
-    enum class Kind { AutoWidth, Width, Bold, Clear, Invert, Shift, FlipHorizontally, FlipVertically, Copy };
+    enum class Kind {
+        AutoWidth, Width, Bold, Clear, Invert, Shift, FlipHorizontally, FlipVertically, Copy,
+        AlignLeft,  // Amount: the column
+        Monospace,  // every target as wide as the widest of them
+    };
     Kind What = Kind::Clear;
     int Amount = 0;  // the gap of an autowidth, the width, or the steps of a shift
     ShiftDirection Direction = ShiftDirection::Up;

@@ -52,6 +52,10 @@ Result<void> applyTo(FontDocument& font, int glyph, const EditOperation& operati
     case Kind::Copy:
         font.copyGlyph(operation.From - FirstCode, glyph);
         return {};
+    case Kind::AlignLeft:
+        return store(alignedLeftGlyph(record, operation.Amount, DefaultAutoWidthGap));
+    case Kind::Monospace:
+        break;
     }
     return {};
 }
@@ -62,6 +66,18 @@ std::vector<int> targetsOf(const EditOperation& operation, const std::vector<int
     if (operation.What == EditOperation::Kind::Copy)
         return {operation.To - FirstCode};
     return selected;
+}
+
+// An operation as it acts on each of its targets: --monospace is the width of the widest of
+// them as they are when it comes.
+EditOperation perGlyph(const EditOperation& operation, const FontDocument& font, const std::vector<int>& targets)
+{
+    if (operation.What != EditOperation::Kind::Monospace)
+        return operation;
+    EditOperation width = operation;
+    width.What = EditOperation::Kind::Width;
+    width.Amount = widestWidth(glyphsOf(font, targets));
+    return width;
 }
 
 } // namespace
@@ -88,14 +104,17 @@ Result<int> runEdit(const EditRequest& request)
 
     // Every refusal is named before giving up, so that one run shows all that is in the way.
     long refused = 0;
-    for (const EditOperation& operation : request.Operations)
-        for (const int glyph : targetsOf(operation, selected)) {
+    for (const EditOperation& given : request.Operations) {
+        const std::vector<int> targets = targetsOf(given, selected);
+        const EditOperation operation = perGlyph(given, font, targets);
+        for (const int glyph : targets) {
             if (const Result<void> result = applyTo(font, glyph, operation); !result) {
                 complain(Error {result.error().kind,
                                 request.File + ": " + glyphName(glyph) + ": " + operation.Spelled + ": " + result.error().message});
                 ++refused;
             }
         }
+    }
     if (refused > 0)
         return fileFailure(request.File, std::to_string(refused) + (refused == 1 ? " refusal" : " refusals") + "; nothing written");
 

@@ -1,5 +1,6 @@
 #include "EditOptions.h"
 
+#include "AlignmentOptions.h"
 #include "DecimalOption.h"
 #include "GlyphOperations.h"
 
@@ -56,6 +57,8 @@ const std::string CopyHelp = "must be FROM:TO, two codes from 33 to 126";
 // a number in the plain form that decimalNumber reads.
 EditOperation operationOf(const std::string& option, const std::string& value)
 {
+    if (auto alignment = alignmentOperationOf(option, value))
+        return *alignment;
     EditOperation operation;
     if (option == "--auto-width") {
         operation.What = Kind::AutoWidth;
@@ -117,6 +120,8 @@ void addEdit(CLI::App& app, EditRequest& request)
              ->check(CLI::IsMember({"h", "v"})));
     many(command->add_option("--copy")->description("Copy the glyph FROM onto the glyph TO (codes, e.g. 65:97)")
              ->check(checkedBy(copyOf, CopyHelp)));
+
+    addAlignmentOptions(command);
 
     command->callback([command, &request] {
         std::map<const CLI::Option*, std::size_t> used;

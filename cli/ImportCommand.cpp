@@ -38,6 +38,9 @@ Result<int> runImport(const ImportRequest& request)
         placement.Codes = std::move(*codes);
     }
     sourceOptions.PixelSize = request.Size.value_or(sourceOptions.PixelSize);
+    sourceOptions.Face = request.Face;
+    sourceOptions.CodePage = request.CodePage;
+    sourceOptions.Baseline = request.Baseline;
     placement.Height = request.Height;
     placement.Crop = request.Crop;
     placement.IntoStart = request.Into.has_value();
@@ -57,6 +60,16 @@ Result<int> runImport(const ImportRequest& request)
     if (!source)
         return std::unexpected(source.error());
 
+    std::string fittedAt;
+    if (request.Fit) {
+        const auto fitted = fitScalableSource(*source, sourceOptions, start, placement);
+        if (!fitted)
+            return fileFailure(request.Source, fitted.error());
+        sourceOptions.PixelSize = fitted->PixelSize;
+        sourceOptions.Baseline = fitted->Baseline;
+        placement.Height = fitted->Height;
+        fittedAt = " (size " + std::to_string(fitted->PixelSize) + ", baseline " + std::to_string(fitted->Baseline) + ")";
+    }
     const auto imported = importFont(*source, start, sourceOptions, placement);
     if (!imported)
         return fileFailure(request.Source, imported.error());
@@ -72,6 +85,6 @@ Result<int> runImport(const ImportRequest& request)
     const auto missing = std::count_if(result.Notes.begin(), result.Notes.end(),
                                        [](const GlyphNote& note) { return note.Kind == GlyphNoteKind::Missing; });
     std::cout << "wrote " << request.Output << ": " << asked - std::size_t(missing) << " glyphs from " << request.Source
-              << ", height " << int(result.Font.FontHeight()) << '\n';
+              << ", height " << int(result.Font.FontHeight()) << fittedAt << '\n';
     return ExitSuccess;
 }

@@ -59,8 +59,9 @@ void addMapOption(CLI::App* command, std::optional<std::string>& file, const std
 void addInfo(CLI::App& app, InfoRequest& request)
 {
     auto* info = app.add_subcommand("info", "Show a font file's size, height, trailer and every glyph's code, "
-                                            "character, width and ink box");
-    info->add_option("FILE", request.Files, "Font files of the game")->required();
+                                            "character, width and ink box; or the faces of a font to import");
+    info->add_option("FILE", request.Files, "Font files of the game, or fonts to import (BDF, PCF, TrueType, "
+                                            "OpenType, Windows .fon or .fnt)")->required();
     info->add_flag("--json", request.Json, "Print JSON for scripts");
     addMapOption(info, request.MapFile, "Map file naming the character each slot shows");
 }
@@ -80,8 +81,8 @@ void addExport(CLI::App& app, ExportRequest& request)
 
 void addImport(CLI::App& app, ImportRequest& request)
 {
-    auto* command = app.add_subcommand("import", "Make a font file of the game from a BDF, PCF (also .gz), TrueType "
-                                                 "or OpenType font, a PNG sheet or the text form");
+    auto* command = app.add_subcommand("import", "Make a font file of the game from a BDF, PCF (also .gz), TrueType, "
+                                                 "OpenType or Windows (.fon, .fnt) font, a PNG sheet or the text form");
     command->add_option("SOURCE", request.Source, "Font, sheet or text form to import")->required();
     command->add_option("-o,--output", request.Output, "Font file of the game to write")->required();
     command->add_option("--size", request.Size, "Pixel size to render a scalable font at, or of the bitmap strike "
@@ -91,6 +92,17 @@ void addImport(CLI::App& app, ImportRequest& request)
                                                     "the height of the --into font)")
         ->check(decimalIn(1, 16));
     command->add_flag("--crop", request.Crop, "Cut off what falls outside the cell instead of refusing the glyph");
+    command->add_option("--baseline", request.Baseline, "Rows above the baseline (1 to 16), in place of the font's "
+                                                        "ascent: moves the glyphs down or up")
+        ->check(decimalIn(1, 16));
+    command->add_flag("--fit", request.Fit, "A scalable font: the largest size up to --size, and the baseline, at which "
+                                            "every glyph imported fits the cell without a pixel lost");
+    command->add_option("--face", request.Face, "The face of a font file that holds several (a .fon, a TrueType "
+                                                "collection), counted from 0 as info lists them")
+        ->check(decimalIn(0, 255));
+    command->add_option("--code-page", request.CodePage, "A Windows bitmap font: the code page of its codes, in place "
+                                                         "of its charset's (866 for a Russian OEM font)")
+        ->check(decimalIn(1, 65535));
     addMapOption(command, request.MapFile, "Map file of lines \"CODE CHAR\" or \"CODE U+XXXX\" putting any "
                                            "character of the source into a slot");
     command->add_option("--into", request.Into, "Start from this font file and replace only the glyphs imported");

@@ -2,12 +2,15 @@
 
 #include "Unicode.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
+#include <tuple>
 
 namespace {
 
 constexpr char32_t MaxCodePoint = 0x10FFFF;
+constexpr std::string_view PangramComment = "# Pangram:";
 
 std::string_view trimmed(std::string_view text)
 {
@@ -52,6 +55,22 @@ bool CharacterMap::isIdentity() const
     return *this == CharacterMap{};
 }
 
+std::vector<int> codesInMapOrder(const CharacterMap& map)
+{
+    std::vector<int> codes;
+    for (int code = FirstCode; code < FirstCode + GlyphCount; ++code)
+        codes.push_back(code);
+    const auto rank = [&map](int code) {
+        const char32_t character = map.character(code);
+        if (character == char32_t(code))
+            return std::tuple(2, char32_t(code));
+        const bool firstLetters = character >= U'\u0410' && character <= U'\u044F';
+        return std::tuple(firstLetters ? 0 : 1, character);
+    };
+    std::stable_sort(codes.begin(), codes.end(), [&rank](int a, int b) { return rank(a) < rank(b); });
+    return codes;
+}
+
 Result<CharacterMap> parseCharacterMap(std::string_view text)
 {
     constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
@@ -66,6 +85,13 @@ Result<CharacterMap> parseCharacterMap(std::string_view text)
         const auto end = text.find('\n');
         const std::string_view line = trimmed(text.substr(0, end));
         text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        if (line.starts_with(PangramComment)) {
+            const std::string_view pangram = trimmed(line.substr(PangramComment.size()));
+            if (!decodeUtf8Text(pangram))
+                return refusal(lineNumber, "the pangram is not valid UTF-8");
+            map.setPangram(std::string(pangram));
+            continue;
+        }
         if (line.empty() || line.front() == '#')
             continue;
 

@@ -10,6 +10,8 @@ enum class FileKind {
     Pcf,       // "\1fcp"
     Gzip,      // a gzip stream: Debian ships its PCF fonts so
     Sfnt,      // TrueType, OpenType or a collection of them
+    WindowsFonts,  // a Windows executable whose resources hold fonts: a .fon
+    WindowsFnt,    // a Windows bitmap font on its own: a .fnt
     Png,
     TextForm,  // this program's text form of a font
     GameFont,  // a font file of the game: no signature, so its sizes must agree with its height byte

@@ -47,17 +47,22 @@ Result<std::unique_ptr<SourceReader>> readTextFormGlyphs(std::span<const std::ui
 Result<std::unique_ptr<SourceReader>> openSource(std::span<const std::uint8_t> bytes, const SourceOptions& options,
                                                  SourceBytes kept)
 {
+    if (options.Baseline && (*options.Baseline < 1 || *options.Baseline > MaxFontHeight))
+        return failure("a baseline of " + std::to_string(*options.Baseline) + " is not from 1 to 16");
     const FileKind kind = detectFileKind(bytes);
     if (isFreeTypeKind(kind))
         return readFreeTypeSource(bytes, options, kept);
+    if (kind != FileKind::Unknown && (options.Baseline || options.Face || options.CodePage))
+        return failure("is " + fileKindName(kind) + ", placed as it is: a face, a code page or a baseline is chosen only "
+                       "for a font (BDF, PCF, TrueType, OpenType, Windows .fon or .fnt)");
     switch (kind) {
     case FileKind::Png: return readSheetGlyphs(bytes);
     case FileKind::TextForm: return readTextFormGlyphs(bytes);
     case FileKind::GameFont: return readGameFontGlyphs(bytes);
     default: break;
     }
-    return failure("is not a font this program reads (BDF, PCF, TrueType, OpenType, a PNG sheet, "
-                   "the text form or a game font)");
+    return failure("is not a font this program reads (BDF, PCF, TrueType, OpenType, Windows .fon or .fnt, a PNG "
+                   "sheet, the text form or a game font)");
 }
 
 // Which edges of the cell a glyph's lit pixels cross, in words.
@@ -237,6 +242,20 @@ Result<ImportResult> placeGlyphs(ImportSource& source, const FontDocument& start
         result.Font.setGlyph(i, placed.Record);
     }
     return result;
+}
+
+std::optional<GlyphRecord> sampleGlyph(ImportSource& source, char32_t character)
+{
+    SourceReader& reader = *source.reader_;
+    const bool byCode = !reader.facts().Ascent;
+    const int code = byCode ? int(character) : FirstCode;
+    if (code < FirstCode || code >= FirstCode + GlyphCount)
+        return std::nullopt;
+    GlyphReading reading = reader.glyph(code, character, GlyphCell{MaxFontHeight, true});
+    const auto* glyph = std::get_if<SourceGlyph>(&reading);
+    if (glyph == nullptr)
+        return std::nullopt;
+    return place(*glyph, GlyphRecord{}, MaxFontHeight).Record;
 }
 
 Result<ImportResult> importFont(std::span<const std::uint8_t> bytes, const FontDocument& start,

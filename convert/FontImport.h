@@ -28,6 +28,15 @@ struct SourceOptions {
     // The source character for each slot (fonts read through FreeType only; a sheet, the text
     // form and a game font are read by code).
     CharacterMap Map;
+    // The rest is for fonts read through FreeType only.
+    // Of a font with several faces (a .fon, a TrueType collection), the one to read; unset, a
+    // Windows font's face nearest PixelSize, else the first.
+    std::optional<int> Face;
+    // Of a Windows bitmap font, the code page its codes are read in, in place of its charset's.
+    std::optional<unsigned> CodePage;
+    // The rows above the baseline (1 to 16), in place of the font's ascent: the glyphs move down
+    // or up with it, and the source's height is the baseline + the descent.
+    std::optional<int> Baseline;
 };
 
 // Where and how the glyphs go.
@@ -75,6 +84,14 @@ long refusedCount(const ImportResult& result);
 
 class SourceReader;
 
+// What a fit chose: the pixel size and baseline to read a scalable font at, and the height to
+// place its glyphs in.
+struct FittedSize {
+    int PixelSize = 0;
+    int Baseline = 0;
+    int Height = 0;
+};
+
 // A source read and ready to give its glyphs one at a time. It keeps its own copy of the bytes.
 class ImportSource {
 public:
@@ -97,6 +114,9 @@ private:
                                             const PlacementOptions& options);
     friend Result<ImportResult> importFont(std::span<const std::uint8_t> bytes, const FontDocument& start,
                                            const SourceOptions& source, const PlacementOptions& placement);
+    friend std::optional<GlyphRecord> sampleGlyph(ImportSource& source, char32_t character);
+    friend Result<FittedSize> fitScalableSource(std::span<const std::uint8_t> bytes, const SourceOptions& options,
+                                                const FontDocument& start, const PlacementOptions& placement);
 
     SourceOptions options_;
     std::unique_ptr<SourceReader> reader_;
@@ -110,6 +130,23 @@ Result<ImportSource> readImportSource(std::span<const std::uint8_t> bytes, const
 // The start font with the source's glyphs placed into it, each read and fitted to the cell in
 // turn. Fails when the height does not fit; a glyph that does not fit is a note, not a failure.
 Result<ImportResult> placeGlyphs(ImportSource& source, const FontDocument& start, const PlacementOptions& options);
+
+// For a scalable font: the largest pixel size from options.PixelSize down, and the baseline, at
+// which every glyph the placement wants (through options.Map, within placement.Codes) fits the 16
+// columns and the height without a pixel lost, its advance within 0 to 255. The height is
+// placement.Height, or with IntoStart the start font's, or else at most 16 rows: as many as the
+// baseline and the descent take, or the ink if it reaches lower. The baseline is the font's
+// ascent where that fits, else the nearest that does; options.Baseline, when given, is the only
+// one tried. Characters the source lacks are left out. Fails for a font that is not scalable, and
+// when no size fits, naming the glyphs that keep the smallest size from fitting.
+Result<FittedSize> fitScalableSource(std::span<const std::uint8_t> bytes, const SourceOptions& options,
+                                     const FontDocument& start, const PlacementOptions& placement);
+
+// How the source draws a character, placed as an import places it, in all 16 rows of a cell and
+// cut to it: for tracing over. None when the source has no such character or cannot draw it. A
+// source without characters of its own (a sheet, the text form, a game font) draws the ASCII
+// characters from 33 to 126 by their codes.
+std::optional<GlyphRecord> sampleGlyph(ImportSource& source, char32_t character);
 
 // Both steps at once.
 Result<ImportResult> importFont(std::span<const std::uint8_t> bytes, const FontDocument& start,

@@ -3,7 +3,9 @@
 #include "BdfAdvances.h"
 #include "FileKind.h"
 #include "FreeTypeLibrary.h"
+#include "SourceFaces.h"
 #include "Unicode.h"
+#include "WindowsFonts.h"
 
 #include FT_OUTLINE_H
 
@@ -24,11 +26,6 @@ constexpr int MaxWholeGlyphSide = 512;
 constexpr int CropMargin = 16;
 // The advance FreeType's BDF driver gives for a DWIDTH of 65520 or more.
 constexpr long long BdfClampedAdvance = 65535;
-
-struct FaceDeleter {
-    void operator()(FT_Face face) const { FT_Done_Face(face); }
-};
-using Face = std::unique_ptr<std::remove_pointer_t<FT_Face>, FaceDeleter>;
 
 int floorPixels(FT_Pos value)
 {
@@ -131,16 +128,19 @@ public:
     // The face reads from bytes (the copy, when there is one) and allocates from library: both move
     // in with it, their buffers staying where they are.
     // bdfCharacters: for a BDF source, the characters whose DWIDTH lines may be needed.
+    // codes: the font's own code of each character, for a font whose codes are not Unicode's.
     FreeTypeReader(SourceFacts facts, std::vector<std::uint8_t> copy, std::span<const std::uint8_t> bytes,
-                   FreeTypeLibrary library, Face face, int ascent, std::set<unsigned long> bdfCharacters)
+                   FreeTypeLibrary library, Face face, int ascent, std::set<unsigned long> bdfCharacters,
+                   std::optional<std::map<char32_t, FT_ULong>> codes)
         : SourceReader(std::move(facts)), copy_(std::move(copy)), bytes_(bytes), library_(std::move(library)),
-          face_(std::move(face)), ascent_(ascent), bdfCharacters_(std::move(bdfCharacters))
+          face_(std::move(face)), ascent_(ascent), bdfCharacters_(std::move(bdfCharacters)), codes_(std::move(codes))
     {
     }
 
     GlyphReading glyph(int code, char32_t character, const GlyphCell& cell) override
     {
-        const FT_UInt index = FT_Get_Char_Index(face(), FT_ULong(character));
+        const auto fontCode = codeOf(character);
+        const FT_UInt index = fontCode ? FT_Get_Char_Index(face(), *fontCode) : 0;
         if (index == 0)
             return GlyphNote{code, character, GlyphNoteKind::Missing, "the source has no " + describeCharacter(character)};
         auto glyph = FT_IS_SCALABLE(face()) ? outlineGlyph(index, cell) : bitmapGlyph(index, character);
@@ -235,6 +235,17 @@ private:
 
     FT_Face face() const { return face_.get(); }
 
+    // None for a character that the font's codes do not hold.
+    std::optional<FT_ULong> codeOf(char32_t character) const
+    {
+        if (!codes_)
+            return FT_ULong(character);
+        const auto found = codes_->find(character);
+        if (found == codes_->end())
+            return std::nullopt;
+        return found->second;
+    }
+
     // FreeType's BDF driver gives 0 for a negative DWIDTH and 65535 for a large one: only then is
     // the source's own line read, once, so a sound font is not read a second time.
     const std::map<unsigned long, long long>& sourceAdvances()
@@ -253,6 +264,7 @@ private:
     int ascent_ = 0;
     std::set<unsigned long> bdfCharacters_;
     std::optional<std::map<unsigned long, long long>> sourceAdvances_;
+    std::optional<std::map<char32_t, FT_ULong>> codes_;
 };
 
 } // namespace
@@ -268,20 +280,32 @@ Result<std::unique_ptr<SourceReader>> readFreeTypeSource(std::span<const std::ui
     auto library = FreeTypeLibrary::start();
     if (!library)
         return std::unexpected(library.error());
-    FT_Face rawFace = nullptr;
-    if (const FT_Error error = FT_New_Memory_Face(library->get(), bytes.data(), FT_Long(bytes.size()), 0, &rawFace))
-        return failure(freeTypeFailure("is not a font FreeType can read", error));
-    Face face(rawFace);
+    auto opened = openSourceFace(*library, bytes, options);
+    if (!opened)
+        return std::unexpected(opened.error());
+    Face face = std::move(*opened);
     if (auto chosen = chooseSize(face.get(), options.PixelSize); !chosen)
         return std::unexpected(chosen.error());
     if (auto chosen = chooseCharacterMap(face.get()); !chosen)
         return std::unexpected(chosen.error());
+    std::optional<std::map<char32_t, FT_ULong>> codes;
+    if (windowsFaceFacts(face.get()) || options.CodePage) {
+        auto read = windowsFaceCodes(face.get(), options.CodePage);
+        if (!read)
+            return std::unexpected(read.error());
+        codes = std::move(*read);
+    }
 
     SourceFacts facts;
-    const int ascent = ceilPixels(face->size->metrics.ascender);
+    const int fontAscent = ceilPixels(face->size->metrics.ascender);
+    const int ascent = options.Baseline.value_or(fontAscent);
     const int descent = ceilPixels(-face->size->metrics.descender);
     facts.Height = ascent + descent;
-    facts.HeightDetail = "ascent " + std::to_string(ascent) + " + descent " + std::to_string(descent);
+    facts.Ascent = ascent;
+    facts.Descent = descent;
+    facts.Scalable = FT_IS_SCALABLE(face.get());
+    facts.HeightDetail = (options.Baseline ? "baseline " : "ascent ") + std::to_string(ascent) + " + descent "
+        + std::to_string(descent);
 
     std::set<unsigned long> bdfCharacters;
     if (detectFileKind(bytes) == FileKind::Bdf) {
@@ -289,5 +313,5 @@ Result<std::unique_ptr<SourceReader>> readFreeTypeSource(std::span<const std::ui
             bdfCharacters.insert(options.Map.character(code));
     }
     return std::make_unique<FreeTypeReader>(std::move(facts), std::move(copy), bytes, std::move(*library), std::move(face),
-                                            ascent, std::move(bdfCharacters));
+                                            ascent, std::move(bdfCharacters), std::move(codes));
 }

@@ -35,5 +35,11 @@ private:
     FT_Library library_ = nullptr;
 };
 
+// A face, done with when it goes; it must go before the library it came from.
+struct FaceDeleter {
+    void operator()(FT_Face face) const { FT_Done_Face(face); }
+};
+using Face = std::unique_ptr<std::remove_pointer_t<FT_Face>, FaceDeleter>;
+
 // "what: FreeType's message for error".
 std::string freeTypeFailure(const char* what, FT_Error error);

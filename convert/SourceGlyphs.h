@@ -38,6 +38,11 @@ struct SourceFacts {
     std::optional<std::vector<std::uint8_t>> Trailer;
     // The advances are guesses from the ink (a PNG sheet): a font imported into keeps its widths.
     bool AdvancesFromInk = false;
+    // Fonts read through FreeType: the rows above the baseline where the glyphs are placed, the
+    // rows below it, and whether the font's outlines can be rendered at any size.
+    std::optional<int> Ascent;
+    std::optional<int> Descent;
+    bool Scalable = false;
 };
 
 // A glyph, or the note saying why there is none (missing, or refused before it was rendered).

@@ -49,6 +49,19 @@ std::optional<DecodedCharacter> decodeUtf8(std::string_view text)
     return DecodedCharacter{value, length};
 }
 
+std::optional<std::u32string> decodeUtf8Text(std::string_view text)
+{
+    std::u32string characters;
+    while (!text.empty()) {
+        const auto decoded = decodeUtf8(text);
+        if (!decoded)
+            return std::nullopt;
+        characters.push_back(decoded->Character);
+        text.remove_prefix(decoded->Length);
+    }
+    return characters;
+}
+
 std::string codePointName(char32_t character)
 {
     char buffer[16];

@@ -15,6 +15,9 @@ struct DecodedCharacter {
 };
 std::optional<DecodedCharacter> decodeUtf8(std::string_view text);
 
+// A whole text's characters, or none when any of it is malformed.
+std::optional<std::u32string> decodeUtf8Text(std::string_view text);
+
 // "U+0041" form of a character, four hexadecimal digits at least.
 std::string codePointName(char32_t character);
 

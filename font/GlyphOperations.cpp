@@ -1,6 +1,7 @@
 #include "GlyphOperations.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -36,6 +37,29 @@ GlyphRecord autoWidthGlyph(const GlyphRecord& glyph, int gap)
     if (rightmost < 0)
         return glyph;
     return glyphWithWidth(glyph, rightmost + 1 + std::clamp(gap, 0, MaxAutoWidthGap));
+}
+
+Result<GlyphRecord> alignedLeftGlyph(const GlyphRecord& glyph, int column, int gap)
+{
+    const std::uint32_t lit = allRows(glyph);
+    if (lit == 0)
+        return glyph;
+    int leftmost = 0;
+    while (!(lit & columnMask(leftmost)))
+        ++leftmost;
+    const int target = std::clamp(column, 0, MaxAlignLeftColumn);
+    if (target > leftmost && (lit & ~((AllColumns << (target - leftmost)) & AllColumns)))
+        return failure("a lit pixel would be pushed out past column 15");
+    const ShiftDirection direction = target < leftmost ? ShiftDirection::Left : ShiftDirection::Right;
+    return autoWidthGlyph(shiftedRows(glyph, direction, std::abs(target - leftmost), GlyphRowSlots), gap);
+}
+
+int widestWidth(std::span<const GlyphRecord> glyphs)
+{
+    int widest = 0;
+    for (const GlyphRecord& glyph : glyphs)
+        widest = std::max(widest, int(glyph.Width));
+    return widest;
 }
 
 GlyphRecord glyphWithWidth(const GlyphRecord& glyph, int width)

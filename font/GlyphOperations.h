@@ -13,12 +13,23 @@
 
 inline constexpr int MaxAutoWidthGap = 4;
 inline constexpr int DefaultAutoWidthGap = 1;
+// The columns a glyph may be aligned to, its left bearing.
+inline constexpr int MaxAlignLeftColumn = 4;
+inline constexpr int DefaultAlignLeftColumn = 0;
 // A file stores a width in one byte, so it may be wider than the 16 columns of a glyph.
 inline constexpr int MaxGlyphWidth = 255;
 
 // The rightmost lit column + 1 + gap (0 to MaxAutoWidthGap); a glyph without a lit pixel keeps
 // its width.
 GlyphRecord autoWidthGlyph(const GlyphRecord& glyph, int gap);
+
+// Moved left or right so that its first lit column is column (0 to MaxAlignLeftColumn), then
+// its width as autoWidthGlyph gives it with gap; a glyph without a lit pixel is as it was.
+// Refused when a lit pixel would be pushed past column 15.
+Result<GlyphRecord> alignedLeftGlyph(const GlyphRecord& glyph, int column, int gap);
+
+// The largest width among glyphs, 0 for none: the width that makes them all as wide as the widest.
+int widestWidth(std::span<const GlyphRecord> glyphs);
 
 // The same pixels with another width (0 to MaxGlyphWidth).
 GlyphRecord glyphWithWidth(const GlyphRecord& glyph, int width);

@@ -1,10 +1,13 @@
 // Renders the glyph canvas to a PNG: a "№" drawn with the line and rectangle tools through real
 // mouse events, at the cell size asked for, and with the selection tool's box around its "o" when
-// asked (canvas_screenshot OUT.png [CELL_PIXELS] [selection]).
+// asked; or, with "sample", the slot of Ж of the Russian map with Terminus's Ж traced under it and
+// half of it drawn over (canvas_screenshot OUT.png [CELL_PIXELS] [selection|sample]).
 
 #include "FontEditor.h"
 #include "GlyphCanvasWindow.h"
+#include "TracingSample.h"
 #include "Workbench.h"
+#include "MappedLine.h"
 #include "ScreenshotProgram.h"
 
 #include <QCursor>
@@ -46,6 +49,7 @@ int main(int argc, char** argv)
     const ScreenshotRun run(argc, argv, "canvas.png");
     const int cellPixels = argc > 2 ? std::atoi(argv[2]) : 24;
     const bool withSelection = argc > 3 && std::strcmp(argv[3], "selection") == 0;
+    const bool withSample = argc > 3 && std::strcmp(argv[3], "sample") == 0;
 
     Workbench workbench;
     FontEditor& editor = workbench.editor();
@@ -53,7 +57,9 @@ int main(int argc, char** argv)
     font.replaceFont(GlyphTable{}, DemoHeight, {});
     font.setWidth(DemoGlyph, 11);
     editor.loadFont(font);
-    editor.setCurrentGlyph(DemoGlyph);
+    editor.setCurrentGlyph(withSample ? ':' - FirstCode : DemoGlyph);
+    if (withSample)
+        editor.setCharacterMap(shippedJcukenMap(), std::string(DRAVIK_SOURCE_MAPS "/jcuken.map"));
     GlyphCanvasWindow window(editor, workbench.commands(), nullptr);
     window.canvas()->setCellSize(cellPixels);
     window.resize(window.sizeHint());
@@ -62,7 +68,20 @@ int main(int argc, char** argv)
     window.showAndRaise();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
-    drawNumeroSign(window.canvas());
+    if (withSample) {
+        auto sample = TracingSample::read({QStringLiteral("/usr/share/fonts/X11/misc/ter-u16n_unicode.pcf.gz"), 16, 0});
+        if (!sample)
+            return 1;
+        window.canvas()->setSample(std::make_unique<TracingSample>(std::move(*sample)));
+        // The left half traced over, as a user starts to.
+        const GlyphRecord traced = *window.canvas()->underlay();
+        for (int row = 0; row < DemoHeight; ++row)
+            for (int col = 0; col < 4; ++col)
+                if (traced.pixel(row, col))
+                    dragOn(window.canvas(), {row, col}, {row, col});
+    } else {
+        drawNumeroSign(window.canvas());
+    }
     if (withSelection) {
         window.canvas()->setTool(CanvasTool::Selection);
         dragOn(window.canvas(), {2, 6}, {7, 11});

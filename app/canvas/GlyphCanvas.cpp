@@ -2,6 +2,8 @@
 
 #include "DevicePixels.h"
 #include "FontEditor.h"
+#include "Texts.h"
+#include "TracingSample.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -16,6 +18,8 @@ namespace {
 const QColor LitColour(0, 255, 0);
 const QColor UnlitColour(0, 85, 0);
 const QColor GridColour(0, 30, 0);
+// Where the sample draws and the glyph does not: between the unlit and the lit, of another hue.
+const QColor UnderlayColour(60, 140, 110);
 const QColor GuideColour(255, 160, 0);
 const QColor LabelColour(0x40, 0x40, 0x40);
 // Over the rows the file does not keep.
@@ -46,6 +50,7 @@ GlyphCanvas::GlyphCanvas(FontEditor& editor, QWidget* parent) : QWidget(parent),
     measureLabels();
     connect(&editor_, &FontEditor::glyphsChanged, this, &GlyphCanvas::glyphsChanged);
     connect(&editor_, &FontEditor::heightChanged, this, [this] { update(); });
+    connect(&editor_, &FontEditor::characterMapChanged, this, [this] { update(); });
     connect(&editor_, &FontEditor::fontReplaced, this, [this] {
         pressLost();
         selection_.reset();
@@ -55,6 +60,41 @@ GlyphCanvas::GlyphCanvas(FontEditor& editor, QWidget* parent) : QWidget(parent),
         pressLost();
         selection_.reset();
         update();
+    });
+}
+
+GlyphCanvas::~GlyphCanvas() = default;
+
+QColor GlyphCanvas::underlayColour()
+{
+    return UnderlayColour;
+}
+
+void GlyphCanvas::setSample(std::unique_ptr<TracingSample> sample)
+{
+    sample_ = std::move(sample);
+    update();
+}
+
+std::optional<GlyphRecord> GlyphCanvas::underlay() const
+{
+    const int glyph = editor_.currentGlyph();
+    if (!sample_ || glyph < 0)
+        return std::nullopt;
+    return sample_->glyphFor(editor_.characterMap().character(FirstCode + glyph));
+}
+
+void GlyphCanvas::transferSample()
+{
+    const auto drawn = underlay();
+    if (!drawn)
+        return;
+    const int height = editor_.font().FontHeight();
+    changeGlyph(Texts::TransferSample, [&drawn, height](const GlyphRecord& glyph) {
+        GlyphRecord traced = glyph;
+        for (int row = 0; row < std::min(height, GlyphRowSlots); ++row)
+            traced.Rows[std::size_t(row)] = drawn->Rows[std::size_t(row)];
+        return traced;
     });
 }
 
@@ -194,6 +234,7 @@ void GlyphCanvas::paintGrid(QPainter& painter, const QRect& exposed, const Glyph
     painter.fillRect(grid & area, GridColour);
     // Only the cells the exposed rectangle touches.
     const int height = editor_.font().FontHeight();
+    const std::optional<GlyphRecord> traced = underlay();
     const int firstRow = std::max(rows.cellBefore(area.top()), 0);
     const int lastRow = std::min(rows.cellBefore(area.bottom()), GlyphRowSlots - 1);
     const int firstCol = std::max(columns.cellBefore(area.left()), 0);
@@ -201,7 +242,8 @@ void GlyphCanvas::paintGrid(QPainter& painter, const QRect& exposed, const Glyph
     for (int row = firstRow; row <= lastRow; ++row)
         for (int col = firstCol; col <= lastCol; ++col) {
             const QRect cell(columns.start(col), rows.start(row), columns.cell, rows.cell);
-            painter.fillRect(cell, glyph.pixel(row, col) ? LitColour : UnlitColour);
+            const bool underlaid = traced && traced->pixel(row, col);
+            painter.fillRect(cell, glyph.pixel(row, col) ? LitColour : underlaid ? UnderlayColour : UnlitColour);
             if (row >= height) {
                 painter.fillRect(cell, NotKeptShade);
                 painter.fillRect(cell, QBrush(NotKeptHatch, Qt::BDiagPattern));

@@ -7,10 +7,12 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 class FontEditor;
+class TracingSample;
 struct DeviceAxis;
 
 enum class CanvasTool { Pencil, Line, Rectangle, Fill, Selection };
@@ -26,6 +28,7 @@ public:
     static constexpr int LargestCell = 48;
 
     explicit GlyphCanvas(FontEditor& editor, QWidget* parent = nullptr);
+    ~GlyphCanvas() override;
 
     int cellSize() const { return cellSize_; }
     void setCellSize(int pixels);
@@ -37,6 +40,18 @@ public:
     void setTool(CanvasTool tool);
 
     const std::optional<CellBox>& selection() const { return selection_; }
+
+    // The font to trace over: under the current glyph, the cells where it draws the character of
+    // the current slot (through the font's map) show lighter, never as the glyph's pixels.
+    void setSample(std::unique_ptr<TracingSample> sample);
+    const TracingSample* sample() const { return sample_.get(); }
+    // How the sample draws the current slot's character, in the glyph's 16 rows; none without a
+    // sample or when it lacks the character.
+    std::optional<GlyphRecord> underlay() const;
+    // The underlay's pixels within the font's height into the current glyph, as one step; its
+    // width stays.
+    void transferSample();
+    static QColor underlayColour();
 
     // The cell under a position in the widget; off the grid when the position is.
     Cell cellAt(QPointF position) const;
@@ -126,4 +141,5 @@ private:
     std::optional<CellBox> selection_;
     // The cell the pointer is over, for a paste.
     std::optional<Cell> hoverCell_;
+    std::unique_ptr<TracingSample> sample_;
 };

@@ -8,12 +8,16 @@
 #include "PixelArtIcon.h"
 #include "ShowInFront.h"
 #include "Texts.h"
+#include "TracingSample.h"
+#include "TracingSampleDialog.h"
 #include "WindowAction.h"
 #include "WindowTitle.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QBoxLayout>
+#include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
@@ -37,7 +41,7 @@ const QString CellSizeKey = QStringLiteral("canvas/cellSize");
 } // namespace
 
 GlyphCanvasWindow::GlyphCanvasWindow(FontEditor& editor, EditorCommands& commands, QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Window)
+    : QWidget(mainWindow, Qt::Window), editor_(editor)
 {
     EditorLook::applyTo(*this);
     showFontInTitle(*this, editor, [] { return Texts::CanvasTitle; });
@@ -72,6 +76,7 @@ GlyphCanvasWindow::GlyphCanvasWindow(FontEditor& editor, EditorCommands& command
         fitCanvas();
     });
 
+    createSampleActions();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -96,6 +101,8 @@ void GlyphCanvasWindow::createMenus(FontEditor& editor, EditorCommands& commands
     operations->addTo(glyphMenu);
     glyphMenu->addSeparator();
     glyphMenu->addActions({zoomIn_, zoomOut_});
+    glyphMenu->addSeparator();
+    glyphMenu->addActions({sample_, transferSample_});
     menuBar_ = new QMenuBar(this);
     commands.fillMenuBar(menuBar_, this, {copy, paste}, glyphMenu);
 }
@@ -128,6 +135,60 @@ QAction* GlyphCanvasWindow::addToolAction(CanvasTool tool, const QString& name, 
     });
     toolActions_[tool] = action;
     return action;
+}
+
+void GlyphCanvasWindow::createSampleActions()
+{
+    sample_ = windowAction(this, Texts::TracingSampleAction, {});
+    transferSample_ = windowAction(this, Texts::TransferSample, {});
+    transferSample_->setEnabled(false);
+    toolBar_->addSeparator();
+    toolBar_->addAction(sample_);
+    connect(sample_, &QAction::triggered, this, &GlyphCanvasWindow::chooseSample);
+    connect(transferSample_, &QAction::triggered, canvas_, &GlyphCanvas::transferSample);
+    connect(&editor_, &FontEditor::fontFileChanged, this, &GlyphCanvasWindow::showSampleOfFont);
+    connect(&editor_, &FontEditor::fontReplaced, this, &GlyphCanvasWindow::showSampleOfFont);
+    showSampleOfFont();
+}
+
+void GlyphCanvasWindow::chooseSample()
+{
+    const TracingSample* shown = canvas_->sample();
+    const QString folder = QFileInfo(editor_.fontFile()).absolutePath();
+    TracingSampleDialog dialog(shown ? std::optional(shown->choice()) : std::nullopt, folder, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    // A sample that cannot be read leaves the one shown, and what is remembered, as they were.
+    const auto choice = dialog.choice();
+    if (!useSample(choice))
+        return;
+    if (!editor_.fontFile().isEmpty())
+        rememberSampleOf(editor_.settings(), QFileInfo(editor_.fontFile()).canonicalFilePath(), choice);
+}
+
+void GlyphCanvasWindow::showSampleOfFont()
+{
+    const QString file = editor_.fontFile();
+    const auto remembered = file.isEmpty() ? std::nullopt : rememberedSampleOf(editor_.settings(), QFileInfo(file).canonicalFilePath());
+    if (!useSample(remembered))
+        useSample(std::nullopt);
+}
+
+bool GlyphCanvasWindow::useSample(const std::optional<TracingSampleChoice>& choice)
+{
+    std::unique_ptr<TracingSample> sample;
+    if (choice) {
+        auto read = TracingSample::read(*choice);
+        if (!read) {
+            editor_.report(Texts::TracingSampleUnreadable.arg(QDir::toNativeSeparators(choice->File),
+                                                               QString::fromStdString(read.error().message)));
+            return false;
+        }
+        sample = std::make_unique<TracingSample>(std::move(*read));
+    }
+    transferSample_->setEnabled(sample != nullptr);
+    canvas_->setSample(std::move(sample));
+    return true;
 }
 
 void GlyphCanvasWindow::showAndRaise()

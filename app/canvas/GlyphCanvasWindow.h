@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GlyphCanvas.h"
+#include "TracingSample.h"
 
 #include <QWidget>
 
@@ -30,6 +31,9 @@ public:
     QToolBar* toolBar() const { return toolBar_; }
     QScrollArea* scrollArea() const { return scrollArea_; }
     QAction* toolAction(CanvasTool tool) const { return toolActions_.at(tool); }
+    // "Образец…" and "Перенести образец".
+    QAction* sampleAction() const { return sample_; }
+    QAction* transferSampleAction() const { return transferSample_; }
 
     // The size that shows every cell, the numbers and the guide.
     QSize sizeHint() const override;
@@ -40,6 +44,13 @@ private:
     // The window takes the canvas's size at its zoom, as far as the screen has room.
     void fitCanvas();
     QAction* addToolAction(CanvasTool tool, const QString& name, const char* const* icon, Qt::Key key);
+    // The sample to trace over: asked for, remembered for the font's file, and set again for
+    // each file as it is loaded or saved; off while the font has none.
+    void createSampleActions();
+    void chooseSample();
+    void showSampleOfFont();
+    // Shows the sample chosen, or none; false, saying why in the log, when it cannot be read.
+    bool useSample(const std::optional<TracingSampleChoice>& choice);
 
     GlyphCanvas* canvas_;
     QMenuBar* menuBar_;
@@ -48,4 +59,7 @@ private:
     std::map<CanvasTool, QAction*> toolActions_;
     QAction* zoomIn_;
     QAction* zoomOut_;
+    QAction* sample_ = nullptr;
+    QAction* transferSample_ = nullptr;
+    FontEditor& editor_;
 };

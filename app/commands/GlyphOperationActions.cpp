@@ -19,6 +19,7 @@
 namespace {
 
 const QString GapKey = QStringLiteral("overview/autoWidthGap");
+const QString AlignColumnKey = QStringLiteral("overview/alignLeftColumn");
 
 // The step takes the menu entry's name, without the dots of an entry that asks first.
 QString stepNameOf(const QString& menuText)
@@ -66,28 +67,48 @@ GlyphOperationActions::GlyphOperationActions(FontEditor& editor, QWidget* window
 
     AutoWidth_ = action(Texts::AutoWidthGlyph, {});
     connect(AutoWidth_, &QAction::triggered, this, [this] { autoWidth(rememberedGap()); });
-    GapMenu_ = new QMenu(Texts::AutoWidthGapMenu, window);
-    Gaps_ = new QActionGroup(this);
-    for (int gap = 0; gap <= MaxAutoWidthGap; ++gap) {
-        QAction* choice = GapMenu_->addAction(Texts::AutoWidthGap.arg(gap));
-        choice->setCheckable(true);
-        Gaps_->addAction(choice);
-        connect(choice, &QAction::triggered, this, [this, gap] {
-            Editor_.settings().setNumber(GapKey, gap);
-            autoWidth(gap);
-        });
-    }
-    // The tick shows the gap remembered, which another window may have chosen meanwhile.
-    connect(GapMenu_, &QMenu::aboutToShow, this, [this] { Gaps_->actions().at(rememberedGap())->setChecked(true); });
+    GapMenu_ = rememberedChoices(Texts::AutoWidthGapMenu, Texts::AutoWidthGap, MaxAutoWidthGap, GapKey,
+                                 [this] { return rememberedGap(); }, [this](int gap) { autoWidth(gap); });
     Width_ = action(Texts::SetGlyphWidth, {});
     connect(Width_, &QAction::triggered, this, &GlyphOperationActions::askWidth);
     Bold_ = action(Texts::BoldGlyph, {QKeySequence(Qt::CTRL | Qt::Key_B)});
     connect(Bold_, &QAction::triggered, this, &GlyphOperationActions::bold);
+    AlignLeft_ = action(Texts::AlignLeftGlyph, {});
+    connect(AlignLeft_, &QAction::triggered, this, [this] { alignLeft(rememberedAlignColumn()); });
+    AlignMenu_ = rememberedChoices(Texts::AlignLeftMenu, Texts::AlignLeftColumn, MaxAlignLeftColumn, AlignColumnKey,
+                                   [this] { return rememberedAlignColumn(); }, [this](int column) { alignLeft(column); });
+    Monospace_ = action(Texts::MonospaceGlyphs, {});
+    connect(Monospace_, &QAction::triggered, this, &GlyphOperationActions::monospace);
 }
 
 int GlyphOperationActions::rememberedGap() const
 {
     return Editor_.settings().number(GapKey, DefaultAutoWidthGap, 0, MaxAutoWidthGap);
+}
+
+int GlyphOperationActions::rememberedAlignColumn() const
+{
+    return Editor_.settings().number(AlignColumnKey, DefaultAlignLeftColumn, 0, MaxAlignLeftColumn);
+}
+
+QMenu* GlyphOperationActions::rememberedChoices(const QString& title, const QString& entry, int last, const QString& key,
+                                                const std::function<int()>& remembered,
+                                                const std::function<void(int)>& apply)
+{
+    auto* menu = new QMenu(title, Window_);
+    auto* choices = new QActionGroup(menu);
+    for (int value = 0; value <= last; ++value) {
+        QAction* choice = menu->addAction(entry.arg(value));
+        choice->setCheckable(true);
+        choices->addAction(choice);
+        connect(choice, &QAction::triggered, this, [this, key, value, apply] {
+            Editor_.settings().setNumber(key, value);
+            apply(value);
+        });
+    }
+    // The tick shows the choice remembered, which another window may have made meanwhile.
+    connect(menu, &QMenu::aboutToShow, this, [choices, remembered] { choices->actions().at(remembered())->setChecked(true); });
+    return menu;
 }
 
 QAction* GlyphOperationActions::action(const QString& text, const QList<QKeySequence>& keys)
@@ -118,6 +139,10 @@ void GlyphOperationActions::addTo(QMenu* menu, Clipboard clipboard) const
     menu->addAction(AutoWidth_);
     menu->addMenu(GapMenu_);
     menu->addActions({Width_, Bold_});
+    menu->addSeparator();
+    menu->addAction(AlignLeft_);
+    menu->addMenu(AlignMenu_);
+    menu->addAction(Monospace_);
 }
 
 void GlyphOperationActions::run(const QString& stepName, const Operation& operation)
@@ -164,17 +189,40 @@ void GlyphOperationActions::askWidth()
     });
 }
 
-void GlyphOperationActions::bold()
+void GlyphOperationActions::runRefusing(const QString& stepName, const Remade& remade, const QString& refusal)
 {
     std::vector<int> refused;
-    run(Bold_->text(), [&refused](FontDocument& font, int glyph) {
-        const Result<GlyphRecord> bold = boldGlyph(font.glyph(glyph));
-        if (!bold) {
+    run(stepName, [&remade, &refused](FontDocument& font, int glyph) {
+        const Result<GlyphRecord> made = remade(font.glyph(glyph));
+        if (!made) {
             refused.push_back(glyph);
             return false;
         }
-        return font.setGlyph(glyph, *bold);
+        return font.setGlyph(glyph, *made);
     });
     for (const int glyph : refused)
-        Editor_.report(Texts::BoldRefused.arg(Texts::glyphLine(FirstCode + glyph)));
+        Editor_.report(refusal.arg(Texts::glyphLine(FirstCode + glyph)));
+}
+
+void GlyphOperationActions::bold()
+{
+    runRefusing(Bold_->text(), boldGlyph, Texts::BoldRefused);
+}
+
+void GlyphOperationActions::alignLeft(int column)
+{
+    const int gap = rememberedGap();
+    runRefusing(AlignLeft_->text(), [column, gap](const GlyphRecord& glyph) { return alignedLeftGlyph(glyph, column, gap); },
+                Texts::AlignLeftRefused);
+}
+
+void GlyphOperationActions::monospace()
+{
+    const std::vector<int> glyphs = Targets_();
+    if (glyphs.empty())
+        return;
+    const int widest = widestWidth(glyphsOf(Editor_.font(), glyphs));
+    run(Monospace_->text(), [widest](FontDocument& font, int glyph) {
+        return font.setGlyph(glyph, glyphWithWidth(font.glyph(glyph), widest));
+    });
 }

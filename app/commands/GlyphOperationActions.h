@@ -1,12 +1,14 @@
 #pragma once
 
+#include "FontDocument.h"
+#include "Result.h"
+
 #include <QObject>
 #include <QString>
 
 #include <functional>
 #include <vector>
 
-class FontDocument;
 class FontEditor;
 class QAction;
 class QActionGroup;
@@ -38,11 +40,17 @@ public:
     QAction* autoWidthAction() const { return AutoWidth_; }
     QAction* widthAction() const { return Width_; }
     QAction* boldAction() const { return Bold_; }
+    QAction* alignLeftAction() const { return AlignLeft_; }
+    QAction* monospaceAction() const { return Monospace_; }
     // "Автоширина" with each gap: choosing one applies it and remembers it.
     QMenu* autoWidthGapMenu() const { return GapMenu_; }
+    // "Выровнять влево" with each column, the same way.
+    QMenu* alignLeftMenu() const { return AlignMenu_; }
 
     // The gap that "Автоширина" leaves, as last chosen (remembered between runs).
     int rememberedGap() const;
+    // The column "Выровнять влево" moves the first lit column to, as last chosen.
+    int rememberedAlignColumn() const;
 
 private:
     using Operation = std::function<bool(FontDocument&, int)>;
@@ -51,11 +59,21 @@ private:
     // An action that runs an operation, its step named as the action.
     QAction* operationAction(const QString& text, const QList<QKeySequence>& keys, Operation operation);
     void run(const QString& stepName, const Operation& operation);
+    // A glyph remade by a core operation that may refuse it: the glyphs refused stay as they
+    // were, each named in the log by the refusal's text.
+    using Remade = std::function<Result<GlyphRecord>(const GlyphRecord&)>;
+    void runRefusing(const QString& stepName, const Remade& remade, const QString& refusal);
+    // A menu of the choices 0 to last, the one remembered under key ticked; choosing one
+    // remembers it and applies it.
+    QMenu* rememberedChoices(const QString& title, const QString& entry, int last, const QString& key,
+                             const std::function<int()>& remembered, const std::function<void(int)>& apply);
     void copy();
     void paste();
     void autoWidth(int gap);
     void askWidth();
     void bold();
+    void alignLeft(int column);
+    void monospace();
 
     FontEditor& Editor_;
     QWidget* Window_;
@@ -66,7 +84,9 @@ private:
     std::vector<QAction*> Operations_;
     QAction* AutoWidth_;
     QMenu* GapMenu_;
-    QActionGroup* Gaps_;
     QAction* Width_;
     QAction* Bold_;
+    QAction* AlignLeft_;
+    QMenu* AlignMenu_;
+    QAction* Monospace_;
 };

@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QThread>
 #include <QVBoxLayout>
@@ -66,13 +67,6 @@ Result<ImportResult> computePreview(const std::vector<std::uint8_t>& bytes, cons
     return orOutOfMemory([&] { return importWithSourceHeight(bytes, start, sourceOptions, placement); });
 }
 
-QLabel* captionLabel(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
-}
-
 } // namespace
 
 FontImportDialog::FontImportDialog(const FontDocument& font, int selectedGlyph, const QString& folder, QWidget* parent)
@@ -85,10 +79,10 @@ FontImportDialog::FontImportDialog(const FontDocument& font, int selectedGlyph, 
     layout->addWidget(makeSourceGroup());
     layout->addWidget(makeSettings());
 
-    layout->addWidget(captionLabel(Texts::ImportPreviewCaption, this));
+    layout->addWidget(controlCaption(Texts::ImportPreviewCaption, this));
     preview_ = new ImportPreviewView(this);
     layout->addWidget(preview_, 0, Qt::AlignHCenter);
-    layout->addWidget(captionLabel(Texts::ImportNotesCaption, this));
+    layout->addWidget(controlCaption(Texts::ImportNotesCaption, this));
     notes_ = new QListWidget(this);
     notes_->setSelectionMode(QAbstractItemView::NoSelection);
     notes_->setFixedHeight(notes_->fontMetrics().height() * 5 + 2 * notes_->frameWidth() + 4);
@@ -108,103 +102,6 @@ FontImportDialog::FontImportDialog(const FontDocument& font, int selectedGlyph, 
     layout->addWidget(buttons_);
 
     refresh();
-}
-
-QWidget* FontImportDialog::makeSourceGroup()
-{
-    auto* group = new QGroupBox(Texts::ImportSourceCaption, this);
-    auto* grid = new QGridLayout(group);
-    fromFile_ = new QRadioButton(Texts::ImportFromFile, group);
-    fileField_ = new QLineEdit(group);
-    fileField_->setReadOnly(true);
-    fileField_->setPlaceholderText(Texts::ImportNoFile);
-    chooseFile_ = new QPushButton(Texts::ImportChoose, group);
-    fromInstalled_ = new QRadioButton(Texts::ImportFromInstalled, group);
-    installedBox_ = new QComboBox(group);
-    installedBox_->setPlaceholderText(Texts::ImportChooseInstalled);
-    installedBox_->setMaxVisibleItems(20);
-    for (const InstalledFont& installed : installed_)
-        installedBox_->addItem(installed.label());
-    installedBox_->setCurrentIndex(-1);
-    fileInUse_ = new QLabel(group);
-    fileInUse_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-
-    grid->addWidget(fromFile_, 0, 0);
-    grid->addWidget(fileField_, 0, 1);
-    grid->addWidget(chooseFile_, 0, 2);
-    grid->addWidget(fromInstalled_, 1, 0);
-    grid->addWidget(installedBox_, 1, 1, 1, 2);
-    grid->addWidget(fileInUse_, 2, 1, 1, 2);
-    grid->setColumnStretch(1, 1);
-    fromFile_->setChecked(true);
-
-    connect(chooseFile_, &QPushButton::clicked, this, &FontImportDialog::chooseSourceFile);
-    connect(fromFile_, &QRadioButton::toggled, this, &FontImportDialog::refresh);
-    connect(installedBox_, &QComboBox::currentIndexChanged, this, [this] {
-        if (fromInstalled_->isChecked())
-            refresh();
-        else
-            fromInstalled_->setChecked(true);  // its toggle refreshes
-    });
-    return group;
-}
-
-QWidget* FontImportDialog::makeSettings()
-{
-    auto* settings = new QWidget(this);
-    auto* grid = new QGridLayout(settings);
-    grid->setContentsMargins(0, 0, 0, 0);
-
-    pixelSize_ = new QSpinBox(settings);
-    pixelSize_->setRange(1, 64);
-    pixelSize_->setValue(SourceOptions{}.PixelSize);
-    grid->addWidget(captionLabel(Texts::ImportPixelSize, settings), 0, 0);
-    grid->addWidget(pixelSize_, 0, 1, Qt::AlignLeft);
-
-    // 0 stands for the source's own height, shown as words rather than a number.
-    height_ = new QSpinBox(settings);
-    height_->setRange(0, MaxFontHeight);
-    height_->setSpecialValueText(Texts::ImportSourceHeight);
-    height_->setValue(0);
-    grid->addWidget(captionLabel(Texts::ImportHeight, settings), 1, 0);
-    grid->addWidget(height_, 1, 1, Qt::AlignLeft);
-
-    mapField_ = new QLineEdit(settings);
-    mapField_->setReadOnly(true);
-    mapField_->setPlaceholderText(Texts::ImportNoMap);
-    chooseMap_ = new QPushButton(Texts::ImportChoose, settings);
-    removeMap_ = new QPushButton(Texts::ImportRemoveMap, settings);
-    removeMap_->setEnabled(false);
-    auto* mapRow = new QHBoxLayout;
-    mapRow->addWidget(mapField_, 1);
-    mapRow->addWidget(chooseMap_);
-    mapRow->addWidget(removeMap_);
-    grid->addWidget(captionLabel(Texts::ImportMap, settings), 2, 0);
-    grid->addLayout(mapRow, 2, 1);
-
-    allGlyphs_ = new QRadioButton(Texts::ImportAllGlyphs, settings);
-    const QString selectedLine = selectedGlyph_ >= 0 ? Texts::glyphLine(FirstCode + selectedGlyph_) : QString();
-    selectedOnly_ = new QRadioButton(Texts::ImportSelectedGlyph.arg(selectedLine), settings);
-    selectedOnly_->setEnabled(selectedGlyph_ >= 0);
-    allGlyphs_->setChecked(true);
-    auto* glyphRow = new QHBoxLayout;
-    glyphRow->addWidget(allGlyphs_);
-    glyphRow->addWidget(selectedOnly_);
-    glyphRow->addStretch(1);
-    grid->addWidget(captionLabel(Texts::ImportGlyphs, settings), 3, 0);
-    grid->addLayout(glyphRow, 3, 1);
-
-    crop_ = new QCheckBox(Texts::ImportCrop, settings);
-    grid->addWidget(crop_, 4, 1);
-    grid->setColumnStretch(1, 1);
-
-    connect(pixelSize_, &QSpinBox::valueChanged, this, &FontImportDialog::refresh);
-    connect(height_, &QSpinBox::valueChanged, this, &FontImportDialog::refresh);
-    connect(chooseMap_, &QPushButton::clicked, this, &FontImportDialog::chooseMapFile);
-    connect(removeMap_, &QPushButton::clicked, this, &FontImportDialog::removeMap);
-    connect(allGlyphs_, &QRadioButton::toggled, this, &FontImportDialog::refresh);
-    connect(crop_, &QCheckBox::toggled, this, &FontImportDialog::refresh);
-    return settings;
 }
 
 void FontImportDialog::accept()
@@ -317,15 +214,8 @@ void FontImportDialog::refresh()
         showOutcome(mapProblem_);
         return;
     }
-    SourceOptions sourceOptions;
-    sourceOptions.PixelSize = pixelSize_->value();
-    sourceOptions.Map = map_;
-    PlacementOptions placement;
-    if (height_->value() > 0)
-        placement.Height = height_->value();
-    placement.Crop = crop_->isChecked();
-    if (selectedOnly_->isChecked() && selectedGlyph_ >= 0)
-        placement.Codes = std::set<int>{FirstCode + selectedGlyph_};
+    const SourceOptions sourceOptions = this->sourceOptions();
+    const PlacementOptions placement = placementOptions();
 
     // Off the GUI thread, so that no source, however it is made, holds the window still.
     okButton()->setEnabled(false);

@@ -53,6 +53,13 @@ public:
     QComboBox* installedFontBox() const { return installedBox_; }
     QSpinBox* pixelSizeBox() const { return pixelSize_; }
     QSpinBox* heightBox() const { return height_; }
+    // 0: the font's own baseline; else the row the baseline is put under.
+    QSpinBox* baselineBox() const { return baseline_; }
+    // "Подобрать размер": the largest size up to the one shown, and the baseline and height, at
+    // which the glyphs asked for fit whole; the preview then shows them.
+    QPushButton* fitButton() const { return fit_; }
+    // The fit is computed off the GUI thread too: true from the click until its outcome shows.
+    bool fitPending() const { return fitting_; }
     QPushButton* chooseMapButton() const { return chooseMap_; }
     QPushButton* removeMapButton() const { return removeMap_; }
     QRadioButton* allGlyphsButton() const { return allGlyphs_; }
@@ -70,8 +77,10 @@ public slots:
 
 signals:
     void previewShown();
+    void fitShown();
 
 private:
+    static QLabel* controlCaption(const QString& text, QWidget* parent);
     QWidget* makeSourceGroup();
     QWidget* makeSettings();
     // Runs a file dialog like the main window's; empty when cancelled.
@@ -85,6 +94,11 @@ private:
     // Reads the source chosen, or says in the user's words why nothing can be imported now.
     Result<void> readSource();
     void showPreview(const Result<ImportResult>& outcome, const QString& path);
+    // What the import reads the source with and places its glyphs by, as the settings show them.
+    SourceOptions sourceOptions() const;
+    PlacementOptions placementOptions() const;
+    void fitSize();
+    void showFit(const Result<FittedSize>& outcome);
     void showOutcome(const QString& problem);
 
     const FontDocument start_;
@@ -103,6 +117,7 @@ private:
     // Each refresh is a run; a preview computed for an earlier one is not shown.
     int previewRun_ = 0;
     int shownRun_ = 0;
+    bool fitting_ = false;
 
     QRadioButton* fromFile_;
     QLineEdit* fileField_;
@@ -112,6 +127,8 @@ private:
     QLabel* fileInUse_;
     QSpinBox* pixelSize_;
     QSpinBox* height_;
+    QSpinBox* baseline_;
+    QPushButton* fit_;
     QLineEdit* mapField_;
     QPushButton* chooseMap_;
     QPushButton* removeMap_;

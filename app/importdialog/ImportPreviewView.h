@@ -26,6 +26,7 @@ public:
     // Where glyph 0..93 is drawn, without its frame.
     QRect cellRect(int glyph) const;
     bool isMarkedRefused(int glyph) const { return refused_[std::size_t(glyph)]; }
+    const GlyphTable& shownGlyphs() const { return glyphs_; }
 
     QSize sizeHint() const override;
 

@@ -30,6 +30,13 @@ inline const QString SelectionTool = QStringLiteral("Выделение");
 inline const QString ZoomIn = QStringLiteral("Увеличить");
 inline const QString ZoomOut = QStringLiteral("Уменьшить");
 inline const QString MoveSelectionStep = QStringLiteral("Перемещение выделения");
+// The font the canvas traces over, and its dialog.
+inline const QString TracingSampleAction = QStringLiteral("Образец…");
+inline const QString TracingSampleTitle = QStringLiteral("Образец");
+inline const QString TransferSample = QStringLiteral("Перенести образец");
+inline const QString NoTracingSample = QStringLiteral("Без образца");
+// %1: the sample's file, %2: why it cannot be read, as the import says it.
+inline const QString TracingSampleUnreadable = QStringLiteral("Образец не читается: %1: %2");
 inline const QString ClearSelectionStep = QStringLiteral("Очистка выделения");
 
 inline const QString LoadStarted = QStringLiteral("Загрузка шрифта...");
@@ -99,6 +106,11 @@ inline const QString ImportFileInUse = QStringLiteral("Файл: %1");
 inline const QString ImportPixelSize = QStringLiteral("Размер, пикселей:");
 inline const QString ImportHeight = QStringLiteral("Высота, строк:");
 inline const QString ImportSourceHeight = QStringLiteral("как в шрифте");
+inline const QString ImportBaseline = QStringLiteral("Базовая линия под строкой:");
+inline const QString ImportFitSize = QStringLiteral("Подобрать размер");
+inline const QString ImportFitting = QStringLiteral("Размер подбирается…");
+// %1: why no size fits, as the import says it.
+inline const QString ImportFitFailed = QStringLiteral("Размер не подобран: %1");
 inline const QString ImportMap = QStringLiteral("Таблица символов:");
 inline const QString ImportNoMap = QStringLiteral("нет");
 inline const QString ImportRemoveMap = QStringLiteral("Убрать");
@@ -109,8 +121,8 @@ inline const QString ImportSelectedGlyph = QStringLiteral("только выбр
 inline const QString ImportCrop = QStringLiteral("Обрезать то, что не помещается в ячейку");
 inline const QString ImportPreviewCaption = QStringLiteral("Шрифт после импорта:");
 inline const QString ImportNotesCaption = QStringLiteral("Замечания:");
-inline const QString ImportFontFilter
-    = QStringLiteral("Шрифты BDF, PCF, TrueType, OpenType (*.bdf *.pcf *.pcf.gz *.ttf *.otf *.ttc *.otc)");
+inline const QString ImportFontFilter = QStringLiteral(
+    "Шрифты BDF, PCF, TrueType, OpenType, Windows (*.bdf *.pcf *.pcf.gz *.ttf *.otf *.ttc *.otc *.fon *.fnt)");
 inline const QString ImportMapFilter = QStringLiteral("Таблицы символов (*.txt *.map)");
 inline const QString AllFilesFilter = QStringLiteral("Все файлы (*)");
 inline const QString ImportNoSource = QStringLiteral("Выберите файл шрифта или установленный шрифт.");
@@ -147,6 +159,9 @@ inline const QString CancelAnswer = QStringLiteral("Отмена");
 
 // The overview of the whole font and the operations that came with it.
 inline const QString OverviewTitle = QStringLiteral("Обзор шрифта");
+inline const QString OverviewOrderLabel = QStringLiteral("Упорядочить:");
+inline const QString OverviewOrderByCodes = QStringLiteral("по кодам");
+inline const QString OverviewOrderByMap = QStringLiteral("по таблице символов");
 inline const QString AutoWidthGlyph = QStringLiteral("Автоширина");
 inline const QString AutoWidthGapMenu = QStringLiteral("Автоширина с зазором");
 // %1: the gap in pixels.
@@ -154,6 +169,14 @@ inline const QString AutoWidthGap = QStringLiteral("зазор %1");
 inline const QString SetGlyphWidth = QStringLiteral("Ширина…");
 inline const QString WidthDialogLabel = QStringLiteral("Ширина символа (0–255):");
 inline const QString BoldGlyph = QStringLiteral("Жирный");
+inline const QString AlignLeftGlyph = QStringLiteral("Выровнять влево");
+inline const QString AlignLeftMenu = QStringLiteral("Выровнять влево с отступом");
+// %1: the column the first lit column goes to.
+inline const QString AlignLeftColumn = QStringLiteral("отступ %1");
+// %1: the glyph's line, as the list shows it.
+inline const QString AlignLeftRefused
+    = QStringLiteral("Выровнять влево: %1 оставлен как был, пиксель вышел бы за столбец 15.");
+inline const QString MonospaceGlyphs = QStringLiteral("Ширина по самому широкому");
 // %1: the glyph's line, as the list shows it.
 inline const QString BoldRefused = QStringLiteral("Жирный: %1 оставлен как был, пиксель в столбце 15 вышел бы за край.");
 inline const QString DragCopyStep = QStringLiteral("Копирование символа");

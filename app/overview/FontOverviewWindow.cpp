@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -28,6 +29,7 @@
 namespace {
 
 const QString ScaleKey = QStringLiteral("overview/scale");
+const QString MapOrderKey = QStringLiteral("overview/mapOrder");
 constexpr int FirstScale = 3;
 
 
@@ -48,8 +50,16 @@ FontOverviewWindow::FontOverviewWindow(FontEditor& editor, EditorCommands& comma
     auto* scaleLabel = new QLabel(Texts::PreviewScaleLabel, this);
     scaleLabel->setBuddy(scaleBox_);
 
+    orderBox_ = new QComboBox(this);
+    orderBox_->addItems({Texts::OverviewOrderByCodes, Texts::OverviewOrderByMap});
+    orderBox_->setCurrentIndex(editor_.settings().number(MapOrderKey, 0, 0, 1));
+    orderBox_->setAccessibleName(QStringLiteral("Overview order"));
+    auto* orderLabel = new QLabel(Texts::OverviewOrderLabel, this);
+    orderLabel->setBuddy(orderBox_);
+
     grid_ = new GlyphGridView(editor, this);
     grid_->setScale(scaleBox_->value());
+    grid_->setMapOrder(orderBox_->currentIndex() == 1);
     scrollArea_ = new QScrollArea(this);
     scrollArea_->setWidgetResizable(true);
     scrollArea_->setFocusPolicy(Qt::NoFocus);
@@ -58,6 +68,9 @@ FontOverviewWindow::FontOverviewWindow(FontEditor& editor, EditorCommands& comma
     auto* settingsRow = new QHBoxLayout;
     settingsRow->addWidget(scaleLabel);
     settingsRow->addWidget(scaleBox_);
+    settingsRow->addSpacing(12);
+    settingsRow->addWidget(orderLabel);
+    settingsRow->addWidget(orderBox_);
     settingsRow->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -68,6 +81,10 @@ FontOverviewWindow::FontOverviewWindow(FontEditor& editor, EditorCommands& comma
     connect(scaleBox_, &QSpinBox::valueChanged, this, [this](int scale) {
         grid_->setScale(scale);
         editor_.settings().setNumber(ScaleKey, scale);
+    });
+    connect(orderBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        grid_->setMapOrder(index == 1);
+        editor_.settings().setNumber(MapOrderKey, index);
     });
     connect(grid_, &GlyphGridView::currentGlyphChosen, &editor_, &FontEditor::setCurrentGlyph);
     connect(grid_, &GlyphGridView::glyphDropped, this, &FontOverviewWindow::dropGlyph);

@@ -7,6 +7,7 @@ class FontEditor;
 class GlyphGridView;
 class GlyphOperationActions;
 class QAction;
+class QComboBox;
 class QMenu;
 class QScrollArea;
 class QSpinBox;
@@ -26,6 +27,8 @@ public:
 
     GlyphGridView* grid() const { return grid_; }
     QSpinBox* scaleBox() const { return scaleBox_; }
+    // "Упорядочить": by code, or in the order of the font's map.
+    QComboBox* orderBox() const { return orderBox_; }
     QScrollArea* scrollArea() const { return scrollArea_; }
     GlyphOperationActions* operations() const { return operations_; }
 
@@ -36,6 +39,7 @@ private:
     FontEditor& editor_;
     GlyphGridView* grid_;
     QSpinBox* scaleBox_;
+    QComboBox* orderBox_;
     QScrollArea* scrollArea_;
     GlyphOperationActions* operations_;
     QMenu* menu_;

@@ -13,8 +13,6 @@ namespace {
 
 // Room around the pixels for the frame of the current glyph.
 constexpr int Margin = 4;
-// The space before the first glyph keeps the layout of the companion's sheet.
-constexpr int SlotCount = GlyphCount + 1;
 constexpr QRgb Unlit = qRgb(0, 0, 0);
 // Columns at and beyond the glyph's width: still black enough to show a pixel lit there.
 constexpr QRgb BeyondWidth = qRgb(72, 72, 72);
@@ -45,6 +43,7 @@ GlyphGridView::GlyphGridView(const FontEditor& editor, QWidget* parent) : QWidge
     });
     connect(&editor, &FontEditor::characterMapChanged, this, [this] {
         forgetLabels();
+        arrangeCells();
         update();
     });
     // A save clears every glyph's mark.
@@ -53,7 +52,40 @@ GlyphGridView::GlyphGridView(const FontEditor& editor, QWidget* parent) : QWidge
     ShownCurrent_ = editor.currentGlyph();
     if (ShownCurrent_ >= 0)
         Selection_.selectOnly(ShownCurrent_);
+    arrangeCells();
     relayout();
+}
+
+void GlyphGridView::setMapOrder(bool mapOrder)
+{
+    if (mapOrder == MapOrder_)
+        return;
+    MapOrder_ = mapOrder;
+    arrangeCells();
+    relayout();
+    update();
+}
+
+void GlyphGridView::arrangeCells()
+{
+    const CharacterMap& map = Editor_.characterMap();
+    Order_.clear();
+    SlotGlyph_.clear();
+    if (MapOrder_ && !map.isIdentity()) {
+        for (const int code : codesInMapOrder(map))
+            Order_.push_back(code - FirstCode);
+        SlotGlyph_ = Order_;
+    } else {
+        for (int glyph = 0; glyph < GlyphCount; ++glyph)
+            Order_.push_back(glyph);
+        // The space before the first glyph keeps the layout of the companion's sheet.
+        SlotGlyph_.push_back(-1);
+        SlotGlyph_.insert(SlotGlyph_.end(), Order_.begin(), Order_.end());
+    }
+    for (int slot = 0; slot < slotCount(); ++slot)
+        if (SlotGlyph_[std::size_t(slot)] >= 0)
+            GlyphSlot_[std::size_t(SlotGlyph_[std::size_t(slot)])] = slot;
+    Selection_.setOrder(Order_);
 }
 
 void GlyphGridView::setScale(int scale)
@@ -94,7 +126,7 @@ QRect GlyphGridView::slotRect(int slot) const
 
 QRect GlyphGridView::cellRect(int glyph) const
 {
-    return slotRect(glyph + 1);
+    return slotRect(GlyphSlot_[std::size_t(glyph)]);
 }
 
 int GlyphGridView::glyphAt(const QPoint& point) const
@@ -103,8 +135,8 @@ int GlyphGridView::glyphAt(const QPoint& point) const
     // A point left of or above the grid must not round into its first row or column.
     if (point.x() < 0 || point.y() < 0 || point.x() >= Columns_ * cell.width())
         return -1;
-    const int glyph = point.y() / cell.height() * Columns_ + point.x() / cell.width() - 1;
-    return glyph >= 0 && glyph < GlyphCount ? glyph : -1;
+    const int slot = point.y() / cell.height() * Columns_ + point.x() / cell.width();
+    return slot < slotCount() ? SlotGlyph_[std::size_t(slot)] : -1;
 }
 
 QRect GlyphGridView::pixelBox(int glyph) const
@@ -117,13 +149,13 @@ QRect GlyphGridView::pixelBox(int glyph) const
 QSize GlyphGridView::sizeHint() const
 {
     const QSize cell = cellSize();
-    return {MostColumns * cell.width(), (SlotCount + MostColumns - 1) / MostColumns * cell.height()};
+    return {MostColumns * cell.width(), (slotCount() + MostColumns - 1) / MostColumns * cell.height()};
 }
 
 QSize GlyphGridView::minimumSizeHint() const
 {
     const QSize cell = cellSize();
-    return {FewestColumns * cell.width(), (SlotCount + Columns_ - 1) / Columns_ * cell.height()};
+    return {FewestColumns * cell.width(), (slotCount() + Columns_ - 1) / Columns_ * cell.height()};
 }
 
 void GlyphGridView::relayout()
@@ -133,7 +165,7 @@ void GlyphGridView::relayout()
     const int columns = std::clamp(width() / cell.width(), FewestColumns, MostColumns);
     Columns_ = columns;
     // In a scroll area the grid grows down as it narrows; the area shows the rest by scrolling.
-    setMinimumSize(FewestColumns * cell.width(), (SlotCount + Columns_ - 1) / Columns_ * cell.height());
+    setMinimumSize(FewestColumns * cell.width(), (slotCount() + Columns_ - 1) / Columns_ * cell.height());
     updateGeometry();
 }
 
@@ -201,9 +233,9 @@ void GlyphGridView::paintEvent(QPaintEvent* event)
     const int lastColumn = std::min(Columns_ - 1, exposed.right() / cell.width());
     for (int row = firstRow; row <= lastRow; ++row)
         for (int column = firstColumn; column <= lastColumn; ++column) {
-            const int glyph = row * Columns_ + column - 1;
-            if (glyph >= 0 && glyph < GlyphCount)
-                paintCell(painter, glyph);
+            const int slot = row * Columns_ + column;
+            if (slot < slotCount() && SlotGlyph_[std::size_t(slot)] >= 0)
+                paintCell(painter, SlotGlyph_[std::size_t(slot)]);
         }
 }
 

@@ -7,6 +7,7 @@
 #include <QTextLayout>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -14,7 +15,8 @@ class FontEditor;
 class QPainter;
 
 // The 94 glyphs of the open font as cells in rows, in code order as the companion's PNG sheet lays
-// them out (code c at column c mod 16 of row c / 16 - 2 when there are 16 columns). Each cell shows
+// them out (code c at column c mod 16 of row c / 16 - 2 when there are 16 columns), or in the
+// order of the font's map (codesInMapOrder) from the first cell on. Each cell shows
 // the glyph's 16 x height pixels at a scale, the columns at and beyond its width shaded, and below
 // them its code and character. It follows the model's signals itself, repainting only the cells
 // that changed; what the user does with the cells is handed on through its signals.
@@ -31,6 +33,11 @@ public:
 
     int scale() const { return Scale_; }
     void setScale(int scale);
+    // The cells in the order of the font's map rather than by code; without a map, by code.
+    bool mapOrder() const { return MapOrder_; }
+    void setMapOrder(bool mapOrder);
+    // The glyphs as the cells show them, first to last.
+    const std::vector<int>& shownOrder() const { return Order_; }
     QColor litColour() const { return LitColour_; }
     void setLitColour(const QColor& colour);
 
@@ -70,8 +77,12 @@ private:
     void drawLabel(QPainter& painter, const QRect& rect, int glyph) const;
     // Forgets the labels' layouts, for another face or character map.
     void forgetLabels();
-    // Cells are laid out from slot 1: slot 0 is the space, which the font has no glyph for.
+    // By code, cells are laid out from slot 1: slot 0 is the space, which the font has no glyph
+    // for; in the map's order from slot 0.
     QRect slotRect(int slot) const;
+    int slotCount() const { return int(SlotGlyph_.size()); }
+    // The order of the cells as the font's map and the choice of order say now.
+    void arrangeCells();
     int pixelRows() const;
     // The cell's size at the scale, the font's height and the widget's face.
     QSize measureCell() const;
@@ -95,6 +106,11 @@ private:
     mutable std::vector<std::unique_ptr<QTextLayout>> Labels_;
     QColor LitColour_ = EditorLook::litColour();
     GlyphSelection Selection_;
+    bool MapOrder_ = false;
+    // The glyphs first to last, the glyph of each slot (-1 for the space's), and the slot of each glyph.
+    std::vector<int> Order_;
+    std::vector<int> SlotGlyph_;
+    std::array<int, GlyphCount> GlyphSlot_{};
     int ShownCurrent_ = -1;
     // Set while the user's own choice is handed to the model, which then tells this view again.
     bool Choosing_ = false;

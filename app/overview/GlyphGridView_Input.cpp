@@ -84,32 +84,34 @@ void GlyphGridView::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    int next = -1;
+    // The keys move through the cells as they are shown, whatever their order.
+    const int position = int(std::find(Order_.begin(), Order_.end(), current) - Order_.begin());
+    int nextPosition = -1;
     switch (event->key()) {
     case Qt::Key_Left:
-        next = current - 1;
+        nextPosition = position - 1;
         break;
     case Qt::Key_Right:
-        next = current + 1;
+        nextPosition = position + 1;
         break;
     case Qt::Key_Up:
-        next = current - Columns_;
+        nextPosition = position - Columns_;
         break;
     case Qt::Key_Down:
-        next = current + Columns_;
+        nextPosition = position + Columns_;
         break;
     case Qt::Key_Home:
-        next = 0;
+        nextPosition = 0;
         break;
     case Qt::Key_End:
-        next = GlyphCount - 1;
+        nextPosition = GlyphCount - 1;
         break;
     default:
         break;
     }
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (next != -1 && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
-        next = std::clamp(next, 0, GlyphCount - 1);
+    if (nextPosition != -1 && (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier)) {
+        const int next = Order_[std::size_t(std::clamp(nextPosition, 0, GlyphCount - 1))];
         const std::vector<int> before = Selection_.glyphs();
         if (modifiers == Qt::ShiftModifier)
             Selection_.extendTo(next);

@@ -61,7 +61,12 @@ TextPreviewWindow::TextPreviewWindow(FontEditor& editor, EditorCommands& command
 
     textField_ = new QLineEdit(this);
     textField_->setMaxLength(TextPreviewView::MaxCharacters);
-    textField_->setText(settings_.text(TextKey, Texts::PreviewFirstText));
+    if (settings_.contains(TextKey)) {
+        textField_->setText(settings_.text(TextKey));
+        firstText_ = false;
+    } else {
+        showFirstText(editor);
+    }
     textField_->setAccessibleName(QStringLiteral("Preview text"));
     scaleBox_ = spinBox(1, MaxScale, settings_.number(ScaleKey, FirstScale, 1, MaxScale), QStringLiteral("Preview scale"), this);
     spaceBox_ = spinBox(0, MaxSpaceWidth, settings_.number(SpaceKey, FirstSpaceWidth, 0, MaxSpaceWidth),
@@ -113,9 +118,18 @@ TextPreviewWindow::TextPreviewWindow(FontEditor& editor, EditorCommands& command
     connect(&editor, &FontEditor::glyphsChanged, this, &TextPreviewWindow::fontChanged);
     connect(&editor, &FontEditor::heightChanged, this, &TextPreviewWindow::fontChanged);
     connect(&editor, &FontEditor::fontReplaced, this, &TextPreviewWindow::fontChanged);
-    connect(&editor, &FontEditor::characterMapChanged, this, [this, &editor] { showMap(editor); });
-    // Set again as it was when the preview is next opened, in this run or the next.
-    connect(textField_, &QLineEdit::textChanged, this, [this](const QString& text) { settings_.setText(TextKey, text); });
+    connect(&editor, &FontEditor::characterMapChanged, this, [this, &editor] {
+        showFirstText(editor);
+        showMap(editor);
+    });
+    // The user's own text is set again as it was when the preview is next opened, in this run or
+    // the next; the first text is not the user's.
+    connect(textField_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (puttingFirstText_)
+            return;
+        firstText_ = false;
+        settings_.setText(TextKey, text);
+    });
     connect(scaleBox_, &QSpinBox::valueChanged, this, [this](int scale) { settings_.setNumber(ScaleKey, scale); });
     connect(spaceBox_, &QSpinBox::valueChanged, this, [this](int space) { settings_.setNumber(SpaceKey, space); });
     showMap(editor);
@@ -132,6 +146,17 @@ void TextPreviewWindow::showAndRaise()
     if (!std::exchange(shownBefore_, true))
         restoreGeometry(settings_.bytes(GeometryKey));
     showInFront(*this, *textField_);
+}
+
+void TextPreviewWindow::showFirstText(const FontEditor& editor)
+{
+    if (!firstText_)
+        return;
+    const std::string& pangram = editor.characterMap().pangram();
+    const bool ofTheMap = editor.characterMapFile() && !pangram.empty();
+    puttingFirstText_ = true;
+    textField_->setText(ofTheMap ? QString::fromStdString(pangram) : Texts::PreviewFirstText);
+    puttingFirstText_ = false;
 }
 
 void TextPreviewWindow::showMap(const FontEditor& editor)

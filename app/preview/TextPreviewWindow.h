@@ -44,6 +44,9 @@ private:
     void showMap(const FontEditor& editor);
     // "Просмотр текста (MAP)": the window's name with the model's map, as it is now.
     QString nameWithMap(const FontEditor& editor) const;
+    // Until the user changes the line, it is the first text for the model's map: the map's
+    // pangram, or a sentence of the ASCII letters without a map or a pangram.
+    void showFirstText(const FontEditor& editor);
 
     EditorSettings& settings_;
     QLineEdit* textField_;
@@ -53,4 +56,8 @@ private:
     TextPreviewView* view_;
     // The place and size remembered from an earlier run are taken at the first show only.
     bool shownBefore_ = false;
+    // Whether the line is still the first text, which the user never changed; and set while the
+    // window itself puts that text in.
+    bool firstText_ = true;
+    bool puttingFirstText_ = false;
 };

@@ -124,6 +124,11 @@ void EditorSettings::setNumber(const QString& key, int value)
     set(key, value);
 }
 
+bool EditorSettings::contains(const QString& key) const
+{
+    return values_.contains(key);
+}
+
 QString EditorSettings::text(const QString& key, const QString& fallback) const
 {
     const auto found = values_.find(key);

@@ -42,6 +42,8 @@ public:
     int number(const QString& key, int fallback, int min, int max) const;
     void setNumber(const QString& key, int value);
     QString text(const QString& key, const QString& fallback = QString()) const;
+    // Whether a value is stored under the key, whatever it is.
+    bool contains(const QString& key) const;
     void setText(const QString& key, const QString& text);
     QByteArray bytes(const QString& key) const;
     void setBytes(const QString& key, const QByteArray& bytes);

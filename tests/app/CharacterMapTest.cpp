@@ -3,6 +3,7 @@
 
 #include "ShownTitle.h"
 #include "CharacterMapFile.h"
+#include "EditorSettings.h"
 #include "TextPreviewWindow.h"
 #include "Texts.h"
 #include "FontFormat.h"
@@ -79,6 +80,20 @@ protected:
     }
 
     QString toolTipOf(int code) const { return window->FontMatrixList->item(code - FirstCode)->toolTip(); }
+
+    // A Cyrillic font from Terminus as the companion imports it, loaded with the load button, the
+    // shipped map chosen with Ctrl+M, and the preview opened with F2.
+    TextPreviewWindow* openTerminusInPreview()
+    {
+        const ProgramRun import = runProgram(
+            DRAVIK_FONT, {"import", debianfonts::Terminus16, "--map", "jcuken", "-o", "CYR.DAT"}, folder.path().toStdString());
+        EXPECT_EQ(import.ExitCode, 0) << import.Stderr;
+        answerNextFileDialog(pathOf(QStringLiteral("CYR.DAT")));
+        clickButton(window->Button1);
+        chooseMap(ShippedMap);
+        QTest::keyClick(window->FontMatrixList, Qt::Key_F2);
+        return workbench->textPreview();
+    }
 
     void expectShippedMap()
     {
@@ -245,14 +260,8 @@ TEST_F(CharacterMapInWindow, ThePreviewsTitleNamesTheFontsFileAndMapAndFollowsEv
 TEST_F(CharacterMapInWindow, ARussianSentenceTypedIntoThePreviewIsSetFromTheMapsSlots)
 {
     SKIP_WITHOUT_FONT(debianfonts::Terminus16);
-    const ProgramRun import = runProgram(DRAVIK_FONT, {"import", debianfonts::Terminus16, "--map", "jcuken", "-o", "CYR.DAT"},
-                                         folder.path().toStdString());
-    ASSERT_EQ(import.ExitCode, 0) << import.Stderr;
-    answerNextFileDialog(pathOf(QStringLiteral("CYR.DAT")));
-    clickButton(window->Button1);
-    chooseMap(ShippedMap);
-    QTest::keyClick(window->FontMatrixList, Qt::Key_F2);
-    TextPreviewWindow* preview = workbench->textPreview();
+    TextPreviewWindow* preview = nullptr;
+    ASSERT_NO_FATAL_FAILURE(preview = openTerminusInPreview());
     ASSERT_NE(preview, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(preview));
     QLineEdit* field = preview->textField();
@@ -278,6 +287,40 @@ TEST_F(CharacterMapInWindow, ARussianSentenceTypedIntoThePreviewIsSetFromTheMaps
             const QRgb pixel = shown.pixel(TextPreviewView::Margin + x, TextPreviewView::Margin + y);
             ASSERT_EQ(pixel, expected.lit(x / scale, y / scale) ? lit : QColor(Qt::black).rgb()) << "pixel " << x << "," << y;
         }
+}
+
+// Until the user changes the preview's line, it is the pangram of the font's map, set from the
+// map's slots without a missing glyph; the user's own line then stays, whatever the map.
+TEST_F(CharacterMapInWindow, ThePreviewStartsWithThePangramOfTheMapUntilTheUserChangesTheText)
+{
+    SKIP_WITHOUT_FONT(debianfonts::Terminus16);
+    TextPreviewWindow* preview = nullptr;
+    ASSERT_NO_FATAL_FAILURE(preview = openTerminusInPreview());
+    ASSERT_NE(preview, nullptr);
+    QLineEdit* field = preview->textField();
+    const std::string russian = shippedJcukenMap().pangram();
+    ASSERT_FALSE(russian.empty());
+    EXPECT_EQ(field->text(), QString::fromStdString(russian));
+    EXPECT_EQ(preview->view()->text(), field->text());
+    const ExpectedLine line = expectedLine(window->Editor.font(), field->text().toStdU32String(), shippedJcukenMap(), 4);
+    EXPECT_GT(line.Width, 0);
+
+    ASSERT_TRUE(reactivateWindow());
+    chooseMap(QStringLiteral(DRAVIK_SOURCE_MAPS "/ukrainian.map"));
+    EXPECT_EQ(field->text(), QString::fromStdString(readMapFile(DRAVIK_SOURCE_MAPS "/ukrainian.map").pangram()));
+    ASSERT_TRUE(reactivateWindow());
+    chooseNoMap();
+    EXPECT_EQ(field->text(), Texts::PreviewFirstText);
+
+    // Typed, the line is the user's: a map no longer changes it, and it is remembered.
+    preview->showAndRaise();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(preview));
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClicks(field, "!");
+    ASSERT_TRUE(reactivateWindow());
+    chooseMap(ShippedMap);
+    EXPECT_EQ(field->text(), Texts::PreviewFirstText + QLatin1Char('!'));
+    EXPECT_EQ(window->Editor.settings().text(QStringLiteral("Preview/Text")), Texts::PreviewFirstText + QLatin1Char('!'));
 }
 
 } // namespace

@@ -97,14 +97,20 @@ protected:
         const ProgramRun probe = companion(heightRun);
         EXPECT_EQ(probe.ExitCode, 0) << probe.Stderr;
         const Bytes probed = readWholeFile(pathOf(QStringLiteral("HEIGHT.DAT")));
-        Args run = {"import", source, "-o", "EXPECTED.DAT", "--into", into.toStdString(), "--force",
-                    "--height", std::to_string(probed.at(0))};
+        Args withHeight = {"--height", std::to_string(probed.at(0))};
+        withHeight.insert(withHeight.end(), options.begin(), options.end());
+        return companionImportExactly(source, into.toStdString(), withHeight);
+    }
+    ProgramRun companion(const Args& args) const { return runProgram(DRAVIK_FONT, args, folder.path().toStdString()); }
+    // What `dravik-font import SOURCE --into INTO OPTIONS...` writes, with no option added.
+    Bytes companionImportExactly(const std::string& source, const std::string& into, const Args& options) const
+    {
+        Args run = {"import", source, "-o", "EXPECTED.DAT", "--into", into, "--force"};
         run.insert(run.end(), options.begin(), options.end());
         const ProgramRun imported = companion(run);
         EXPECT_EQ(imported.ExitCode, 0) << imported.Stderr;
         return readWholeFile(pathOf(QStringLiteral("EXPECTED.DAT")));
     }
-    ProgramRun companion(const Args& args) const { return runProgram(DRAVIK_FONT, args, folder.path().toStdString()); }
 
     Bytes openDocument() const { return writeFont(window->Editor.font()); }
 

@@ -191,10 +191,7 @@ TEST_F(ImportDialogTest, AHeightGivenInTheDialogFitsATallScalableFontAsTheCompan
         click(dialog.okButton());
     }));
     EXPECT_EQ(window->Editor.font().FontHeight(), 16);
-    const ProgramRun expected = companion({"import", debianfonts::DejaVuSans, "-o", "EXPECTED.DAT", "--into", "OPEN.DAT",
-                                           "--size", "16", "--height", "16", "--crop", "--force"});
-    ASSERT_EQ(expected.ExitCode, 0) << expected.Stderr;
-    EXPECT_EQ(openDocument(), readWholeFile(pathOf(QStringLiteral("EXPECTED.DAT"))));
+    EXPECT_EQ(openDocument(), companionImportExactly(debianfonts::DejaVuSans, "OPEN.DAT", {"--size", "16", "--height", "16", "--crop"}));
 }
 
 TEST_F(ImportDialogTest, ABadMapShowsItsLineAndAGoodOneIsUsedAsTheCompanionUsesIt)

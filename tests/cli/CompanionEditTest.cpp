@@ -3,6 +3,7 @@
 
 #include "CompanionFixture.h"
 #include "GlyphOperationCases.h"
+#include "GlyphOperations.h"
 
 namespace {
 
@@ -112,6 +113,65 @@ TEST_F(CompanionTest, EditNamesEveryRefusedGlyphAndWritesNothing)
     EXPECT_FALSE(exists("OUT.DAT"));
 }
 
+TEST_F(CompanionTest, EditAlignLeftGivesEveryLitGlyphItsFirstInkInTheColumnAndNamesOnlyTheOnesThatWouldLoseAPixel)
+{
+    // Glyphs whose ink starts anywhere from column 0 to 5, and one without ink.
+    FontDocument font = gameLikeFont(8, 5);
+    for (int glyph = 0; glyph < GlyphCount; ++glyph) {
+        const std::string ink = std::string(std::size_t(glyph % 6), '.') + std::string(std::size_t(1 + glyph % 5), '#');
+        font.setGlyph(glyph, drawnGlyph({ink, "", "." + ink}, glyph % 11));
+    }
+    font.setGlyph(Glyph, drawnGlyph({"#..............#"}, 16));
+    font.setGlyph(Glyph + 1, drawnGlyph({}, 6));
+    write("IN.DAT", writeFont(font));
+
+    const ProgramRun refused = run({"edit", "IN.DAT", "-o", "OUT.DAT", "--align-left=1"});
+    EXPECT_EQ(refused.ExitCode, 1);
+    EXPECT_EQ(refused.Stderr, "dravik-font: IN.DAT: glyph 65 'A': --align-left=1: a lit pixel would be pushed out past "
+                              "column 15\ndravik-font: IN.DAT: 1 refusal; nothing written\n");
+    EXPECT_FALSE(exists("OUT.DAT"));
+
+    font.setGlyph(Glyph, drawnGlyph({"..............##"}, 16));
+    write("IN.DAT", writeFont(font));
+    const ProgramRun result = run({"edit", "IN.DAT", "-o", "OUT.DAT", "--align-left=1"});
+    ASSERT_EQ(result.ExitCode, 0) << result.Stderr;
+    const FontDocument written = readGameFont("OUT.DAT");
+    for (int glyph = 0; glyph < GlyphCount; ++glyph) {
+        const GlyphRecord& before = font.glyph(glyph);
+        const GlyphRecord& after = written.glyph(glyph);
+        std::uint32_t lit = 0;
+        for (const std::uint32_t row : after.Rows)
+            lit |= row;
+        if (before.Rows == GlyphRecord{}.Rows) {
+            EXPECT_EQ(after, before) << "glyph " << glyph << " has no lit pixel and stays as it was";
+            continue;
+        }
+        EXPECT_EQ(lit & (columnMask(0) | columnMask(1)), columnMask(1)) << "glyph " << glyph;
+        EXPECT_EQ(after, alignedLeftGlyph(before, 1, DefaultAutoWidthGap).value()) << "glyph " << glyph;
+    }
+}
+
+TEST_F(CompanionTest, EditMonospaceGivesTheGlyphsEditedTheWidthOfTheWidestOfThemAtThatPoint)
+{
+    FontDocument font = gameLikeFont(8, 5);
+    font.setGlyph(Glyph, drawnGlyph({"#"}, 3));
+    font.setGlyph(Glyph + 1, drawnGlyph({"##"}, 11));
+    font.setGlyph(Glyph + 2, drawnGlyph({}, 0));
+    font.setGlyph(Glyph + 3, drawnGlyph({"#"}, 40));
+    write("IN.DAT", writeFont(font));
+
+    // The widest of A to C is B, 11 wide; D, 40 wide, is not edited. After --width 5 they are all 5.
+    ASSERT_EQ(run({"edit", "IN.DAT", "-o", "OUT.DAT", "--only", "65-67", "--monospace"}).ExitCode, 0);
+    ASSERT_EQ(run({"edit", "IN.DAT", "-o", "NARROW.DAT", "--only", "65-67", "--width", "5", "--monospace"}).ExitCode, 0);
+    const FontDocument written = readGameFont("OUT.DAT");
+    for (int glyph = Glyph; glyph < Glyph + 3; ++glyph) {
+        EXPECT_EQ(int(written.glyph(glyph).Width), 11) << glyph;
+        EXPECT_EQ(written.glyph(glyph).Rows, font.glyph(glyph).Rows) << glyph;
+        EXPECT_EQ(int(readGameFont("NARROW.DAT").glyph(glyph).Width), 5) << glyph;
+    }
+    EXPECT_EQ(written.glyph(Glyph + 3), font.glyph(Glyph + 3));
+}
+
 TEST_F(CompanionTest, EditReplacesAnExistingOutputOnlyWithForce)
 {
     write("IN.DAT", writeFont(fontWith(8, drawnGlyph({"#"}, 3))));
@@ -175,6 +235,9 @@ INSTANTIATE_TEST_SUITE_P(
         EditUsageCase{"CopyOutOfRange", {"--copy", "65:200"}, "\"65:200\" must be FROM:TO, two codes from 33 to 126"},
         EditUsageCase{"CopyWithoutColon", {"--copy", "65"}, "\"65\""},
         EditUsageCase{"BoldWithAValue", {"--bold=false"}, "bold"},
+        EditUsageCase{"AlignLeftToColumnFive", {"--align-left=5"}, "--align-left"},
+        EditUsageCase{"AlignLeftToAWord", {"--align-left=one"}, "--align-left"},
+        EditUsageCase{"MonospaceWithAValue", {"--monospace=3"}, "monospace"},
         EditUsageCase{"OnlyOutOfRange", {"--only", "20", "--clear"}, "--only: \"20\" is not a code"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"LargerThan16MiB", {"info", "HUGE.DAT"}, "HUGE.DAT", "larger than 16 MiB"},
         RefusalCase{"ImportLargerThan16MiB", {"import", "HUGE.DAT", "-o", "OUT.DAT"}, "HUGE.DAT", "larger than 16 MiB"},
         RefusalCase{"ImportOfText", {"import", "notes.txt", "-o", "OUT.DAT"}, "notes.txt",
-                    "is not a font this program reads (BDF, PCF, TrueType, OpenType, a PNG sheet, the text form or a game font)"},
+                    "is not a font this program reads (BDF, PCF, TrueType, OpenType, Windows .fon or .fnt, a PNG sheet, the text form or a game font)"},
         RefusalCase{"BadMap", {"import", "A.DAT", "--map", "bad.map", "-o", "OUT.DAT"}, "bad.map",
                     "line 2: \"XY\" is more than one character"},
         RefusalCase{"MapSlotGivenTwice", {"import", "A.DAT", "--map", "twice.map", "-o", "OUT.DAT"}, "twice.map",

@@ -10,6 +10,7 @@
 #include "CraftedFonts.h"
 #include "Bytes.h"
 #include "SampleFonts.h"
+#include "WindowsFontFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +42,13 @@ const std::vector<SourceCase>& sourceCases()
         {"PngSheet", [] { return exportPngSheet(gameLikeFont(8, 0), 1).value(); }, FileKind::Png, ""},
         {"TextForm", [] { return textBytes(writeTextForm(gameLikeFont(8, 3))); }, FileKind::TextForm, ""},
         {"GameFont", [] { return writeFont(gameLikeFont(8, 3)); }, FileKind::GameFont, ""},
+        {"WindowsFnt", [] { return windowsFnt(FntFace{}); }, FileKind::WindowsFnt, ""},
+        {"WindowsFon", [] { return windowsFon({FntFace{}, FntFace{}}); }, FileKind::WindowsFonts, ""},
+        {"TruncatedWindowsFnt", [] { return firstBytes(windowsFnt(FntFace{}), 60); }, FileKind::Unknown,
+         "is not a font this program reads (BDF, PCF, TrueType, OpenType, Windows .fon or .fnt, a PNG sheet, the text "
+         "form or a game font)"},
+        {"TruncatedWindowsFon", [] { return firstBytes(windowsFon({FntFace{}, FntFace{}}), 3000); }, FileKind::WindowsFonts,
+         "is not a font FreeType can read: unknown file format"},
         {"TruncatedGzippedPcf", [] { return firstBytes(fileBytes(debianfonts::Fixed9x15), 3000); }, FileKind::Gzip,
          "is not a font FreeType can read: unknown file format"},
         {"TruncatedPcf", [] { return firstBytes(gunzipped(fileBytes(debianfonts::Fixed9x15)), 20000); }, FileKind::Pcf,
@@ -54,9 +62,9 @@ const std::vector<SourceCase>& sourceCases()
         {"TruncatedTextForm", [] { return firstBytes(textBytes(writeTextForm(gameLikeFont(8, 3))), 500); },
          FileKind::TextForm, "line 32: expected a row of 16 '#' or '.' for glyph 35"},
         {"TruncatedGameFont", [] { return firstBytes(writeFont(gameLikeFont(8, 0)), 1000); }, FileKind::Unknown,
-         "is not a font this program reads (BDF, PCF, TrueType, OpenType, a PNG sheet, the text form or a game font)"},
+         "is not a font this program reads (BDF, PCF, TrueType, OpenType, Windows .fon or .fnt, a PNG sheet, the text form or a game font)"},
         {"Empty", [] { return Bytes{}; }, FileKind::Unknown,
-         "is not a font this program reads (BDF, PCF, TrueType, OpenType, a PNG sheet, the text form or a game font)"},
+         "is not a font this program reads (BDF, PCF, TrueType, OpenType, Windows .fon or .fnt, a PNG sheet, the text form or a game font)"},
     };
     return cases;
 }
@@ -89,7 +97,12 @@ TEST(DamagedSourceTest, RandomlyDamagedFontsGiveAResultOrAnError)
 {
     SKIP_WITHOUT_FONT(debianfonts::DejaVuSans);
     SKIP_WITHOUT_FONT(debianfonts::Fixed9x15);
-    const std::vector<Bytes> originals{fileBytes(debianfonts::DejaVuSans), gunzipped(fileBytes(debianfonts::Fixed9x15))};
+    FntFace lettered;
+    lettered.Glyphs = {FntGlyph{'A', 9, {"#.#.#.#.#", ".#.#.#.#."}}, FntGlyph{0xC6, 12, {"############"}}};
+    std::vector<FntFace> faces{lettered, lettered};
+    faces[1].Version = 0x200;
+    const std::vector<Bytes> originals{fileBytes(debianfonts::DejaVuSans), gunzipped(fileBytes(debianfonts::Fixed9x15)),
+                                       windowsFon(faces), windowsFnt(lettered)};
     std::mt19937 random(12);
     for (const Bytes& original : originals) {
         for (int round = 0; round < 20; ++round) {

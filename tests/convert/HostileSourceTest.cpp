@@ -4,6 +4,7 @@
 #include "BdfAdvances.h"
 #include "FontImport.h"
 #include "CraftedFonts.h"
+#include "WindowsFontFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,17 @@ CraftedGlyph squareGlyph(long side)
 Bytes pcfClaimingTheLargestBox()
 {
     return craftedPcf(everyCode(CraftedGlyph{0, 65535, 65534, -32768, -32767, 8, {}, {}, false}), 12, 4);
+}
+
+// A Windows face whose every glyph claims a box of columns x rows and holds one bitmap strip at most.
+FntFace claimingFace(int columns, int rows)
+{
+    FntFace face;
+    face.Charset = 0;
+    face.PixelHeight = rows;
+    face.Ascent = std::min(rows, 12);
+    face.ClaimedWidth = columns;
+    return face;
 }
 
 // A line of /proc/self/status in KiB ("VmRSS", "VmHWM"), or -1.
@@ -82,6 +94,7 @@ struct HostileCase {
     GlyphNoteKind kind;   // of the note on every glyph
     std::string reason;
     bool cropWouldFit;
+    std::optional<int> height = std::nullopt;
 };
 
 void PrintTo(const HostileCase& param, std::ostream* out)
@@ -106,6 +119,10 @@ const std::vector<HostileCase>& hostileCases()
         {"TrueTypeSquaresOf30000UnitsAt16PerEmCropped", [] { return craftedTrueType(16, 30000, 12, 4); }, true,
          GlyphNoteKind::Cropped, "pixels beyond column 15, pixels above the top row, an advance of 30000 (above 255) cut off",
          true},
+        {"FntOfGlyphsClaiming65535Columns", [] { return windowsFnt(claimingFace(65535, 13)); }, false,
+         GlyphNoteKind::Refused, "its bitmap of 65535 x 13 pixels is larger than the import reads (512 a side)", false},
+        {"FonOfAFaceClaiming65535RowsCropped", [] { return windowsFon({claimingFace(8, 65535)}); }, true,
+         GlyphNoteKind::Refused, "its bitmap of 8 x 65535 pixels is larger than the import reads (512 a side)", false, 16},
     };
     return cases;
 }
@@ -117,6 +134,7 @@ TEST_P(HostileSourceTest, EveryGlyphIsJudgedByItsMetricsInBoundedMemory)
     const Bytes source = GetParam().bytes();
     PlacementOptions placement;
     placement.Crop = GetParam().crop;
+    placement.Height = GetParam().height;
 
     const long growth = importGrowthKiB(source, placement);
     ASSERT_GE(growth, 0) << "the import did not end well";
@@ -138,6 +156,17 @@ TEST_P(HostileSourceTest, EveryGlyphIsJudgedByItsMetricsInBoundedMemory)
 
 INSTANTIATE_TEST_SUITE_P(Crafted, HostileSourceTest, ::testing::ValuesIn(hostileCases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HostileSourceTest, AFonOfMoreFacesThanAnyFontHasIsRefusedBeforeTheyAreOpened)
+{
+    FntFace tiny;
+    tiny.FirstCode = 'A';
+    tiny.LastCode = 'A';
+    const auto imported = importFont(windowsFon(std::vector<FntFace>(300, tiny)), FontDocument{}, SourceOptions{},
+                                     PlacementOptions{});
+    ASSERT_FALSE(imported);
+    EXPECT_EQ(imported.error().message, "holds 300 faces, more than the 256 this program reads");
+}
 
 // Cropped, the square is rendered only where it lands: every column of the rows above the baseline.
 TEST(HostileSourceTest, ACroppedHugeOutlineKeepsWhatLandsInTheCell)

@@ -46,6 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MapErrorCase{"EmptyCodePointLowerCase", "# x\n66 u+ \n", 2, "\"u+\" is an empty code point"},
                       MapErrorCase{"SlotGivenTwice", "65 Ж\n# again\n66 Я\n65 Я\n", 4,
                                    "code 65 is given twice, on lines 1 and 4"},
+                      MapErrorCase{"PangramNotUtf8", "65 Ж\n# Pangram: \xC3\n", 2, "the pangram is not valid UTF-8"},
                       MapErrorCase{"ByteOrderMarkOnlyAtTheStart", "65 Ж\n\xEF\xBB\xBF" "66 Я\n", 2,
                                    "\"\xEF\xBB\xBF" "66\" is not a code from 33 to 126"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -59,6 +60,41 @@ TEST(CharacterMapTest, NamedSlotsTakeTheirCharactersAndTheOthersKeepTheirOwn)
     EXPECT_EQ(map.character(67), U'\U0001F600');
     EXPECT_EQ(map.character(68), U'D');
     EXPECT_TRUE(parseCharacterMap("")->isIdentity());
+}
+
+TEST(CharacterMapTest, APangramLineNamesTheMapsPangramAndPlacesNothing)
+{
+    const auto parsed = parseCharacterMap("# Pangram:  Съешь же ещё  \n#Pangram: not this\n65 Я\n");
+    ASSERT_TRUE(parsed) << parsed.error().message;
+    EXPECT_EQ(parsed->pangram(), "Съешь же ещё");
+    // What a map places makes it the map it is; its pangram does not.
+    CharacterMap same;
+    same.assign(65, U'Я');
+    EXPECT_EQ(*parsed, same);
+    EXPECT_EQ(parseCharacterMap("65 Я\n")->pangram(), "");
+}
+
+TEST(CharacterMapTest, TheMapsOrderStartsWithTheLettersAToYaThenItsOtherCharactersThenTheSlotsItLeaves)
+{
+    CharacterMap map;
+    for (const auto& [code, character] : {std::pair{'a', U'б'}, std::pair{'b', U'А'}, std::pair{'c', U'я'},
+                                          std::pair{'d', U'Ё'}, std::pair{'e', U'.'}, std::pair{'f', U'А'},
+                                          std::pair{'g', U'№'}, std::pair{'h', U'Я'}})
+        map.assign(code, character);
+
+    const std::vector<int> order = codesInMapOrder(map);
+
+    ASSERT_EQ(order.size(), std::size_t(GlyphCount));
+    const std::vector<int> placed{'b', 'f', 'h', 'a', 'c', 'e', 'd', 'g'};
+    EXPECT_EQ(std::vector<int>(order.begin(), order.begin() + 8), placed);
+    std::vector<int> rest;
+    for (int code = FirstCode; code < FirstCode + GlyphCount; ++code)
+        if (code < 'a' || code > 'h')
+            rest.push_back(code);
+    EXPECT_EQ(std::vector<int>(order.begin() + 8, order.end()), rest);
+    const std::vector<int> withoutMap = codesInMapOrder(CharacterMap{});
+    EXPECT_EQ(withoutMap.front(), FirstCode);
+    EXPECT_TRUE(std::is_sorted(withoutMap.begin(), withoutMap.end()));
 }
 
 TEST(TextFormTest, ReadsAsDocumentedWithTheCharacterForTheReader)

@@ -3,7 +3,6 @@
 #include "CharacterMap.h"
 #include "MapFolders.h"
 #include "Unicode.h"
-#include "DecodedText.h"
 #include "MappedLine.h"
 
 #include <QTemporaryDir>
@@ -16,37 +15,15 @@
 
 namespace {
 
-// The standard Russian layout, key by key: what each key of a US keyboard types with it.
-std::map<char, char32_t> russianLayout()
-{
-    const std::string latin = "`qwertyuiop[]asdfghjkl;'zxcvbnm,."
-                              "~QWERTYUIOP{}ASDFGHJKL:\"ZXCVBNM<>"
-                              "/?@#$^&|";
-    const std::u32string russian = decoded("ёйцукенгшщзхъфывапролджэячсмитьбю"
-                                           "ЁЙЦУКЕНГШЩЗХЪФЫВАПРОЛДЖЭЯЧСМИТЬБЮ"
-                                           ".,\"№;:?/");
-    EXPECT_EQ(latin.size(), russian.size());
-    std::map<char, char32_t> keys;
-    for (std::size_t k = 0; k < std::min(latin.size(), russian.size()); ++k)
-        keys[latin[k]] = russian[k];
-    return keys;
-}
-
 // A program of this build, as the tests run it.
 const std::filesystem::path BuildProgram = std::filesystem::path(DRAVIK_BUILD_FOLDER) / "cli";
 
-TEST(ShippedMapTest, JcukenPutsEveryCyrillicLetterOnceInTheSlotOfItsKey)
+// Which key each letter is on is KeyboardLayoutMapTest's; here, that none is lost or doubled.
+TEST(ShippedMapTest, JcukenPutsEveryRussianLetterIntoExactlyOneSlot)
 {
     const auto file = findMapFile("jcuken", BuildProgram);
     ASSERT_TRUE(file) << file.error().message;
     const CharacterMap map = readMapFile(*file);
-    const auto keys = russianLayout();
-
-    for (int code = FirstCode; code < FirstCode + GlyphCount; ++code) {
-        const auto key = keys.find(char(code));
-        const char32_t expected = key == keys.end() ? char32_t(code) : key->second;
-        EXPECT_EQ(map.character(code), expected) << "slot " << code << " '" << char(code) << "'";
-    }
     std::u32string letters = U"\u0401\u0451";
     for (char32_t letter = U'\u0410'; letter <= U'\u044F'; ++letter)
         letters += letter;

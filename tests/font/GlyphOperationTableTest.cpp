@@ -107,4 +107,12 @@ TEST(SwapGlyphsTest, ExchangesPixelsAndWidthsButNotCodes)
     EXPECT_FALSE(swapGlyphs(font, 2, 2));
 }
 
+TEST(WidestWidthTest, IsTheLargestWidthOfTheGlyphsGivenWhateverTheirPixels)
+{
+    const GlyphRecord wideAndEmpty = drawnGlyph({}, 200);
+    EXPECT_EQ(widestWidth(std::array{Bar, Cross, Dot}), 4);
+    EXPECT_EQ(widestWidth(std::array{Bar, wideAndEmpty}), 200);
+    EXPECT_EQ(widestWidth(std::span<const GlyphRecord>()), 0);
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // Import invariants checked on every input, whatever kind its content tells: the import ends with
 // a font or a reason, a font it gives is one the reader takes back, its notes name slots in
-// order, and a cropped import refuses only what no cropping could mend.
+// order, a cropped import refuses only what no cropping could mend, and a fit of the size stays
+// within the sizes, baselines and heights a font of the game can take.
 
 #include "FontImport.h"
 #include "TextForm.h"
@@ -61,6 +62,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto source = readImportSource(input, sourceOptions);
     if (!source)
         return 0;
+    // The canvas's sample and the fit of a size read the same source their own ways.
+    (void)sampleGlyph(*source, U'A');
+    if (const auto fitted = fitScalableSource(input, sourceOptions, start, PlacementOptions{}))
+        require(fitted->PixelSize >= 1 && fitted->PixelSize <= sourceOptions.PixelSize && fitted->Baseline >= 1
+                    && fitted->Baseline <= MaxFontHeight && fitted->Height >= 1 && fitted->Height <= MaxFontHeight,
+                "a fit outside the sizes, baselines or heights asked for");
     for (const bool crop : {false, true}) {
         for (const bool into : {false, true}) {
             PlacementOptions placement;

@@ -8,6 +8,7 @@
 #include "SeedFolder.h"
 #include "CraftedFonts.h"
 #include "SampleFonts.h"
+#include "WindowsFontFiles.h"
 
 #include <string>
 
@@ -31,6 +32,19 @@ int main(int argc, char** argv)
     for (unsigned code = 34; code <= 126; ++code)
         square.AlsoCodes.push_back(code);
     const Bytes pcf = craftedPcf(everyCode(boxGlyph()), 12, 4);
+    FntFace cyrillic;
+    cyrillic.Glyphs = {FntGlyph{0xC6, 7, {"#..#..#", ".#.#.#.", "..###.."}}, FntGlyph{'A', 12, {"#..........#"}}};
+    FntFace western = cyrillic;
+    western.Version = 0x200;
+    western.Charset = 0;
+    western.PixelHeight = 16;
+    FntFace unknownCharset = cyrillic;
+    unknownCharset.Charset = 99;
+    FntFace widest = western;
+    widest.ClaimedWidth = 65535;
+    FntFace tall = western;
+    tall.PixelHeight = 65535;
+    tall.ClaimedWidth = 8;
 
     return writeSeedFolder(argc, argv, {
         {"bdf", textBytes(craftedBdf(everyCode(boxGlyph()), 12, 4))},
@@ -47,5 +61,11 @@ int main(int argc, char** argv)
         {"text-form", textBytes(writeTextForm(sampleFont(5, 3)))},
         {"game-font", writeFont(sampleFont(7, 4))},
         {"game-font-no-rows", writeFont(sampleFont(0, 2))},
+        {"fnt-cyrillic", windowsFnt(cyrillic)},
+        {"fnt-version-2", windowsFnt(western)},
+        {"fnt-unknown-charset", windowsFnt(unknownCharset)},
+        {"fnt-glyphs-65535-wide", windowsFnt(widest)},
+        {"fon-three-faces", windowsFon({cyrillic, western, cyrillic})},
+        {"fon-face-65535-high", windowsFon({tall})},
     });
 }

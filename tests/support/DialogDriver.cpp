@@ -83,18 +83,28 @@ void answerNextModalDialog(const std::function<bool(QDialog*)>& isWanted, std::f
 
 namespace {
 
-void chooseWhenOpen(const QString& entry, const std::shared_ptr<bool>& chosen, int triesLeft)
+// entries: the path to the entry through its submenus; opened: the menu the first must be in,
+// or any popup menu when none is given.
+void chooseWhenOpen(const QStringList& entries, const std::shared_ptr<bool>& chosen, int triesLeft,
+                    const QMenu* opened = nullptr)
 {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu) {
+    if (!menu || (opened && menu != opened)) {
         if (triesLeft > 0)
-            QTimer::singleShot(PollMilliseconds, [entry, chosen, triesLeft] { chooseWhenOpen(entry, chosen, triesLeft - 1); });
+            QTimer::singleShot(PollMilliseconds, [entries, chosen, triesLeft, opened] {
+                chooseWhenOpen(entries, chosen, triesLeft - 1, opened);
+            });
         return;
     }
     for (QAction* action : menu->actions())
-        if (action->text() == entry) {
-            *chosen = true;
+        if (action->text() == entries.front()) {
             QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+            if (entries.size() == 1) {
+                *chosen = true;
+                return;
+            }
+            if (action->menu())
+                chooseWhenOpen(entries.mid(1), chosen, Tries, action->menu());
             return;
         }
     menu->close();
@@ -104,8 +114,13 @@ void chooseWhenOpen(const QString& entry, const std::shared_ptr<bool>& chosen, i
 
 std::shared_ptr<bool> chooseInNextMenu(const QString& entry)
 {
+    return chooseInNextMenu(QStringList{entry});
+}
+
+std::shared_ptr<bool> chooseInNextMenu(const QStringList& entries)
+{
     auto chosen = std::make_shared<bool>(false);
-    QTimer::singleShot(0, [entry, chosen] { chooseWhenOpen(entry, chosen, Tries); });
+    QTimer::singleShot(0, [entries, chosen] { chooseWhenOpen(entries, chosen, Tries); });
     return chosen;
 }
 

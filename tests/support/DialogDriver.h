@@ -47,6 +47,8 @@ std::shared_ptr<ShownMessageBox> answerNextMessageBox(const QString& buttonText 
 // Clicks the entry with this text in the next popup menu, as the user would; a menu without it is
 // closed. The record tells whether the entry was there and clicked.
 std::shared_ptr<bool> chooseInNextMenu(const QString& entry);
+// The same through submenus: each entry but the last opens the submenu the next is chosen in.
+std::shared_ptr<bool> chooseInNextMenu(const QStringList& entries);
 
 // As a button text: the box is answered with the Escape key instead.
 inline const QString EscapeKey = QStringLiteral("<Escape>");

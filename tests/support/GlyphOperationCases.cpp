@@ -37,6 +37,12 @@ Operation shift(ShiftDirection direction, int steps)
     return [=](const GlyphRecord& g, int height) { return shiftedWithinCell(g, direction, steps, height); };
 }
 
+// edit's --align-left leaves the width as --auto-width gives it by default.
+Operation alignLeft(int column)
+{
+    return [column](const GlyphRecord& g, int) { return alignedLeftGlyph(g, column, DefaultAutoWidthGap); };
+}
+
 // The document's own operations, as the editor's menus run them.
 Operation onDocument(bool (FontDocument::*operation)(int))
 {
@@ -92,6 +98,18 @@ const std::vector<GlyphOperationCase>& glyphOperationCases()
          {"--shift", "down"}, std::nullopt},
         {"ShiftDownBeyondTheHeightRefusesEverything", 3, {{"#"}, 8}, shift(ShiftDirection::Down, 3),
          {"--shift", "down=3"}, std::nullopt},
+        {"AlignLeftMovesTheFirstLitColumnLeftToN", 8, {{"...#.#", "....#"}, 9}, alignLeft(1), {"--align-left=1"},
+         DrawnGlyph{{".#.#", "..#"}, 5}},
+        {"AlignLeftMovesTheFirstLitColumnRightToN", 8, {{"#.#"}, 3}, alignLeft(2), {"--align-left=2"},
+         DrawnGlyph{{"..#.#"}, 6}},
+        {"AlignLeftDefaultsToColumnZero", 8, {{"..#"}, 3}, alignLeft(0), {"--align-left"}, DrawnGlyph{{"#"}, 2}},
+        {"AlignLeftFindsTheFirstLitColumnInAnyRow", 16, {{"....#", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "..#"}, 1},
+         alignLeft(0), {"--align-left=0"}, DrawnGlyph{{"..#", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "#"}, 4}},
+        {"AlignLeftOfAnEmptyGlyphKeepsItsWidth", 8, {{}, 7}, alignLeft(3), {"--align-left=3"}, DrawnGlyph{{}, 7}},
+        {"AlignLeftOfAnAlignedGlyphOnlySetsItsWidth", 8, {{".##"}, 12}, alignLeft(1), {"--align-left=1"},
+         DrawnGlyph{{".##"}, 4}},
+        {"AlignLeftRefusesAPixelPushedPastColumnFifteen", 8, {{".", "#.............#"}, 16}, alignLeft(2),
+         {"--align-left=2"}, std::nullopt},
         {"ClearKeepsTheWidth", 8, {{"##", Full}, 9}, onDocument(&FontDocument::clearGlyph), {"--clear"},
          DrawnGlyph{{}, 9}},
         {"InvertWithinTheWidthAndHeight", 2, {{"#..#.#", "....#"}, 4}, onDocument(&FontDocument::invertGlyph),

@@ -1,22 +1,8 @@
-#include "EditorSettings.h"
-#include "TApplication.h"
 #include "FontFile.h"
-
-#include <QFile>
-#include <QTemporaryDir>
+#include "ScratchSettings.h"
+#include "TApplication.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
-
-namespace {
-
-// Every test starts with no settings, as on a machine where the editor never ran.
-class ForgetSettings : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { QFile::remove(EditorSettings::standardFile()); }
-};
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -26,11 +12,7 @@ int main(int argc, char** argv)
     // As the editor's own main() does, so that a save beyond the file-size limit fails instead.
     ignoreFileSizeSignal();
     testing::InitGoogleTest(&argc, argv);
-    // The editor's settings, and Qt's file dialog history, go to a folder of the run's own: the
-    // user's are never read or touched.
-    const QTemporaryDir settings;
-    qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
+    const ScratchSettings settings;
     TApplication application(argc, argv);
-    testing::UnitTest::GetInstance()->listeners().Append(new ForgetSettings);
     return RUN_ALL_TESTS();
 }

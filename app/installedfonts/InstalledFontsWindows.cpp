@@ -1,6 +1,6 @@
 // The installed fonts on Windows, which has no fontconfig: the font files of the system's and the
-// user's font folders, each named as Qt's font database reads it. Only the kinds the import reads
-// are listed; Windows's own bitmap format (.fon) is not one of them.
+// user's font folders, each named as Qt's font database reads it, and Windows's own bitmap fonts
+// (.fon) as the import reads them, each with a strike for each of its faces' sizes.
 #include "InstalledFonts.h"
 
 #include <QDir>
@@ -56,13 +56,14 @@ std::optional<InstalledFont> fontOf(const QString& file)
 std::vector<InstalledFont> listInstalledFonts()
 {
     const QStringList kinds {QStringLiteral("*.ttf"), QStringLiteral("*.otf"), QStringLiteral("*.ttc"),
-                             QStringLiteral("*.otc")};
+                             QStringLiteral("*.otc"), QStringLiteral("*.fon")};
     std::vector<InstalledFont> list;
     std::set<std::pair<QString, QString>> seen;
     for (const QString& folder : fontFolders()) {
         const QFileInfoList files = QDir(folder).entryInfoList(kinds, QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
         for (const QFileInfo& file : files) {
-            auto font = fontOf(file.absoluteFilePath());
+            const bool windowsBitmaps = file.suffix().compare(QStringLiteral("fon"), Qt::CaseInsensitive) == 0;
+            auto font = windowsBitmaps ? windowsFontFile(file.absoluteFilePath()) : fontOf(file.absoluteFilePath());
             // The first of two files with one family and style: the system's before the user's.
             if (font && seen.insert({font->Family, font->Style}).second)
                 list.push_back(std::move(*font));

@@ -1,5 +1,10 @@
 #include "InstalledFonts.h"
 
+#include "SourceFaces.h"
+#include "SystemPath.h"
+#include "TextForm.h"
+#include "FontFile.h"
+
 #include <QCollator>
 #include <QStringList>
 
@@ -25,6 +30,30 @@ QString InstalledFont::fileFor(int pixelSize) const
         return std::abs(a.PixelSize - pixelSize) < std::abs(b.PixelSize - pixelSize);
     });
     return nearest->File;
+}
+
+std::optional<InstalledFont> windowsFontFile(const QString& file)
+{
+    const auto bytes = readNamedFile(file, MaxTextFormSize);
+    if (!bytes)
+        return std::nullopt;
+    const auto faces = listSourceFaces(bytes->bytes);
+    if (!faces || faces->empty())
+        return std::nullopt;
+    InstalledFont font{QString::fromStdString(faces->front().Family), QString::fromStdString(faces->front().Style), false,
+                       file, {}};
+    for (const SourceFace& face : *faces) {
+        const int height = face.Windows ? face.Windows->PixelHeight : 0;
+        const bool known = std::any_of(font.Strikes.begin(), font.Strikes.end(),
+                                       [height](const InstalledFont::Strike& strike) { return strike.PixelSize == height; });
+        if (height > 0 && !known)
+            font.Strikes.push_back({height, file});
+    }
+    if (font.Strikes.empty())
+        return std::nullopt;
+    std::sort(font.Strikes.begin(), font.Strikes.end(),
+              [](const InstalledFont::Strike& a, const InstalledFont::Strike& b) { return a.PixelSize < b.PixelSize; });
+    return font;
 }
 
 void sortByLabel(std::vector<InstalledFont>& fonts)

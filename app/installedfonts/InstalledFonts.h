@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 // A font installed on the system, as fontconfig lists it: one entry for each family and style.
@@ -35,3 +36,8 @@ std::vector<InstalledFont> listInstalledFonts();
 
 // In the order the lists show: by label, numbers by their value, case ignored.
 void sortByLabel(std::vector<InstalledFont>& fonts);
+
+// A Windows font file (.fon) as the import reads it: its first face's family and style, and a
+// strike for each face's height, all in the one file, of which the import takes the face nearest
+// the size. Nothing for a file it cannot read.
+std::optional<InstalledFont> windowsFontFile(const QString& file);

@@ -1,0 +1,148 @@
+#include "SourceFaces.h"
+
+#include "Unicode.h"
+#include "Utf8.h"
+
+#include <cstdlib>
+
+namespace {
+
+// A name as the font gives it, in whatever encoding its maker used: what is not UTF-8 becomes
+// U+FFFD, so that a message or JSON can hold it.
+std::string fontName(const char* name)
+{
+    std::string_view text = name ? name : "";
+    std::string shown;
+    while (!text.empty()) {
+        const auto decoded = decodeUtf8(text);
+        shown += decoded ? std::string(text.substr(0, decoded->Length)) : encodeUtf8(U'\uFFFD');
+        text.remove_prefix(decoded ? decoded->Length : 1);
+    }
+    return shown;
+}
+
+Result<Face> openFace(const FreeTypeLibrary& library, std::span<const std::uint8_t> bytes, long index)
+{
+    FT_Face face = nullptr;
+    if (const FT_Error error = FT_New_Memory_Face(library.get(), bytes.data(), FT_Long(bytes.size()), FT_Long(index), &face))
+        return failure(freeTypeFailure("is not a font FreeType can read", error));
+    return Face(face);
+}
+
+// How many faces the file holds, within the bound.
+Result<long> faceCount(const FreeTypeLibrary& library, std::span<const std::uint8_t> bytes)
+{
+    auto first = openFace(library, bytes, 0);
+    if (!first)
+        return std::unexpected(first.error());
+    const long count = (*first)->num_faces;
+    if (count > MaxSourceFaces)
+        return failure("holds " + std::to_string(count) + " faces, more than the " + std::to_string(MaxSourceFaces)
+                       + " this program reads");
+    return std::max(count, 1L);
+}
+
+std::string facesRange(long count)
+{
+    return count == 1 ? "its one face is 0" : "its faces are 0 to " + std::to_string(count - 1);
+}
+
+} // namespace
+
+Result<Face> openSourceFace(const FreeTypeLibrary& library, std::span<const std::uint8_t> bytes, const SourceOptions& options)
+{
+    const auto count = faceCount(library, bytes);
+    if (!count)
+        return std::unexpected(count.error());
+    if (options.Face) {
+        if (*options.Face < 0 || *options.Face >= *count)
+            return failure("has no face " + std::to_string(*options.Face) + ": " + facesRange(*count));
+        return openFace(library, bytes, *options.Face);
+    }
+    long nearest = 0;
+    long nearestDistance = -1;
+    for (long index = 0; index < *count; ++index) {
+        auto face = openFace(library, bytes, index);
+        if (!face)
+            return std::unexpected(face.error());
+        const auto windows = windowsFaceFacts(face->get());
+        if (!windows)
+            break;
+        const long distance = std::labs(long(windows->PixelHeight) - options.PixelSize);
+        if (nearestDistance < 0 || distance < nearestDistance)
+            nearest = index, nearestDistance = distance;
+    }
+    return openFace(library, bytes, nearest);
+}
+
+Result<std::vector<SourceFace>> listSourceFaces(std::span<const std::uint8_t> bytes)
+{
+    auto library = FreeTypeLibrary::start();
+    if (!library)
+        return std::unexpected(library.error());
+    const auto count = faceCount(*library, bytes);
+    if (!count)
+        return std::unexpected(count.error());
+    std::vector<SourceFace> faces;
+    for (long index = 0; index < *count; ++index) {
+        auto face = openFace(*library, bytes, index);
+        if (!face)
+            return std::unexpected(face.error());
+        const FT_Face opened = face->get();
+        SourceFace listed;
+        listed.Index = int(index);
+        listed.Family = fontName(opened->family_name);
+        listed.Style = fontName(opened->style_name);
+        listed.Scalable = FT_IS_SCALABLE(opened);
+        listed.Windows = windowsFaceFacts(opened);
+        if (!listed.Windows) {
+            for (int strike = 0; strike < opened->num_fixed_sizes; ++strike)
+                listed.PixelSizes.push_back(int((opened->available_sizes[strike].y_ppem + 32) >> 6));
+        }
+        faces.push_back(std::move(listed));
+    }
+    return faces;
+}
+
+std::string formatSourceFaces(const std::string& fileName, const std::string& kind, const std::vector<SourceFace>& faces)
+{
+    std::string text = fileName + ": " + kind + ", " + std::to_string(faces.size()) + (faces.size() == 1 ? " face\n" : " faces\n");
+    for (const SourceFace& face : faces) {
+        text += "face " + std::to_string(face.Index) + ": " + face.Family + (face.Style.empty() ? "" : " " + face.Style);
+        if (face.Windows) {
+            const WindowsFaceFacts& windows = *face.Windows;
+            const auto codePage = charsetCodePage(windows.Charset);
+            text += ", " + std::to_string(windows.PixelHeight) + " pixels high (ascent " + std::to_string(windows.Ascent)
+                + "), " + std::to_string(windows.Points) + " points, " + describeCharset(windows.Charset)
+                + (codePage ? ": code page " + std::to_string(*codePage) : ": no known code page") + ", codes "
+                + std::to_string(windows.FirstCode) + "-" + std::to_string(windows.LastCode);
+        }
+        if (face.Scalable)
+            text += ", scalable";
+        for (std::size_t i = 0; i < face.PixelSizes.size(); ++i)
+            text += (i == 0 ? ", bitmaps of " : ", ") + std::to_string(face.PixelSizes[i]) + " pixels";
+        text += '\n';
+    }
+    return text;
+}
+
+nlohmann::json sourceFacesJson(const std::string& fileName, const std::string& kind, const std::vector<SourceFace>& faces)
+{
+    nlohmann::json list = nlohmann::json::array();
+    for (const SourceFace& face : faces) {
+        nlohmann::json windows = nullptr;
+        if (face.Windows) {
+            const auto codePage = charsetCodePage(face.Windows->Charset);
+            windows = {{"charset", face.Windows->Charset},
+                       {"code_page", codePage ? nlohmann::json(*codePage) : nlohmann::json(nullptr)},
+                       {"pixel_height", face.Windows->PixelHeight},
+                       {"ascent", face.Windows->Ascent},
+                       {"points", face.Windows->Points},
+                       {"first_code", face.Windows->FirstCode},
+                       {"last_code", face.Windows->LastCode}};
+        }
+        list.push_back({{"face", face.Index}, {"family", face.Family}, {"style", face.Style}, {"scalable", face.Scalable},
+                        {"pixel_sizes", face.PixelSizes}, {"windows", windows}});
+    }
+    return {{"file", fileName}, {"kind", kind}, {"faces", list}};
+}
