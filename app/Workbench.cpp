@@ -2,8 +2,10 @@
 
 #include "DocumentCommands.h"
 #include "DocumentFiles.h"
+#include "DocumentRecovery.h"
 #include "EditorCommands.h"
 #include "EditorSettings.h"
+#include "EndingSignals.h"
 #include "FontEditor.h"
 #include "FontImportDialog.h"
 #include "FontOverviewWindow.h"
@@ -11,7 +13,9 @@
 #include "InterfaceLanguage.h"
 #include "InterfaceTranslations.h"
 #include "RecentFonts.h"
+#include "RecoveryCommands.h"
 #include "ShowInFront.h"
+#include "StateFolder.h"
 #include "TForm1.h"
 #include "TextPreviewWindow.h"
 #include "Texts.h"
@@ -22,6 +26,7 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QSessionManager>
 
 namespace {
 
@@ -49,7 +54,9 @@ Workbench::Workbench() : Workbench(std::make_unique<EditorSettings>()) {}
 Workbench::Workbench(std::unique_ptr<EditorSettings> stored)
     : Language_(std::make_unique<InterfaceTranslations>(spokenLanguage(chosenLanguage(*stored)))),
       Editor_(std::make_unique<FontEditor>(std::move(stored))), Files_(std::make_unique<DocumentFiles>(*Editor_)),
+      Recovery_(std::make_unique<DocumentRecovery>(*Editor_, *Files_, editorStateFolder())),
       Documents_(std::make_unique<DocumentCommands>(*Editor_, *Files_)),
+      RecoveryCommands_(std::make_unique<RecoveryCommands>(*Editor_, *Recovery_, *Documents_)),
       Commands_(std::make_unique<EditorCommands>(*Editor_, *Documents_)),
       MainWindow_(std::make_unique<TForm1>(*Editor_, *Commands_, *Documents_))
 {
@@ -58,6 +65,7 @@ Workbench::Workbench(std::unique_ptr<EditorSettings> stored)
     connect(&settings, &EditorSettings::notWritten, this, [this](EditorSettings::Problem problem, const QString& file) {
         Editor_->report(settingsProblemLine(problem, file));
     });
+    connect(Documents_.get(), &DocumentCommands::changesDiscarded, Recovery_.get(), &DocumentRecovery::discardChanges);
     connect(Commands_->showMainWindow(), &QAction::triggered, this, &Workbench::showMainWindow);
     connect(Commands_->showTextPreview(), &QAction::triggered, this, &Workbench::openTextPreview);
     connect(Commands_->showOverview(), &QAction::triggered, this, &Workbench::openOverview);
@@ -76,7 +84,29 @@ Workbench::~Workbench()
 void Workbench::start(const QStringList& arguments)
 {
     MainWindow_->show();
+    RecoveryCommands_->offerLeftCopies(MainWindow_.get());
     MainWindow_->loadFileArgument(arguments);
+}
+
+void Workbench::endOnSystemSignals()
+{
+    EndingSignals_ = std::make_unique<EndingSignals>();
+    connect(EndingSignals_.get(), &EndingSignals::received, this, &Workbench::endWithoutAsking);
+#if QT_CONFIG(sessionmanager)
+    // The session may end the editor any moment after this, without asking it again.
+    connect(qApp, &QGuiApplication::commitDataRequest, Recovery_.get(), &DocumentRecovery::keepForNextStart);
+#endif
+}
+
+void Workbench::endWithoutAsking()
+{
+    Editor_->endStroke();
+    Recovery_->keepForNextStart();
+    // exit, not quit: quit would close the windows, and closing asks about unsaved changes. Every
+    // event loop running ends, a dialog's among them; the call queued ends the application's own
+    // loop should it not have started yet (a signal during the questions at start).
+    QCoreApplication::exit(0);
+    QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 }
 
 void Workbench::showMainWindow()

@@ -24,6 +24,7 @@ int main(int argc, char** argv)
         arguments << QFile::decodeName(argv[k]);
     try {
         Workbench workbench;
+        workbench.endOnSystemSignals();
         workbench.start(arguments);
         application.exec();
     } catch (const std::exception& error) {

@@ -1,7 +1,8 @@
 // Starts the editor and the bare Qt window alternately, each timed from its launch to its first
-// paint, and prints the medians, the peak memory and the editor-to-bare ratios. Both run on the
-// platform that QT_QPA_PLATFORM names (and DISPLAY, for a real X server).
-// Usage: startup_compare EDITOR BARE [RUNS]
+// paint, and prints the medians, the peak memory and the medians of the runs' editor-to-bare
+// ratios against the goals given. Both run on the platform that QT_QPA_PLATFORM names (and
+// DISPLAY, for a real X server); the editor gets FONT on its command line when one is named.
+// Usage: startup_compare EDITOR BARE RUNS TIME_GOAL MEMORY_GOAL [FONT]
 
 #include <algorithm>
 #include <cerrno>
@@ -21,10 +22,6 @@ extern char** environ;
 
 namespace {
 
-constexpr double StartupGoal = 1.10;
-constexpr double MemoryGoal = 1.25;
-constexpr int DefaultRuns = 15;
-
 struct Run {
     double mainMs = 0;
     double paintMs = 0;
@@ -34,6 +31,7 @@ struct Run {
 struct Series {
     const char* name;
     const char* program;
+    const char* argument;  // or nullptr
     std::vector<double> mainMs, paintMs, peakMiB;
 };
 
@@ -59,7 +57,7 @@ std::string readAll(int fd)
 
 // The child's stderr goes to a file that is shown only when the run fails: Qt's warnings about
 // the offscreen platform would drown the figures otherwise.
-bool launch(const char* program, Run& run, const std::string& errorLog)
+bool launch(const char* program, const char* argument, Run& run, const std::string& errorLog)
 {
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
@@ -82,7 +80,7 @@ bool launch(const char* program, Run& run, const std::string& errorLog)
     for (std::string& variable : variables)
         environment.push_back(variable.data());
     environment.push_back(nullptr);
-    char* const arguments[] = {const_cast<char*>(program), nullptr};
+    char* const arguments[] = {const_cast<char*>(program), const_cast<char*>(argument), nullptr};
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, program, &actions, nullptr, arguments, environment.data());
     posix_spawn_file_actions_destroy(&actions);
@@ -119,11 +117,13 @@ const char* verdict(double ratio, double goal)
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: %s EDITOR BARE [RUNS]\n", argv[0]);
+    if (argc < 6) {
+        std::fprintf(stderr, "usage: %s EDITOR BARE RUNS TIME_GOAL MEMORY_GOAL [FONT]\n", argv[0]);
         return 2;
     }
-    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : DefaultRuns;
+    const int runs = std::max(1, std::atoi(argv[3]));
+    const double startupGoal = std::atof(argv[4]), memoryGoal = std::atof(argv[5]);
+    const char* font = argc > 6 ? argv[6] : nullptr;
     char errorLog[] = "/tmp/startup-compare-XXXXXX";
     const int logFd = mkstemp(errorLog);
     if (logFd < 0) {
@@ -132,18 +132,18 @@ int main(int argc, char** argv)
     }
     close(logFd);
 
-    Series editor{"editor", argv[1], {}, {}, {}};
-    Series bare{"bare Qt window", argv[2], {}, {}, {}};
+    Series editor{font ? "editor with font" : "editor", argv[1], font, {}, {}, {}};
+    Series bare{"bare Qt window", argv[2], nullptr, {}, {}, {}};
     bool ok = true;
     // One unrecorded start of each first, so that both find the libraries and fonts in the page cache.
     for (Series* series : {&editor, &bare}) {
         Run warmUp;
-        ok = ok && launch(series->program, warmUp, errorLog);
+        ok = ok && launch(series->program, series->argument, warmUp, errorLog);
     }
     for (int i = 0; ok && i < runs; ++i) {
         for (Series* series : {&editor, &bare}) {
             Run run;
-            ok = ok && launch(series->program, run, errorLog);
+            ok = ok && launch(series->program, series->argument, run, errorLog);
             series->mainMs.push_back(run.mainMs);
             series->paintMs.push_back(run.paintMs);
             series->peakMiB.push_back(run.peakMiB);
@@ -154,17 +154,25 @@ int main(int argc, char** argv)
         return 1;
 
     const char* platform = std::getenv("QT_QPA_PLATFORM");
-    std::printf("Start-up on %s, median of %d runs each, alternating:\n", platform ? platform : "Qt's default platform", runs);
+    std::printf("Start-up on %s%s, median of %d runs each, alternating:\n", platform ? platform : "Qt's default platform",
+                font ? ", a font on the editor's command line" : "", runs);
     std::printf("  %-16s %12s %16s %12s\n", "", "to main()", "to first paint", "peak RSS");
     for (const Series* series : {&editor, &bare})
         std::printf("  %-16s %9.2f ms %13.2f ms %8.1f MiB\n", series->name, median(series->mainMs),
                     median(series->paintMs), median(series->peakMiB));
-    const double paintRatio = median(editor.paintMs) / median(bare.paintMs);
-    const double memoryRatio = median(editor.peakMiB) / median(bare.peakMiB);
+    // The ratios of the runs taken in turn, so that a slow spell of the machine weighs on both.
+    std::vector<double> paintRatios, memoryRatios;
+    for (std::size_t i = 0; i < editor.paintMs.size(); ++i) {
+        paintRatios.push_back(editor.paintMs[i] / bare.paintMs[i]);
+        memoryRatios.push_back(editor.peakMiB[i] / bare.peakMiB[i]);
+    }
+    const double paintRatio = median(paintRatios);
+    const double memoryRatio = median(memoryRatios);
     std::printf("  %-16s %12.2f %16.2f %12.2f\n", "editor / bare", median(editor.mainMs) / median(bare.mainMs),
                 paintRatio, memoryRatio);
-    std::printf("Goal: start-up to first paint <= %.2f x bare: %.2f (%s)\n", StartupGoal, paintRatio,
-                verdict(paintRatio, StartupGoal));
-    std::printf("Goal: peak memory <= %.2f x bare: %.2f (%s)\n", MemoryGoal, memoryRatio, verdict(memoryRatio, MemoryGoal));
+    const char* what = font ? " with a font" : "";
+    std::printf("Goal: start-up%s to first paint <= %.2f x bare: %.2f (%s)\n", what, startupGoal, paintRatio,
+                verdict(paintRatio, startupGoal));
+    std::printf("Goal: peak memory%s <= %.2f x bare: %.2f (%s)\n", what, memoryGoal, memoryRatio, verdict(memoryRatio, memoryGoal));
     return 0;
 }

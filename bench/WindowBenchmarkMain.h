@@ -6,6 +6,9 @@
 
 #include "TApplication.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -22,6 +25,10 @@ int runWindowBenchmarks(int argc, char** argv, Fixture*& opened, const char* why
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     TApplication application(argc, argv);
+    // The recovery copies of what the benchmarks edit go to a folder of their own, never among
+    // the user's, where the next start of the editor would offer them.
+    const QTemporaryDir state;
+    qputenv("XDG_STATE_HOME", QFile::encodeName(state.path()));
     auto fixture = std::make_unique<Fixture>();
     if (!fixture->open()) {
         std::fprintf(stderr, "%s\n", whyNotOpened);

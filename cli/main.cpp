@@ -176,7 +176,12 @@ int run(int argc, char** argv)
 
 } // namespace
 
+#ifdef _WIN32
+// Linked with -municode: the C runtime hands over the arguments as the UTF-16 the user typed.
+int wmain(int argc, wchar_t** wideArgv)
+#else
 int main(int argc, char** argv)
+#endif
 {
     // A write past the file-size limit must fail like any other, not end the process.
     ignoreFileSizeSignal();
@@ -187,9 +192,9 @@ int main(int argc, char** argv)
     _setmode(_fileno(stderr), _O_BINARY);
     // Every text is UTF-8, as on Linux; a console shows it as such.
     ::SetConsoleOutputCP(CP_UTF8);
-    WindowsCommandLine commandLine;
+    WindowsCommandLine commandLine(argc, wideArgv);
     argc = commandLine.argc();
-    argv = commandLine.argv();
+    char** argv = commandLine.argv();
 #endif
     StandardOutput output;
     int status = ExitRefused;

@@ -44,13 +44,14 @@ Result<std::unique_ptr<SourceReader>> readTextFormGlyphs(std::span<const std::ui
     return readyGlyphsOf(*parsed);
 }
 
-Result<std::unique_ptr<SourceReader>> openSource(std::span<const std::uint8_t> bytes, const SourceOptions& options)
+Result<std::unique_ptr<SourceReader>> openSource(std::span<const std::uint8_t> bytes, const SourceOptions& options,
+                                                 SourceBytes kept)
 {
     if (options.Baseline && (*options.Baseline < 1 || *options.Baseline > MaxFontHeight))
         return failure(Reason::words("a baseline of %1 is not from 1 to 16", *options.Baseline));
     const FileKind kind = detectFileKind(bytes);
     if (isFreeTypeKind(kind))
-        return readFreeTypeSource(bytes, options);
+        return readFreeTypeSource(bytes, options, kept);
     if (kind != FileKind::Unknown && (options.Baseline || options.Face || options.CodePage))
         return failure(Reason::words("is %1, placed as it is: a face, a code page or a baseline is chosen only for a "
                                      "font (BDF, PCF, TrueType, OpenType, Windows .fon or .fnt)", fileKindWords(kind)));
@@ -201,7 +202,7 @@ Result<int> ImportSource::fittingHeight() const
 
 Result<ImportSource> readImportSource(std::span<const std::uint8_t> bytes, const SourceOptions& options)
 {
-    auto reader = openSource(bytes, options);
+    auto reader = openSource(bytes, options, SourceBytes::Copied);
     if (!reader)
         return std::unexpected(reader.error());
     return ImportSource(options, std::move(*reader));
@@ -266,10 +267,12 @@ std::optional<GlyphRecord> sampleGlyph(ImportSource& source, char32_t character)
 Result<ImportResult> importFont(std::span<const std::uint8_t> bytes, const FontDocument& start,
                                 const SourceOptions& sourceOptions, const PlacementOptions& placement)
 {
-    auto source = readImportSource(bytes, sourceOptions);
-    if (!source)
-        return std::unexpected(source.error());
-    return placeGlyphs(*source, start, placement);
+    // The source lives only as long as this call, and the caller's bytes longer: no copy of them.
+    auto reader = openSource(bytes, sourceOptions, SourceBytes::Borrowed);
+    if (!reader)
+        return std::unexpected(reader.error());
+    ImportSource source(sourceOptions, std::move(*reader));
+    return placeGlyphs(source, start, placement);
 }
 Reason noteReason(const GlyphNote& note)
 {

@@ -112,6 +112,8 @@ private:
     friend Result<ImportSource> readImportSource(std::span<const std::uint8_t> bytes, const SourceOptions& options);
     friend Result<ImportResult> placeGlyphs(ImportSource& source, const FontDocument& start,
                                             const PlacementOptions& options);
+    friend Result<ImportResult> importFont(std::span<const std::uint8_t> bytes, const FontDocument& start,
+                                           const SourceOptions& source, const PlacementOptions& placement);
     friend std::optional<GlyphRecord> sampleGlyph(ImportSource& source, char32_t character);
     friend Result<FittedSize> fitScalableSource(std::span<const std::uint8_t> bytes, const SourceOptions& options,
                                                 const FontDocument& start, const PlacementOptions& placement);

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <set>
 #include <string_view>
 
@@ -23,6 +24,8 @@ namespace {
 constexpr int MaxWholeGlyphSide = 512;
 // Around the cell, the pixels a cropped outline is rendered in, to tell which edges it crosses.
 constexpr int CropMargin = 16;
+// The advance FreeType's BDF driver gives for a DWIDTH of 65520 or more.
+constexpr long long BdfClampedAdvance = 65535;
 
 int floorPixels(FT_Pos value)
 {
@@ -122,13 +125,15 @@ Result<SourceGlyph> copyBitmap(const FT_Bitmap& bitmap, int left, int top)
 
 class FreeTypeReader : public SourceReader {
 public:
-    // The face reads from bytes and allocates from library: both move in with it, their buffers
-    // staying where they are.
+    // The face reads from bytes (the copy, when there is one) and allocates from library: both move
+    // in with it, their buffers staying where they are.
+    // bdfCharacters: for a BDF source, the characters whose DWIDTH lines may be needed.
     // codes: the font's own code of each character, for a font whose codes are not Unicode's.
-    FreeTypeReader(SourceFacts facts, std::vector<std::uint8_t> bytes, FreeTypeLibrary library, Face face, int ascent,
-                   std::map<unsigned long, long long> sourceAdvances, std::optional<std::map<char32_t, FT_ULong>> codes)
-        : SourceReader(std::move(facts)), bytes_(std::move(bytes)), library_(std::move(library)), face_(std::move(face)),
-          ascent_(ascent), sourceAdvances_(std::move(sourceAdvances)), codes_(std::move(codes))
+    FreeTypeReader(SourceFacts facts, std::vector<std::uint8_t> copy, std::span<const std::uint8_t> bytes,
+                   FreeTypeLibrary library, Face face, int ascent, std::set<unsigned long> bdfCharacters,
+                   std::optional<std::map<char32_t, FT_ULong>> codes)
+        : SourceReader(std::move(facts)), copy_(std::move(copy)), bytes_(bytes), library_(std::move(library)),
+          face_(std::move(face)), ascent_(ascent), bdfCharacters_(std::move(bdfCharacters)), codes_(std::move(codes))
     {
     }
 
@@ -165,8 +170,11 @@ private:
             return Refusal{Reason::words("its bitmap of %1 is larger than the import reads (%2 a side)", box.describe(),
                                          MaxWholeGlyphSide)};
         long long advance = (metrics.horiAdvance + 32) >> 6;
-        if (const auto given = sourceAdvances_.find(character); given != sourceAdvances_.end())
-            advance = given->second;
+        if (advance == 0 || advance >= BdfClampedAdvance) {
+            const auto& given = sourceAdvances();
+            if (const auto line = given.find(character); line != given.end())
+                advance = line->second;
+        }
 
         if (const FT_Error error = FT_Load_Glyph(face(), index, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO))
             return Refusal{Reason::words("FreeType cannot render it: %1", freeTypeReason(error))};
@@ -239,23 +247,41 @@ private:
         return found->second;
     }
 
-    std::vector<std::uint8_t> bytes_;
+    // FreeType's BDF driver gives 0 for a negative DWIDTH and 65535 for a large one: only then is
+    // the source's own line read, once, so a sound font is not read a second time.
+    const std::map<unsigned long, long long>& sourceAdvances()
+    {
+        if (!sourceAdvances_)
+            sourceAdvances_ = bdfCharacters_.empty()
+                ? std::map<unsigned long, long long>{}
+                : bdfAdvances(std::string_view(reinterpret_cast<const char*>(bytes_.data()), bytes_.size()), bdfCharacters_);
+        return *sourceAdvances_;
+    }
+
+    std::vector<std::uint8_t> copy_;
+    std::span<const std::uint8_t> bytes_;
     FreeTypeLibrary library_;
     Face face_;
     int ascent_ = 0;
-    std::map<unsigned long, long long> sourceAdvances_;
+    std::set<unsigned long> bdfCharacters_;
+    std::optional<std::map<unsigned long, long long>> sourceAdvances_;
     std::optional<std::map<char32_t, FT_ULong>> codes_;
 };
 
 } // namespace
 
-Result<std::unique_ptr<SourceReader>> readFreeTypeSource(std::span<const std::uint8_t> bytes, const SourceOptions& options)
+Result<std::unique_ptr<SourceReader>> readFreeTypeSource(std::span<const std::uint8_t> bytes, const SourceOptions& options,
+                                                         SourceBytes kept)
 {
-    std::vector<std::uint8_t> copy(bytes.begin(), bytes.end());
+    std::vector<std::uint8_t> copy;
+    if (kept == SourceBytes::Copied) {
+        copy.assign(bytes.begin(), bytes.end());
+        bytes = copy;
+    }
     auto library = FreeTypeLibrary::start();
     if (!library)
         return std::unexpected(library.error());
-    auto opened = openSourceFace(*library, copy, options);
+    auto opened = openSourceFace(*library, bytes, options);
     if (!opened)
         return std::unexpected(opened.error());
     Face face = std::move(*opened);
@@ -282,13 +308,11 @@ Result<std::unique_ptr<SourceReader>> readFreeTypeSource(std::span<const std::ui
     facts.HeightDetail = options.Baseline ? Reason::words("baseline %1 + descent %2", ascent, descent)
                                           : Reason::words("ascent %1 + descent %2", ascent, descent);
 
-    std::map<unsigned long, long long> sourceAdvances;
+    std::set<unsigned long> bdfCharacters;
     if (detectFileKind(bytes) == FileKind::Bdf) {
-        std::set<unsigned long> wanted;
         for (int code = FirstCode; code < FirstCode + GlyphCount; ++code)
-            wanted.insert(options.Map.character(code));
-        sourceAdvances = bdfAdvances(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), wanted);
+            bdfCharacters.insert(options.Map.character(code));
     }
-    return std::make_unique<FreeTypeReader>(std::move(facts), std::move(copy), std::move(*library), std::move(face),
-                                            ascent, std::move(sourceAdvances), std::move(codes));
+    return std::make_unique<FreeTypeReader>(std::move(facts), std::move(copy), bytes, std::move(*library), std::move(face),
+                                            ascent, std::move(bdfCharacters), std::move(codes));
 }

@@ -14,4 +14,8 @@
 // the baseline), column 0 the origin. Each glyph's box is read before the glyph is rendered:
 // one too large to be placed is refused by it, and a cropped outline is rendered only where it
 // can land. Fails when FreeType cannot read the font at all.
-Result<std::unique_ptr<SourceReader>> readFreeTypeSource(std::span<const std::uint8_t> bytes, const SourceOptions& options);
+// FreeType reads the font from its bytes as glyphs are asked for: the reader keeps a copy of them,
+// or with SourceBytes::Borrowed reads the caller's, which must then outlive it.
+enum class SourceBytes { Copied, Borrowed };
+Result<std::unique_ptr<SourceReader>> readFreeTypeSource(std::span<const std::uint8_t> bytes, const SourceOptions& options,
+                                                         SourceBytes kept = SourceBytes::Copied);

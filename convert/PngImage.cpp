@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -28,8 +29,10 @@ GrayImage whiteImage(int width, int height)
     return image;
 }
 
-GrayImage scaledImage(const GrayImage& image, int scale)
+GrayImage scaledImage(GrayImage image, int scale)
 {
+    if (scale == 1)
+        return image;
     GrayImage scaled = whiteImage(image.Width * scale, image.Height * scale);
     const auto rowLength = std::ptrdiff_t(scaled.Width);
     auto out = scaled.Pixels.begin();
@@ -64,14 +67,13 @@ Result<std::vector<std::uint8_t>> encodePng(const GrayImage& source)
     image.height = png_uint_32(source.Height);
     image.format = PNG_FORMAT_GRAY;
 
-    png_alloc_size_t size = 0;
-    if (!png_image_write_get_memory_size(image, size, 0, source.Pixels.data(), 0, nullptr))
+    // Compressed once into room for the worst case; the room is left uninitialised, so only the
+    // pages the PNG fills are ever touched.
+    png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+    const auto room = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+    if (!png_image_write_to_memory(&image, room.get(), &size, 0, source.Pixels.data(), 0, nullptr))
         return writeFailure(image);
-    std::vector<std::uint8_t> bytes(size);
-    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, source.Pixels.data(), 0, nullptr))
-        return writeFailure(image);
-    bytes.resize(size);
-    return bytes;
+    return std::vector<std::uint8_t>(room.get(), room.get() + size);
 }
 
 Result<GrayImage> decodePng(std::span<const std::uint8_t> bytes, const PngSizeCheck& checkSize)

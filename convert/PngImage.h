@@ -21,8 +21,8 @@ struct GrayImage {
 
 GrayImage whiteImage(int width, int height);
 
-// Each pixel a square of scale x scale.
-GrayImage scaledImage(const GrayImage& image, int scale);
+// Each pixel a square of scale x scale; at scale 1 the image itself, not a copy.
+GrayImage scaledImage(GrayImage image, int scale);
 
 // The most pixels a picture may have, read or made: a bound on memory whatever the input asks.
 inline constexpr std::int64_t MaxPicturePixels = 64 * 1024 * 1024;

@@ -61,7 +61,7 @@ ExportOutput exportPngSheet(const FontDocument& font, int scale)
             }
         }
     }
-    return encodePng(scaledImage(sheet, scale));
+    return encodePng(scaledImage(std::move(sheet), scale));
 }
 
 Result<std::unique_ptr<SourceReader>> readSheetGlyphs(std::span<const std::uint8_t> bytes)

@@ -52,7 +52,7 @@ Result<GrayImage> textPicture(const FontDocument& font, std::string_view text, c
     auto line = drawText(font, layout);
     if (!line)
         return std::unexpected(line.error());
-    return scaledImage(*line, options.Scale);
+    return scaledImage(std::move(*line), options.Scale);
 }
 
 ExportOutput renderText(const FontDocument& font, std::string_view text, const RenderOptions& options)

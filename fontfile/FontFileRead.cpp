@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <new>
+#include <system_error>
 #include <thread>
 
 using namespace platform;
@@ -11,11 +12,19 @@ namespace {
 
 constexpr std::size_t ChunkSize = 64 * 1024;
 
-Result<std::vector<std::uint8_t>> readWhole(const Platform& system, const File& file, std::size_t limit)
+// path: the file's name, whose size now is a hint of the room to take.
+Result<std::vector<std::uint8_t>> readWhole(const Platform& system, const File& file, const std::filesystem::path& path,
+                                            std::size_t limit)
 {
     // One byte past the limit is enough to know a file is too large; the rest is never read.
     const std::size_t wantedAtMost = limit + 1;
     std::vector<std::uint8_t> bytes;
+    // Room for the file as it is now and one chunk more, taken at once: growing chunk by chunk
+    // copied a large file several times over into fresh memory. The size is only a hint; a file
+    // that grows meanwhile is still read to its end or the limit.
+    std::error_code unknown;
+    if (const std::uintmax_t size = std::filesystem::file_size(path, unknown); !unknown)
+        bytes.reserve(std::size_t(std::min<std::uintmax_t>(size + ChunkSize, wantedAtMost)));
     std::size_t total = 0;
     while (total < wantedAtMost) {
         bytes.resize(total + std::min(ChunkSize, wantedAtMost - total));
@@ -51,7 +60,7 @@ Result<LoadedFile> load(const std::filesystem::path& path, std::size_t limit, co
             return std::unexpected(file.error());
         // Under our lock no rewrite runs: a record now is one that died since we looked.
         if (!target || !hasRewriteRecord(system, *target)) {
-            auto bytes = readWhole(system, *file, limit);
+            auto bytes = readWhole(system, *file, path, limit);
             if (!bytes)
                 return std::unexpected(bytes.error());
             loaded.bytes = std::move(*bytes);

@@ -4,7 +4,7 @@
 
 run_packages="cmake g++ make qt6-base-dev qt6-translations-l10n qt6-l10n-tools qt6-tools-dev librsvg2-bin fonts-liberation fonts-dejavu-core libfreetype-dev libpng-dev libcli11-dev nlohmann-json3-dev libfontconfig-dev"
 test_packages="libgtest-dev xvfb xdotool x11-utils dpkg-dev file appstream desktop-file-utils groff-base acl xfonts-base xfonts-terminus pcf2bdf strace xkb-data libxkbcommon-dev"
-bench_packages="libbenchmark-dev xfonts-base pcf2bdf xvfb"
+bench_packages="libbenchmark-dev xfonts-base pcf2bdf xvfb libxtst-dev libxdamage-dev"
 fuzz_packages="clang-16 libclang-rt-16-dev"
 windows_packages="g++-mingw-w64-x86-64-posix wine wine64 nsis icoutils ninja-build googletest zip unzip zlib1g-dev"
 

@@ -7,6 +7,7 @@
 #include "DialogDriver.h"
 #include "FileBytes.h"
 
+#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -22,8 +23,10 @@ ScreenshotRun::ScreenshotRun(int& argc, char** argv, const char* fallbackOutput)
     : application_(offscreenUnlessSet(argc), argv),
       output_(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString::fromLatin1(fallbackOutput))
 {
-    // The editor's settings and Qt's file dialog history go to a folder of the run's own.
+    // The editor's settings, Qt's file dialog history and the recovery copies of the demo font go
+    // to a folder of the run's own.
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings_.path()));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(settings_.path()));
     if (qEnvironmentVariable("SCREENSHOT_LANGUAGE") == QStringLiteral("en")) {
         EditorSettings settings;
         chooseLanguage(settings, InterfaceLanguage::English);

@@ -22,11 +22,20 @@
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
 #include <QToolBar>
 
 namespace {
+
+// The tools' icons, compiled in: read from resources, they would make Qt look through its image
+// format plugins on the disk before the window can show.
+#include "icons/tool-fill.xpm"
+#include "icons/tool-line.xpm"
+#include "icons/tool-pencil.xpm"
+#include "icons/tool-rectangle.xpm"
+#include "icons/tool-selection.xpm"
 
 const QString CellSizeKey = QStringLiteral("canvas/cellSize");
 
@@ -35,12 +44,11 @@ const QString CellSizeKey = QStringLiteral("canvas/cellSize");
 GlyphCanvasWindow::GlyphCanvasWindow(FontEditor& editor, EditorCommands& commands, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Window), editor_(editor)
 {
-    // The tools' icons live in a static library: without this the linker leaves them out.
-    Q_INIT_RESOURCE(canvas);
     EditorLook::applyTo(*this);
     showFontInTitle(*this, editor, [] { return Texts::CanvasTitle; });
 
-    canvas_ = new GlyphCanvas(editor);
+    // Made in the window, so that it measures its labels once, in the window's face.
+    canvas_ = new GlyphCanvas(editor, this);
     canvas_->setCellSize(editor.settings().number(CellSizeKey, canvas_->cellSize(), GlyphCanvas::SmallestCell, GlyphCanvas::LargestCell));
     scrollArea_ = new QScrollArea(this);
     scrollArea_->setWidget(canvas_);
@@ -51,14 +59,11 @@ GlyphCanvasWindow::GlyphCanvasWindow(FontEditor& editor, EditorCommands& command
     toolBar_ = new QToolBar(this);
     toolBar_->setIconSize(QSize(16, 16));
     auto* tools = new QActionGroup(this);
-    for (QAction* action :
-         {addToolAction(CanvasTool::Pencil, Texts::PencilTool, QStringLiteral("draw-freehand"), QStringLiteral("tool-pencil"), Qt::Key_P),
-          addToolAction(CanvasTool::Line, Texts::LineTool, QStringLiteral("draw-line"), QStringLiteral("tool-line"), Qt::Key_L),
-          addToolAction(CanvasTool::Rectangle, Texts::RectangleTool, QStringLiteral("draw-rectangle"),
-                        QStringLiteral("tool-rectangle"), Qt::Key_R),
-          addToolAction(CanvasTool::Fill, Texts::FillTool, QStringLiteral("color-fill"), QStringLiteral("tool-fill"), Qt::Key_F),
-          addToolAction(CanvasTool::Selection, Texts::SelectionTool, QStringLiteral("select-rectangular"),
-                        QStringLiteral("tool-selection"), Qt::Key_S)})
+    for (QAction* action : {addToolAction(CanvasTool::Pencil, Texts::PencilTool, pencil_xpm, Qt::Key_P),
+                            addToolAction(CanvasTool::Line, Texts::LineTool, line_xpm, Qt::Key_L),
+                            addToolAction(CanvasTool::Rectangle, Texts::RectangleTool, rectangle_xpm, Qt::Key_R),
+                            addToolAction(CanvasTool::Fill, Texts::FillTool, fill_xpm, Qt::Key_F),
+                            addToolAction(CanvasTool::Selection, Texts::SelectionTool, selection_xpm, Qt::Key_S)})
         tools->addAction(action);
     toolAction(canvas_->tool())->setChecked(true);
     connect(canvas_, &GlyphCanvas::toolChanged, this, [this](CanvasTool tool) { toolAction(tool)->setChecked(true); });
@@ -116,14 +121,11 @@ void GlyphCanvasWindow::fitCanvas()
     resize(room);
 }
 
-QAction* GlyphCanvasWindow::addToolAction(CanvasTool tool, const QString& name, const QString& themeIcon,
-                                          const QString& fallbackIcon, Qt::Key key)
+QAction* GlyphCanvasWindow::addToolAction(CanvasTool tool, const QString& name, const char* const* icon, Qt::Key key)
 {
-    // A theme may name an icon it cannot draw here (an SVG without Qt's SVG plugin): ours then.
-    QIcon icon = QIcon::fromTheme(themeIcon);
-    if (icon.pixmap(toolBar_->iconSize()).isNull())
-        icon = pixelArtIcon(QPixmap(QStringLiteral(":/icons/%1.xpm").arg(fallbackIcon)));
-    QAction* action = toolBar_->addAction(icon, name);
+    // Our own icons, never the theme's: looking a name up in the icon theme searches every folder
+    // of it, which made opening the window several times slower than everything else it does.
+    QAction* action = toolBar_->addAction(pixelArtIcon(QPixmap(icon)), name);
     action->setCheckable(true);
     action->setShortcut(QKeySequence(key));
     action->setToolTip(QStringLiteral("%1 (%2)").arg(name, QKeySequence(key).toString(QKeySequence::NativeText)));

@@ -43,8 +43,7 @@ private:
     void createMenus(FontEditor& editor, EditorCommands& commands);
     // The window takes the canvas's size at its zoom, as far as the screen has room.
     void fitCanvas();
-    QAction* addToolAction(CanvasTool tool, const QString& name, const QString& themeIcon, const QString& fallbackIcon,
-                           Qt::Key key);
+    QAction* addToolAction(CanvasTool tool, const QString& name, const char* const* icon, Qt::Key key);
     // The sample to trace over: asked for, remembered for the font's file, and set again for
     // each file as it is loaded or saved; off while the font has none.
     void createSampleActions();

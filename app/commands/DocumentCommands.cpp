@@ -5,11 +5,11 @@
 #include "FileDialogSetUp.h"
 #include "FontEditor.h"
 #include "MapFolders.h"
+#include "Question.h"
 #include "ReasonLine.h"
 #include "SystemPath.h"
 #include "Texts.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -36,17 +36,6 @@ void showOver(QWidget* dialog, QWidget* window)
 {
     if (dialog->parentWidget() != window)
         dialog->setParent(window, dialog->windowFlags());
-}
-
-// Not every platform makes a window active again when a modal window over it closes, and the
-// window's shortcuts work only while it is.
-void takeBackTheKeyboard(QWidget* window)
-{
-    // Qt leaves the name completer's popup open after Return; it would swallow the next click.
-    if (QWidget* popup = QApplication::activePopupWidget())
-        popup->close();
-    if (window && window->isVisible())
-        window->activateWindow();
 }
 
 bool sameFile(const QString& first, const QString& second)
@@ -144,15 +133,10 @@ QString DocumentCommands::chooseFile(QWidget* window, bool forSaving)
 
 bool DocumentCommands::confirmReplace(QWidget* window, const QString& path)
 {
-    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(),
-                    Texts::ReplaceQuestion.arg(QFileInfo(path).fileName()), QMessageBox::NoButton, window);
-    QPushButton* yes = box.addButton(Texts::YesAnswer, QMessageBox::YesRole);
-    QPushButton* no = box.addButton(Texts::NoAnswer, QMessageBox::NoRole);
-    box.setDefaultButton(no);
-    box.setEscapeButton(no);
-    box.exec();
-    takeBackTheKeyboard(window);
-    return box.clickedButton() == yes;
+    enum { Yes, No };
+    return askQuestion(window, Texts::ReplaceQuestion.arg(QFileInfo(path).fileName()),
+                       {{Texts::YesAnswer, QMessageBox::YesRole}, {Texts::NoAnswer, QMessageBox::NoRole}}, No)
+        == Yes;
 }
 
 bool DocumentCommands::confirmUnsavedChanges(QWidget* window)
@@ -160,18 +144,20 @@ bool DocumentCommands::confirmUnsavedChanges(QWidget* window)
     Editor_.endStroke();
     if (!Editor_.isModified())
         return true;
-    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), Texts::UnsavedQuestion,
-                    QMessageBox::NoButton, window);
-    QPushButton* saveButton = box.addButton(Texts::SaveAnswer, QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(Texts::DiscardAnswer, QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(Texts::CancelAnswer, QMessageBox::RejectRole);
-    box.setDefaultButton(saveButton);
-    box.setEscapeButton(cancel);
-    box.exec();
-    takeBackTheKeyboard(window);
-    if (box.clickedButton() == saveButton)
+    enum { Save, Discard, Cancel };
+    switch (askQuestion(window, Texts::UnsavedQuestion,
+                        {{Texts::SaveAnswer, QMessageBox::AcceptRole},
+                         {Texts::DiscardAnswer, QMessageBox::DestructiveRole},
+                         {Texts::CancelAnswer, QMessageBox::RejectRole}},
+                        Save)) {
+    case Save:
         return save(window);
-    return box.clickedButton() == discard;
+    case Discard:
+        emit changesDiscarded();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void DocumentCommands::chooseCharacterMap(QWidget* window)

@@ -35,6 +35,10 @@ public:
     QFileDialog* openDialog() const { return OpenDialog_; }
     QFileDialog* saveDialog() const { return SaveDialog_; }
 
+signals:
+    // The user let the unsaved changes go ("Не сохранять").
+    void changesDiscarded();
+
 private:
     // The file chosen in a dialog, or nothing when the user cancels; another existing file than
     // the font's own is replaced only when the user says so.

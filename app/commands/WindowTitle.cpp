@@ -16,11 +16,13 @@ QString literalTitle(QString text)
 void showFontInTitle(QWidget& window, const FontEditor& editor, std::function<QString()> name)
 {
     const auto show = [&window, &editor, name = std::move(name)] {
-        QString title = name();
+        // The mark comes before the file's name: a title that ends with the application's name,
+        // "{FONT.DAT}", is shown as it is, where another one gets that name appended.
+        QString title = literalTitle(name()) + QStringLiteral("[*]");
         const QString file = editor.fontFile();
         if (!file.isEmpty())
-            title += QStringLiteral(" {") + QFileInfo(file).fileName() + QLatin1Char('}');
-        window.setWindowTitle(literalTitle(title) + QStringLiteral("[*]"));
+            title += QStringLiteral(" {") + literalTitle(QFileInfo(file).fileName()) + QLatin1Char('}');
+        window.setWindowTitle(title);
         window.setWindowModified(editor.isModified());
     };
     show();

@@ -107,6 +107,9 @@ void TForm1::createPanels()
     FontMatrixList = new QListWidget(this);
     FontMatrixList->setGeometry(0, 33, 149, 277);
     FontMatrixList->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every line is set in one monospaced face and the last ("...126 '~'") is among the widest, so
+    // the list measures that one instead of all 94 on every load.
+    FontMatrixList->setUniformItemSizes(true);
     FontMatrixList->setFont(windowFont(QStringLiteral("Courier New"), 13, true));
     FontMatrixList->setAccessibleName(Texts::GlyphListName);
     setBaseColour(FontMatrixList, EditorLook::faceColour());

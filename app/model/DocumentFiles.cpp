@@ -94,8 +94,7 @@ bool DocumentFiles::save(const QString& path)
 void DocumentFiles::rememberFileState(const QString& path)
 {
     const QFileInfo file(path);
-    FileModified_ = file.lastModified();
-    FileSize_ = file.size();
+    FileOnDisk_ = {file.lastModified(), file.size()};
 }
 
 bool DocumentFiles::fileChangedOnDisk() const
@@ -104,7 +103,7 @@ bool DocumentFiles::fileChangedOnDisk() const
     if (path.isEmpty())
         return false;
     const QFileInfo file(path);
-    return file.isFile() && (file.lastModified() != FileModified_ || file.size() != FileSize_);
+    return file.isFile() && FileOnDisk{file.lastModified(), file.size()} != FileOnDisk_;
 }
 
 void DocumentFiles::applyRememberedMap(const QString& canonicalPath)

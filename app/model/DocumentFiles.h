@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDateTime>
+#include "FileOnDisk.h"
+
 #include <QObject>
 #include <QString>
 
@@ -22,6 +23,10 @@ public:
     bool save(const QString& path);
     // Whether another program has written the font's own file since it was loaded or saved.
     bool fileChangedOnDisk() const;
+    // The font's own file as it was last loaded or saved; a document restored from a recovery
+    // copy takes the state its copy kept, so that the question comes when the file changed since.
+    const FileOnDisk& fontFileOnDisk() const { return FileOnDisk_; }
+    void restoreFontFileOnDisk(const FileOnDisk& file) { FileOnDisk_ = file; }
 
 signals:
     // A font was loaded from or saved to this file, by its canonical path.
@@ -36,6 +41,5 @@ private:
     void rememberFileState(const QString& path);
 
     FontEditor& Editor_;
-    QDateTime FileModified_;
-    qint64 FileSize_ = -1;
+    FileOnDisk FileOnDisk_;
 };

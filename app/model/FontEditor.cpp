@@ -310,6 +310,8 @@ void FontEditor::replaceFont(FontDocument font)
 void FontEditor::loadFont(FontDocument font)
 {
     replaceFont(std::move(font));
+    // After a restore the history had no clean state, and clearing it while empty keeps it so.
+    History_->setClean();
     emit fontReplaced();
     emit fontFileChanged();
     // Even when the first glyph was current already: its pixels are the new font's.

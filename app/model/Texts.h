@@ -162,6 +162,29 @@ inline constexpr InterfaceText SaveAnswer{QT_TRANSLATE_NOOP("Texts", "Сохра
 inline constexpr InterfaceText DiscardAnswer{QT_TRANSLATE_NOOP("Texts", "Не сохранять")};
 inline constexpr InterfaceText CancelAnswer{QT_TRANSLATE_NOOP("Texts", "Отмена")};
 
+// The recovery copies of unsaved changes.
+//: %1: the font's file name, %2: when the copy was made.
+inline constexpr InterfaceText RecoveryQuestion{
+    QT_TRANSLATE_NOOP("Texts", "Восстановить несохранённые изменения шрифта %1 (%2)?")};
+//: The time in the question, as a desktop of the language shows a date and time (QDateTime's format).
+inline constexpr InterfaceText RecoveryTimeFormat{QT_TRANSLATE_NOOP("Texts", "dd.MM.yyyy HH:mm")};
+// The name in the question of a font that has no file yet (a new or an imported one).
+inline constexpr InterfaceText UntitledFont{QT_TRANSLATE_NOOP("Texts", "без имени")};
+inline constexpr InterfaceText RestoreAnswer{QT_TRANSLATE_NOOP("Texts", "Восстановить")};
+inline constexpr InterfaceText DeleteAnswer{QT_TRANSLATE_NOOP("Texts", "Удалить")};
+inline constexpr InterfaceText LaterAnswer{QT_TRANSLATE_NOOP("Texts", "Позже")};
+//: %1: the font's file name.
+inline constexpr InterfaceText RecoveryRestored{
+    QT_TRANSLATE_NOOP("Texts", "Восстановлены несохранённые изменения шрифта %1.")};
+//: %1: the copy's file.
+inline constexpr InterfaceText RecoveryUnreadable{
+    QT_TRANSLATE_NOOP("Texts", "Копия для восстановления не читается и оставлена на месте: %1")};
+//: %1: the copy's file.
+inline constexpr InterfaceText RecoveryCopyKept{QT_TRANSLATE_NOOP("Texts", "Копия для восстановления оставлена на месте: %1")};
+//: %1: the folder of the copies.
+inline constexpr InterfaceText RecoveryWriteFailed{
+    QT_TRANSLATE_NOOP("Texts", "Не удалось записать копию для восстановления в папку %1.")};
+
 // The overview of the whole font and the operations that came with it.
 inline constexpr InterfaceText OverviewTitle{QT_TRANSLATE_NOOP("Texts", "Обзор шрифта")};
 inline constexpr InterfaceText OverviewOrderLabel{QT_TRANSLATE_NOOP("Texts", "Упорядочить:")};

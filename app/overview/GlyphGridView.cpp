@@ -43,6 +43,7 @@ GlyphGridView::GlyphGridView(const FontEditor& editor, QWidget* parent) : QWidge
         update();
     });
     connect(&editor, &FontEditor::characterMapChanged, this, [this] {
+        forgetLabels();
         arrangeCells();
         update();
     });
@@ -111,7 +112,7 @@ int GlyphGridView::pixelRows() const
     return std::max<int>(1, std::min<int>(Editor_.font().FontHeight(), MaxFontHeight));
 }
 
-QSize GlyphGridView::cellSize() const
+QSize GlyphGridView::measureCell() const
 {
     const QFontMetrics metrics = fontMetrics();
     const int labelWidth = metrics.horizontalAdvance(QStringLiteral("126 W")) + 4;
@@ -160,7 +161,8 @@ QSize GlyphGridView::minimumSizeHint() const
 
 void GlyphGridView::relayout()
 {
-    const QSize cell = cellSize();
+    CellSize_ = measureCell();
+    const QSize cell = CellSize_;
     const int columns = std::clamp(width() / cell.width(), FewestColumns, MostColumns);
     Columns_ = columns;
     // In a scroll area the grid grows down as it narrows; the area shows the rest by scrolling.
@@ -174,6 +176,16 @@ void GlyphGridView::resizeEvent(QResizeEvent*)
     relayout();
     if (columns != Columns_)
         update();
+}
+
+void GlyphGridView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange) {
+        forgetLabels();
+        relayout();
+        update();
+    }
+    QWidget::changeEvent(event);
 }
 
 void GlyphGridView::repaintGlyphs(const std::vector<int>& glyphs)
@@ -236,29 +248,31 @@ void GlyphGridView::paintCell(QPainter& painter, int glyph) const
         painter.fillRect(cell.adjusted(1, 1, -1, -1), palette().highlight());
 
     const GlyphRecord& record = Editor_.font().glyph(glyph);
-    const int rows = pixelRows();
-    QImage pixels(GlyphColumns, rows, QImage::Format_RGB32);
-    const QRgb lit = LitColour_.rgb();
-    for (int row = 0; row < rows; ++row) {
-        auto* line = reinterpret_cast<QRgb*>(pixels.scanLine(row));
-        for (int col = 0; col < GlyphColumns; ++col)
-            line[col] = record.pixel(row, col) ? lit : col >= record.Width ? BeyondWidth : Unlit;
-    }
     const QRect box = pixelBox(glyph);
     {
         // Each font pixel a whole number of device pixels, centred in its box: on a screen scaled by
-        // a fraction the glyph stays sharp and its pixels of one size.
+        // a fraction the glyph stays sharp and its pixels of one size. Drawn at that size already,
+        // so that the painter copies it: a scaled drawImage costs several times more, and a repaint
+        // of all 94 cells is made of them.
         const DevicePixelPainter device(painter);
         const int pixel = devicePixelsPer(device.ratio(), Scale_);
         const QRect area = device.fromLogical(box);
-        const QSize size(GlyphColumns * pixel, rows * pixel);
-        painter.drawImage(QRect(area.topLeft() + QPoint((area.width() - size.width()) / 2, (area.height() - size.height()) / 2), size),
+        QImage pixels(GlyphColumns * pixel, pixelRows() * pixel, QImage::Format_RGB32);
+        const QRgb lit = LitColour_.rgb();
+        for (int row = 0; row < pixelRows(); ++row) {
+            auto* line = reinterpret_cast<QRgb*>(pixels.scanLine(row * pixel));
+            for (int col = 0; col < GlyphColumns; ++col)
+                std::fill_n(line + col * pixel, pixel, record.pixel(row, col) ? lit : col >= record.Width ? BeyondWidth : Unlit);
+            for (int copy = 1; copy < pixel; ++copy)
+                std::copy_n(line, pixels.width(), reinterpret_cast<QRgb*>(pixels.scanLine(row * pixel + copy)));
+        }
+        painter.drawImage(area.topLeft() + QPoint((area.width() - pixels.width()) / 2, (area.height() - pixels.height()) / 2),
                           pixels);
     }
 
     const QRect label(cell.left(), box.bottom() + 1, cell.width(), cell.bottom() - box.bottom());
     painter.setPen(palette().color(selected ? QPalette::HighlightedText : QPalette::WindowText));
-    painter.drawText(label, Qt::AlignCenter, QString::number(FirstCode + glyph) + QLatin1Char(' ') + characterOf(Editor_, glyph));
+    drawLabel(painter, label, glyph);
 
     if (Editor_.glyphModified(glyph)) {
         const QPoint corner = cell.topRight();
@@ -275,6 +289,41 @@ void GlyphGridView::paintCell(QPainter& painter, int glyph) const
         painter.setPen(frame);
         painter.drawRect(cell.adjusted(1, 1, -1, -1));
     }
+}
+
+void GlyphGridView::drawLabel(QPainter& painter, const QRect& rect, int glyph) const
+{
+    if (Labels_.empty())
+        Labels_.resize(GlyphCount);
+    std::unique_ptr<QTextLayout>& layout = Labels_[std::size_t(glyph)];
+    if (!layout) {
+        layout = std::make_unique<QTextLayout>(QString::number(FirstCode + glyph) + QLatin1Char(' ') + characterOf(Editor_, glyph),
+                                               font(), this);
+        QTextOption option(Qt::AlignLeft);
+        option.setTextDirection(layoutDirection());
+        layout->setTextOption(option);
+        layout->setCacheEnabled(true);
+        layout->beginLayout();
+        layout->createLine().setLineWidth(0x01000000);
+        layout->endLayout();
+    }
+    const QTextLine line = layout->lineAt(0);
+    const qreal width = line.naturalTextWidth();
+    const qreal height = line.ascent() + line.descent();
+    const QRectF bounds(rect.x() + (rect.width() - width) / 2, rect.y() + (rect.height() - height) / 2, width, height);
+    const bool clipped = !QRectF(rect).contains(bounds);
+    if (clipped) {
+        painter.save();
+        painter.setClipRect(rect, Qt::IntersectClip);
+    }
+    line.draw(&painter, QPointF(rect.x() + (rect.width() - line.horizontalAdvance()) / 2, bounds.y()));
+    if (clipped)
+        painter.restore();
+}
+
+void GlyphGridView::forgetLabels()
+{
+    Labels_.clear();
 }
 
 int GlyphGridView::glyphForText(const QString& text) const

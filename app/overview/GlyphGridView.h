@@ -4,9 +4,11 @@
 #include "GlyphSelection.h"
 
 #include <QColor>
+#include <QTextLayout>
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class FontEditor;
@@ -40,7 +42,7 @@ public:
     void setLitColour(const QColor& colour);
 
     int columns() const { return Columns_; }
-    QSize cellSize() const;
+    QSize cellSize() const { return CellSize_; }
     // Where a glyph's cell is, and the glyph whose cell holds a point (-1 for none).
     QRect cellRect(int glyph) const;
     int glyphAt(const QPoint& point) const;
@@ -62,6 +64,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -69,6 +72,11 @@ protected:
 
 private:
     void paintCell(QPainter& painter, int glyph) const;
+    // The label under a glyph's pixels, placed as QPainter::drawText(rect, Qt::AlignCenter, text)
+    // places it, from a layout kept between paints: a repaint of every cell shapes no text.
+    void drawLabel(QPainter& painter, const QRect& rect, int glyph) const;
+    // Forgets the labels' layouts, for another face or character map.
+    void forgetLabels();
     // By code, cells are laid out from slot 1: slot 0 is the space, which the font has no glyph
     // for; in the map's order from slot 0.
     QRect slotRect(int slot) const;
@@ -76,7 +84,10 @@ private:
     // The order of the cells as the font's map and the choice of order say now.
     void arrangeCells();
     int pixelRows() const;
-    // The number of columns that fit the width, kept within the fewest and the most.
+    // The cell's size at the scale, the font's height and the widget's face.
+    QSize measureCell() const;
+    // The cell measured again, and the number of columns that fit the width, kept within the
+    // fewest and the most.
     void relayout();
     void repaintGlyphs(const std::vector<int>& glyphs);
     void repaintSelectionChange(const std::vector<int>& before);
@@ -89,6 +100,10 @@ private:
     const FontEditor& Editor_;
     int Scale_ = 2;
     int Columns_ = MostColumns;
+    // Kept, not measured at each use: measuring the label's text shapes it, and a paint of the
+    // grid asks for the cell's size several times a cell.
+    QSize CellSize_;
+    mutable std::vector<std::unique_ptr<QTextLayout>> Labels_;
     QColor LitColour_ = EditorLook::litColour();
     GlyphSelection Selection_;
     bool MapOrder_ = false;

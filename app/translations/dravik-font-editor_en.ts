@@ -668,5 +668,51 @@
         <source>Порядок обзора</source>
         <translation>Overview order</translation>
     </message>
+    <message>
+        <source>Восстановить несохранённые изменения шрифта %1 (%2)?</source>
+        <extracomment>%1: the font&apos;s file name, %2: when the copy was made.</extracomment>
+        <translation>Restore the unsaved changes of the font %1 (%2)?</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy HH:mm</source>
+        <extracomment>The time in the question, as a desktop of the language shows a date and time (QDateTime&apos;s format).</extracomment>
+        <translation>yyyy-MM-dd HH:mm</translation>
+    </message>
+    <message>
+        <source>без имени</source>
+        <translation>untitled</translation>
+    </message>
+    <message>
+        <source>Восстановить</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Позже</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Восстановлены несохранённые изменения шрифта %1.</source>
+        <extracomment>%1: the font&apos;s file name.</extracomment>
+        <translation>The unsaved changes of the font %1 are restored.</translation>
+    </message>
+    <message>
+        <source>Копия для восстановления не читается и оставлена на месте: %1</source>
+        <extracomment>%1: the copy&apos;s file.</extracomment>
+        <translation>The recovery copy cannot be read and is left where it is: %1</translation>
+    </message>
+    <message>
+        <source>Копия для восстановления оставлена на месте: %1</source>
+        <extracomment>%1: the copy&apos;s file.</extracomment>
+        <translation>The recovery copy is left where it is: %1</translation>
+    </message>
+    <message>
+        <source>Не удалось записать копию для восстановления в папку %1.</source>
+        <extracomment>%1: the folder of the copies.</extracomment>
+        <translation>The recovery copy could not be written to the folder %1.</translation>
+    </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include "FontOverviewWindow.h"
 #include "GlyphCanvasWindow.h"
 #include "InterfaceLanguage.h"
+#include "ShownTitle.h"
 #include "TextPreviewWindow.h"
 #include "Texts.h"
 #include "WindowFixture.h"
@@ -250,7 +251,7 @@ TEST_F(LanguageChoice, InEnglishEveryTextOfTheMainWindowTheMenusAndTheOtherWindo
         menus << withoutMnemonic(menu->text());
     EXPECT_EQ(menus, QStringList({QStringLiteral("File"), QStringLiteral("Edit"), QStringLiteral("Glyph"),
                                   QStringLiteral("Windows"), QStringLiteral("Help")}));
-    EXPECT_TRUE(overview->windowTitle().startsWith(QStringLiteral("Font overview {FONT.DAT}")));
+    EXPECT_EQ(shownTitle(overview), QStringLiteral("Font overview {FONT.DAT}"));
 }
 
 TEST_F(LanguageChoice, InEnglishQtsOwnDialogsSpeakEnglishAndInRussianRussian)

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QListWidget>
@@ -233,6 +234,62 @@ TEST_F(OverviewInWindow, FollowsAPaintedCellAndItsUndo)
     QTest::keyClick(window->FontMatrixList, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_FALSE(overviewShows(CapitalA, unlit[1].y(), unlit[1].x()));
     EXPECT_TRUE(overviewShows(CapitalA, unlit[0].y(), unlit[0].x()));
+}
+
+TEST_F(OverviewInWindow, TheCellsFollowTheHeightAndTheGridsFace)
+{
+    const QSize eightRows = grid()->cellSize();
+    window->Editor.setHeight(5);
+    EXPECT_EQ(grid()->cellSize().height(), eightRows.height() - 3 * grid()->scale());
+    const QRect last = grid()->cellRect(GlyphCount - 1);
+    EXPECT_EQ(last.size(), grid()->cellSize());
+    EXPECT_EQ(grid()->glyphAt(last.center()), GlyphCount - 1);
+
+    QFont larger = grid()->font();
+    larger.setPixelSize(3 * QFontInfo(larger).pixelSize());
+    grid()->setFont(larger);
+    const QSize inLarger = grid()->cellSize();
+    EXPECT_GT(inLarger.width(), eightRows.width()) << "the labels' room";
+    EXPECT_GT(inLarger.height(), eightRows.height() - 3 * grid()->scale());
+    EXPECT_GE(grid()->minimumSize().width(), GlyphGridView::FewestColumns * inLarger.width());
+}
+
+// The labels are laid out once and kept: a map or a face set later must show as in a grid made
+// anew with it.
+TEST_F(OverviewInWindow, TheLabelsFollowTheCharacterMapAndTheFace)
+{
+    const auto labelOf = [](GlyphGridView& grid, int glyph) {
+        const QRect cell = grid.cellRect(glyph);
+        return grid.grab(cell.adjusted(0, cell.height() - grid.fontMetrics().height() - 4, 0, 0)).toImage();
+    };
+    const auto labelAnew = [&](int glyph) {
+        GlyphGridView fresh(window->Editor, grid()->parentWidget());
+        fresh.setFont(grid()->font());
+        fresh.setLitColour(window->iLedMatrix->IndicatorActiveColor());
+        fresh.setScale(grid()->scale());
+        fresh.resize(grid()->size());
+        // The resize reaches a widget not shown only as it is painted: then its columns are the grid's.
+        fresh.grab();
+        return labelOf(fresh, glyph);
+    };
+    const int glyph = 'F' - FirstCode;
+    grid()->setFocus();
+    window->Editor.setCurrentGlyph('Z' - FirstCode);
+    const QImage before = labelOf(*grid(), glyph);
+
+    CharacterMap map;
+    map.assign('F', U'Ж');
+    window->Editor.setCharacterMap(map, std::nullopt);
+    const QImage mapped = labelOf(*grid(), glyph);
+    EXPECT_NE(mapped, before);
+    EXPECT_EQ(mapped, labelAnew(glyph));
+
+    QFont bold = grid()->font();
+    bold.setBold(true);
+    grid()->setFont(bold);
+    const QImage inBold = labelOf(*grid(), glyph);
+    EXPECT_NE(inBold, mapped);
+    EXPECT_EQ(inBold, labelAnew(glyph));
 }
 
 TEST_F(OverviewInWindow, FollowsTheHeightAndALoad)

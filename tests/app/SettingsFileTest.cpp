@@ -186,7 +186,8 @@ TEST_F(SettingsInTheEditor, WhatIsTypedKeyByKeyIsWrittenOnceWhenTheWindowCloses)
     EXPECT_FALSE(QFileInfo::exists(file())) << "the file was written while the user typed";
 
     preview->close();
-    QTRY_VERIFY(QFileInfo::exists(file()));
+    // Qt's QTRY macros only return when they fail, which GoogleTest does not see.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QFileInfo::exists(file()); }));
     EXPECT_TRUE(contentOf(file()).contains("typed key by key"));
 
     preview->spaceBox()->setValue(11);
@@ -200,7 +201,7 @@ TEST_F(SettingsInTheEditor, ChangesAreWrittenAfterAPause)
     TextPreviewWindow* preview = openPreview();
     ASSERT_NE(preview, nullptr);
     preview->scaleBox()->setValue(4);
-    QTRY_VERIFY_WITH_TIMEOUT(contentOf(file()).contains("Scale=4"), 10000);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return contentOf(file()).contains("Scale=4"); }, 10000));
 }
 
 TEST_F(SettingsInTheEditor, ASettingsFileThatIsNoRegularFileIsSaidOnceInTheLog)
@@ -217,7 +218,8 @@ TEST_F(SettingsInTheEditor, ASettingsFileThatIsNoRegularFileIsSaidOnceInTheLog)
     ASSERT_NE(preview, nullptr);
     preview->scaleBox()->setValue(4);
     preview->close();
-    QTRY_COMPARE(logLines().count(Texts::SettingsNotARegularFile.arg(QDir::toNativeSeparators(file()))), 1);
+    const QString notRegular = Texts::SettingsNotARegularFile.arg(QDir::toNativeSeparators(file()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return logLines().count(notRegular) == 1; }));
     openPreview();
     preview->scaleBox()->setValue(5);
     preview->close();

@@ -153,7 +153,7 @@ TEST_F(WorkbenchInWindows, CtrlSInAnyWindowWritesTheFontsOwnFileWithoutADialog)
         const int before = logLines().size();
         paintAPixel();
         ASSERT_TRUE(window->Editor.isModified());
-        EXPECT_TRUE(shownTitle(workbench->overview()).endsWith(QLatin1Char('*')));
+        EXPECT_EQ(shownTitle(workbench->overview()), QStringLiteral("Обзор шрифта* {WORK.DAT}")) << "the mark before the file's name, so that the title still ends with the application's name";
         keyIn(shown, Qt::Key_S, Qt::ControlModifier);
         EXPECT_EQ(readWholeFile(work()), writeFont(window->Editor.font()));
         EXPECT_FALSE(window->Editor.isModified());

@@ -230,6 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AdvanceCase{"NegativeIsNotCroppable", -5, true, "an advance of -5 (below 0)", 0},
                       AdvanceCase{"Largest", 255, false, std::nullopt, 255},
                       AdvanceCase{"AboveWhatFreeTypeKeeps", 70000, false, "an advance of 70000 (above 255)", 0},
+                      AdvanceCase{"WhereFreeTypeStartsToClamp", 65520, false, "an advance of 65520 (above 255)", 0},
                       AdvanceCase{"AboveWhatFreeTypeKeepsCropped", 70000, true, std::nullopt, 255}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include <ostream>
 
 namespace {
@@ -101,6 +104,28 @@ TEST(MissingCharacterTest, ACharacterTheSourceLacksLeavesItsSlotEmptyAndIsNamed)
     EXPECT_EQ(describeNote(result.Notes[0]), "glyph 90 'Z' (U+4E00 一): the source has no U+4E00 一");
     EXPECT_TRUE(sameGlyph(result.Font.glyph(90 - FirstCode), GlyphRecord{}));
     EXPECT_FALSE(refusedCount(result) > 0);
+}
+
+// A source read for later (the import dialog keeps one between previews) reads its glyphs from a
+// copy of its own: the bytes it was read from may be gone by then. A one-shot import reads the
+// caller's bytes, which outlive it.
+TEST(ImportSourceTest, ASourceKeptForLaterOutlivesTheBytesItWasReadFrom)
+{
+    SKIP_WITHOUT_FONT(debianfonts::Fixed9x15);
+    const SourceOptions options;
+    std::optional<ImportSource> kept;
+    {
+        Bytes bytes = fileBytes(debianfonts::Fixed9x15);
+        auto read = readImportSource(bytes, options);
+        ASSERT_TRUE(read) << read.error().message;
+        kept.emplace(std::move(*read));
+        std::fill(bytes.begin(), bytes.end(), std::uint8_t(0xA5));
+    }
+    const auto placed = placeGlyphs(*kept, FontDocument{}, PlacementOptions{});
+    const auto direct = importFont(fileBytes(debianfonts::Fixed9x15), FontDocument{}, options, PlacementOptions{});
+    ASSERT_TRUE(placed) << placed.error().message;
+    ASSERT_TRUE(direct) << direct.error().message;
+    EXPECT_EQ(placed->Font, direct->Font);
 }
 
 // Into an existing font: only the chosen glyphs change; the height, the other glyphs and the trailer stay.

@@ -158,4 +158,21 @@ TEST_F(Editor, AGlyphIsModifiedUntilItIsBackOrSaved)
     EXPECT_TRUE(editor.isModified());
 }
 
+// A restored font is unsaved from the start, with nothing to undo; a load or a save after it is
+// the clean state again, though the empty history had none.
+TEST_F(Editor, ARestoredFontIsUnsavedUntilALoadOrASave)
+{
+    QSignalSpy modified(&editor, &FontEditor::modifiedChanged);
+    editor.restoreFont(sampleFont(7));
+    EXPECT_TRUE(editor.isModified());
+    EXPECT_FALSE(editor.canUndo());
+    EXPECT_EQ(modified.count(), 1);
+    editor.loadFont(font);
+    EXPECT_FALSE(editor.isModified());
+    EXPECT_EQ(modified.count(), 2);
+    editor.restoreFont(sampleFont(7));
+    editor.markSaved(QStringLiteral("SAVED.DAT"));
+    EXPECT_FALSE(editor.isModified());
+}
+
 } // namespace

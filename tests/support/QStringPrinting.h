@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-// A failed check shows Qt's strings as their text, not as their bytes; a list of them shows each so.
+// Failures show texts and lists of texts as text, not as arrays of UTF-16 units.
 inline void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text.toStdString() << '"';
