@@ -6,12 +6,11 @@
 #include "TForm1.h"
 #include "Workbench.h"
 
-#include <QLocale>
-
 int main(int argc, char** argv)
 {
     TApplication application(argc, argv);
-    setUpQtForTheInterface(application, QLocale(QLocale::Russian));
+    // The workbench says its words in the language of the settings, Qt's own texts too.
+    setUpQtForTheInterface(application);
     Workbench workbench;
     exitAfterFirstPaint(&workbench.mainWindow());
     workbench.start({});
