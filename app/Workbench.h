@@ -14,10 +14,10 @@ class EndingSignals;
 class FontEditor;
 class FontOverviewWindow;
 class GlyphCanvasWindow;
+class InterfaceTranslations;
 class RecoveryCommands;
 class TForm1;
 class TextPreviewWindow;
-class InterfaceTranslations;
 class QWidget;
 
 // The running editor: the interface's language, the model, the commands every window shares, the
@@ -58,7 +58,7 @@ public:
     void importFromFont(QWidget* window);
 
 private:
-    explicit Workbench(std::unique_ptr<EditorSettings> settings);
+    explicit Workbench(std::unique_ptr<EditorSettings> stored);
 
     std::unique_ptr<InterfaceTranslations> Language_;
     std::unique_ptr<FontEditor> Editor_;

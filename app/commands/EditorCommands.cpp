@@ -102,12 +102,15 @@ EditorCommands::EditorCommands(FontEditor& editor, DocumentCommands& documents, 
     for (const auto& [language, name] : choices) {
         QAction* choice = Language_->addAction(name);
         choice->setCheckable(true);
+        choice->setData(int(language));
         languages->addAction(choice);
         connect(choice, &QAction::triggered, this, [this, language] { chooseInterfaceLanguage(language); });
     }
     // The tick shows the choice stored, which is the one the next start applies.
     connect(Language_, &QMenu::aboutToShow, this, [this, languages] {
-        languages->actions().at(int(chosenLanguage(Editor_.settings())))->setChecked(true);
+        const int stored = int(chosenLanguage(Editor_.settings()));
+        for (QAction* choice : languages->actions())
+            choice->setChecked(choice->data().toInt() == stored);
     });
 }
 
