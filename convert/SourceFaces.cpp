@@ -4,6 +4,7 @@
 #include "Utf8.h"
 
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -29,8 +30,14 @@ Result<Face> openFace(const FreeTypeLibrary& library, std::span<const std::uint8
     return Face(face);
 }
 
-// How many faces the file holds, within the bound.
-Result<long> faceCount(const FreeTypeLibrary& library, std::span<const std::uint8_t> bytes)
+// The file's first face and how many it holds, within the bound. Opening a face reads the whole
+// of a BDF or PCF: each face is opened once.
+struct FirstFace {
+    Face face;
+    long count;
+};
+
+Result<FirstFace> firstFace(const FreeTypeLibrary& library, std::span<const std::uint8_t> bytes)
 {
     auto first = openFace(library, bytes, 0);
     if (!first)
@@ -38,7 +45,15 @@ Result<long> faceCount(const FreeTypeLibrary& library, std::span<const std::uint
     const long count = (*first)->num_faces;
     if (count > MaxSourceFaces)
         return failure(Reason::words("holds %1 faces, more than the %2 this program reads", count, MaxSourceFaces));
-    return std::max(count, 1L);
+    return FirstFace{std::move(*first), std::max(count, 1L)};
+}
+
+// Face index of the file, the first one already open.
+Result<Face> faceOf(const FreeTypeLibrary& library, std::span<const std::uint8_t> bytes, FirstFace& first, long index)
+{
+    if (index == 0)
+        return std::move(first.face);
+    return openFace(library, bytes, index);
 }
 
 Reason facesRange(long count)
@@ -50,28 +65,32 @@ Reason facesRange(long count)
 
 Result<Face> openSourceFace(const FreeTypeLibrary& library, std::span<const std::uint8_t> bytes, const SourceOptions& options)
 {
-    const auto count = faceCount(library, bytes);
-    if (!count)
-        return std::unexpected(count.error());
+    auto first = firstFace(library, bytes);
+    if (!first)
+        return std::unexpected(first.error());
     if (options.Face) {
-        if (*options.Face < 0 || *options.Face >= *count)
-            return failure(Reason::words("has no face %1: %2", *options.Face, facesRange(*count)));
-        return openFace(library, bytes, *options.Face);
+        if (*options.Face < 0 || *options.Face >= first->count)
+            return failure(Reason::words("has no face %1: %2", *options.Face, facesRange(first->count)));
+        return faceOf(library, bytes, *first, *options.Face);
     }
-    long nearest = 0;
+    // The faces of a Windows font are its sizes: the one nearest the size asked for. Any other
+    // kind of font is its first face.
+    std::optional<Face> nearest;
     long nearestDistance = -1;
-    for (long index = 0; index < *count; ++index) {
-        auto face = openFace(library, bytes, index);
+    for (long index = 0; index < first->count; ++index) {
+        auto face = faceOf(library, bytes, *first, index);
         if (!face)
             return std::unexpected(face.error());
         const auto windows = windowsFaceFacts(face->get());
         if (!windows)
-            break;
+            return nearest ? std::move(*nearest) : std::move(*face);
         const long distance = std::labs(long(windows->PixelHeight) - options.PixelSize);
-        if (nearestDistance < 0 || distance < nearestDistance)
-            nearest = index, nearestDistance = distance;
+        if (nearestDistance < 0 || distance < nearestDistance) {
+            nearest = std::move(*face);
+            nearestDistance = distance;
+        }
     }
-    return openFace(library, bytes, nearest);
+    return std::move(*nearest);
 }
 
 Result<std::vector<SourceFace>> listSourceFaces(std::span<const std::uint8_t> bytes)
@@ -79,12 +98,12 @@ Result<std::vector<SourceFace>> listSourceFaces(std::span<const std::uint8_t> by
     auto library = FreeTypeLibrary::start();
     if (!library)
         return std::unexpected(library.error());
-    const auto count = faceCount(*library, bytes);
-    if (!count)
-        return std::unexpected(count.error());
+    auto first = firstFace(*library, bytes);
+    if (!first)
+        return std::unexpected(first.error());
     std::vector<SourceFace> faces;
-    for (long index = 0; index < *count; ++index) {
-        auto face = openFace(*library, bytes, index);
+    for (long index = 0; index < first->count; ++index) {
+        auto face = faceOf(*library, bytes, *first, index);
         if (!face)
             return std::unexpected(face.error());
         const FT_Face opened = face->get();
