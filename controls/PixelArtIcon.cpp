@@ -6,6 +6,10 @@
 #include <QStyle>
 #include <QStyleOption>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace {
 
 class PixelArtIconEngine : public QIconEngine {
@@ -23,7 +27,7 @@ public:
     {
         if (picture_.isNull() || size.isEmpty())
             return {};
-        QPixmap scaled = picture_.scaled(size, Qt::KeepAspectRatio, Qt::FastTransformation);
+        const QPixmap scaled = scaledTo(size);
         if (mode == QIcon::Normal || mode == QIcon::Active)
             return scaled;
         // Greyed out or selected as the style draws any other icon so.
@@ -43,7 +47,23 @@ public:
     }
 
 private:
+    // Every new window hands the program's icon to the window system at four sizes, twice: kept
+    // once scaled, the icon costs each window nothing more. The sizes asked for are few; should
+    // many be, the oldest are forgotten.
+    QPixmap scaledTo(const QSize& size)
+    {
+        constexpr std::size_t MostKept = 8;
+        const auto kept = std::find_if(scaled_.begin(), scaled_.end(), [&size](const auto& entry) { return entry.first == size; });
+        if (kept != scaled_.end())
+            return kept->second;
+        if (scaled_.size() == MostKept)
+            scaled_.erase(scaled_.begin());
+        scaled_.emplace_back(size, picture_.scaled(size, Qt::KeepAspectRatio, Qt::FastTransformation));
+        return scaled_.back().second;
+    }
+
     QPixmap picture_;
+    std::vector<std::pair<QSize, QPixmap>> scaled_;
 };
 
 } // namespace

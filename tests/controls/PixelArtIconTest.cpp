@@ -34,6 +34,11 @@ TEST(PixelArtIcon, StaysSharpAtTheSizesOfScaledScreens)
                 colours.insert(shown.pixel(x, y) | 0xFF000000);
         EXPECT_EQ(colours, (std::set<QRgb>{qRgb(0, 0, 0), qRgb(255, 160, 0)}));
     }
+    // Asked again, each size comes as it came the first time.
+    for (const qreal ratio : {2.0, 1.0, 1.5, 1.25}) {
+        SCOPED_TRACE(ratio);
+        EXPECT_EQ(icon.pixmap(QSize(16, 16), ratio).toImage().size(), QSize(16, 16) * ratio);
+    }
 }
 
 } // namespace
