@@ -4,6 +4,7 @@
 #include "EditorLook.h"
 #include "GlyphOperationActions.h"
 #include "SizeSliderSetUp.h"
+#include "SteadyItemView.h"
 #include "Texts.h"
 #include "TiLedMatrix.h"
 #include "TiSlider.h"
@@ -113,6 +114,8 @@ void TForm1::createPanels()
     FontMatrixList->setFont(windowFont(QStringLiteral("Courier New"), 13, true));
     FontMatrixList->setAccessibleName(Texts::GlyphListName);
     setBaseColour(FontMatrixList, EditorLook::faceColour());
+    // Opening any other window takes the activation from this one.
+    skipRepaintsThatChangeNothing(*FontMatrixList);
 }
 
 void TForm1::createGlyphControls()
