@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
+#include <QStyledItemDelegate>
 
 #include <optional>
 #include <utility>
@@ -36,9 +37,11 @@ Change changeWhenLeft(const QAbstractItemView& view)
         }
         return active == left;
     };
+    // A frame corner's worth of the frame shows how it is drawn.
+    const QSize frameProbe = view.size().boundedTo(QSize(40, 40));
     QStyleOptionFrame frame;
     frame.initFrom(&view);
-    frame.rect = QRect(QPoint(), view.size());
+    frame.rect = QRect(QPoint(), frameProbe);
     frame.frameShape = view.frameShape();
     frame.lineWidth = view.lineWidth();
     frame.midLineWidth = view.midLineWidth();
@@ -46,7 +49,7 @@ Change changeWhenLeft(const QAbstractItemView& view)
         frame.state |= QStyle::State_Sunken;
     else if (view.frameShadow() == QFrame::Raised)
         frame.state |= QStyle::State_Raised;
-    if (!alike(view.size(), [&](QPainter& painter, QStyle::State state) {
+    if (!alike(frameProbe, [&](QPainter& painter, QStyle::State state) {
             QStyleOptionFrame option = frame;
             option.state = (option.state & ~ActiveStates) | state;
             view.style()->drawControl(QStyle::CE_ShapedFrame, &option, &painter, &view);
@@ -74,10 +77,16 @@ Change changeWhenLeft(const QAbstractItemView& view)
             item.state |= QStyle::State_Selected;
         // Only the current line has the keyboard.
         const QStyle::State kept = line == current ? ActiveStates : QStyle::State(QStyle::State_Active);
+        // Qt's own delegate draws a line's text in the colours of the palette, the same in either
+        // state, and the rest as the style draws an empty line; another delegate draws the line.
+        const bool ownDelegate = delegate->metaObject() == &QStyledItemDelegate::staticMetaObject;
         if (!alike(rect.size(), [&](QPainter& painter, QStyle::State state) {
                 QStyleOptionViewItem option = item;
                 option.state = (option.state & ~ActiveStates) | (state & kept);
-                delegate->paint(&painter, option, line);
+                if (ownDelegate)
+                    view.style()->drawControl(QStyle::CE_ItemViewItem, &option, &painter, &view);
+                else
+                    delegate->paint(&painter, option, line);
             })) {
             if (line != current)
                 return Change::More;
