@@ -74,9 +74,11 @@ TextPreviewWindow::TextPreviewWindow(FontEditor& editor, EditorCommands& command
 
     view_ = new TextPreviewView(editor.font());
     view_->setAccessibleName(Texts::PreviewViewName);
-    view_->setText(textField_->text());
+    // The text last: the view lays its line out again at each change, and without a text that is
+    // nothing.
     view_->setScale(scaleBox_->value());
     view_->setSpaceWidth(spaceBox_->value());
+    view_->setText(textField_->text());
     scrollArea_ = new QScrollArea(this);
     scrollArea_->setWidgetResizable(true);
     scrollArea_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
