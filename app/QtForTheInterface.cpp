@@ -1,5 +1,7 @@
 #include "QtForTheInterface.h"
 
+#include "ExtensionIconStyle.h"
+
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QStringList>
@@ -9,6 +11,10 @@ void setUpQtForTheInterface([[maybe_unused]] QApplication& application)
 #ifdef Q_OS_WIN
     // Qt picks it too when its plugin lies beside the program; said here so that nothing else can.
     QApplication::setStyle(QStringLiteral("windowsvista"));
+#else
+    // Qt's choice elsewhere, drawn alike, only quicker to give the bars their arrows.
+    if (QApplication::style()->name() == QLatin1String("fusion"))
+        QApplication::setStyle(new ExtensionIconStyle);
 #endif
 }
 

@@ -7,7 +7,8 @@
 
 class QApplication;
 
-// On Windows, Qt's Windows style.
+// On Windows, Qt's Windows style; elsewhere Qt's Fusion, where Qt chose it, with its bars' arrows
+// read without the image format plugins.
 void setUpQtForTheInterface(QApplication& application);
 
 // Qt's own texts (the file dialogs, the message boxes' buttons, the line edits' menus) in the
