@@ -54,7 +54,7 @@ int closeOutput()
 
 StandardOutput::StandardOutput() : previous_(std::cout.rdbuf(this))
 {
-    setp(buffer_.data(), buffer_.data() + buffer_.size());
+    setp(buffer_.get(), buffer_.get() + BufferSize);
 }
 
 StandardOutput::~StandardOutput()
@@ -75,7 +75,7 @@ bool StandardOutput::drain()
             next += written;
     }
     // After a failure the rest is dropped: it would fail the same way.
-    setp(buffer_.data(), buffer_.data() + buffer_.size());
+    setp(buffer_.get(), buffer_.get() + BufferSize);
     return error_ == 0;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <array>
+#include <cstddef>
+#include <memory>
 #include <streambuf>
 
 // Standard output as the commands write it through std::cout, checked to the end: every write
@@ -25,5 +26,8 @@ private:
 
     std::streambuf* previous_;
     int error_ = 0;  // the first write's failure, as errno said it
-    std::array<char, 64 * 1024> buffer_ {};
+    // On the heap and never cleared: a page of it is touched only once output reaches it, where
+    // the whole of a zeroed array in main's frame was 64 KiB of every run's peak memory.
+    static constexpr std::size_t BufferSize = 64 * 1024;
+    std::unique_ptr<char[]> buffer_ = std::make_unique_for_overwrite<char[]>(BufferSize);
 };

@@ -12,7 +12,6 @@
 #include <QMimeData>
 #include <QTest>
 #include <QTimer>
-#include <QUndoStack>
 
 #include <functional>
 

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QTest>
-#include <QUndoStack>
 
 namespace {
 

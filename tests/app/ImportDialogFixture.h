@@ -19,7 +19,6 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
-#include <QUndoStack>
 
 #include <functional>
 #include <string>

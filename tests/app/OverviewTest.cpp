@@ -20,7 +20,6 @@
 #include <QInputDialog>
 #include <QListWidget>
 #include <QMenu>
-#include <QUndoStack>
 
 namespace {
 

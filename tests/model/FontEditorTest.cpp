@@ -3,7 +3,6 @@
 #include "SampleFonts.h"
 
 #include <QSignalSpy>
-#include <QUndoStack>
 
 #include <gtest/gtest.h>
 

@@ -10,7 +10,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTextDocument>
-#include <QUndoStack>
 
 #include <sstream>
 

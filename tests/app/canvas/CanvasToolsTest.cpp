@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QMimeData>
 #include <QTest>
-#include <QUndoStack>
 
 namespace {
 
