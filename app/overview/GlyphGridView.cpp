@@ -257,14 +257,19 @@ void GlyphGridView::paintCell(QPainter& painter, int glyph) const
         const DevicePixelPainter device(painter);
         const int pixel = devicePixelsPer(device.ratio(), Scale_);
         const QRect area = device.fromLogical(box);
-        QImage pixels(GlyphColumns * pixel, pixelRows() * pixel, QImage::Format_RGB32);
+        const int rows = pixelRows();
+        QImage pixels(GlyphColumns * pixel, rows * pixel, QImage::Format_RGB32);
         const QRgb lit = LitColour_.rgb();
-        for (int row = 0; row < pixelRows(); ++row) {
-            auto* line = reinterpret_cast<QRgb*>(pixels.scanLine(row * pixel));
+        // Written through one pointer: each scanLine() of a writable image checks whether it must
+        // detach, and a cell has up to a hundred lines.
+        auto* const first = reinterpret_cast<QRgb*>(pixels.bits());
+        const qsizetype stride = pixels.bytesPerLine() / qsizetype(sizeof(QRgb));
+        for (int row = 0; row < rows; ++row) {
+            QRgb* const line = first + qsizetype(row) * pixel * stride;
             for (int col = 0; col < GlyphColumns; ++col)
                 std::fill_n(line + col * pixel, pixel, record.pixel(row, col) ? lit : col >= record.Width ? BeyondWidth : Unlit);
             for (int copy = 1; copy < pixel; ++copy)
-                std::copy_n(line, pixels.width(), reinterpret_cast<QRgb*>(pixels.scanLine(row * pixel + copy)));
+                std::copy_n(line, pixels.width(), line + copy * stride);
         }
         painter.drawImage(area.topLeft() + QPoint((area.width() - pixels.width()) / 2, (area.height() - pixels.height()) / 2),
                           pixels);
